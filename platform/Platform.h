@@ -1,0 +1,29 @@
+// The services every component is built with: time, animations, UI model, culture, randomness,
+// developer log, data directory, display and the name registry.
+#pragma once
+
+#include "platform/Culture.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Registry.h"
+#include "platform/Scheduler.h"
+#include "platform/Screen.h"
+#include "platform/Storage.h"
+#include "platform/Tween.h"
+#include "platform/Ui.h"
+
+namespace fab {
+
+struct Platform {
+    Scheduler& scheduler;
+    Tweens& tweens;
+    UiModel& ui;
+    const Culture& culture;
+    Random& random;
+    Log& log;
+    Storage& storage;
+    Screen& screen;
+    Registry& registry;
+};
+
+}  // namespace fab

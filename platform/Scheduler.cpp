@@ -1,0 +1,131 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+
+namespace fab {
+
+namespace {
+constexpr double kTolerance = 1e-7;
+}  // namespace
+
+RoutineId Scheduler::create(double period, Step step, bool repeating) {
+    RoutineId id = nextId_++;
+    Routine r;
+    r.period = period;
+    r.step = std::move(step);
+    r.repeating = repeating;
+    routines_.emplace(id, std::move(r));
+    return id;
+}
+
+RoutineId Scheduler::every(double period, Step step) {
+    RoutineId id = create(period, std::move(step), true);
+    start(id);
+    return id;
+}
+
+RoutineId Scheduler::after(double delay, Step step) {
+    RoutineId id = create(delay, std::move(step), false);
+    routines_.at(id).autoRelease = true;
+    start(id);
+    return id;
+}
+
+void Scheduler::arm(RoutineId id, Routine& r, double from) {
+    r.armed = true;
+    r.due = from + r.period;
+    ++r.generation;
+    queue_.push_back(Entry{r.due, nextSeq_++, id, r.generation});
+    std::push_heap(queue_.begin(), queue_.end(), Later{});
+}
+
+void Scheduler::start(RoutineId id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end() || it->second.armed) return;
+    arm(id, it->second, now_);
+}
+
+void Scheduler::stop(RoutineId id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    it->second.armed = false;
+    ++it->second.generation;
+}
+
+void Scheduler::restart(RoutineId id) {
+    auto it = routines_.find(id);
+    if (it == routines_.end()) return;
+    arm(id, it->second, now_);
+}
+
+void Scheduler::setPeriod(RoutineId id, double period) {
+    auto it = routines_.find(id);
+    if (it != routines_.end()) it->second.period = period;
+}
+
+void Scheduler::release(RoutineId id) { routines_.erase(id); }
+
+bool Scheduler::active(RoutineId id) const {
+    auto it = routines_.find(id);
+    return it != routines_.end() && it->second.armed;
+}
+
+double Scheduler::remaining(RoutineId id) const {
+    auto it = routines_.find(id);
+    if (it == routines_.end() || !it->second.armed) return -1;
+    return it->second.due - now_;
+}
+
+FrameHookId Scheduler::onFrame(FrameHook hook) {
+    FrameHookId id = nextHook_++;
+    hooks_.emplace_back(id, std::move(hook));
+    return id;
+}
+
+void Scheduler::removeFrameHook(FrameHookId id) {
+    for (auto& h : hooks_)
+        if (h.first == id) h.second = nullptr;
+}
+
+void Scheduler::advance(double dt) {
+    if (dt < 0) dt = 0;
+    const double end = now_ + dt;
+    ++frame_;
+    now_ = end;
+
+    // Hooks added during this loop run from the next frame on; removed ones are swept after.
+    const std::size_t hookCount = hooks_.size();
+    for (std::size_t i = 0; i < hookCount; ++i)
+        if (hooks_[i].second) {
+            auto hook = hooks_[i].second;
+            hook(dt);
+        }
+    std::erase_if(hooks_, [](const auto& h) { return !h.second; });
+
+    // The tolerance absorbs the rounding of summed frame times (60 frames of 1/60 s are 1 s).
+    while (!queue_.empty() && queue_.front().due <= end + kTolerance) {
+        std::pop_heap(queue_.begin(), queue_.end(), Later{});
+        Entry e = queue_.back();
+        queue_.pop_back();
+        auto it = routines_.find(e.id);
+        if (it == routines_.end() || it->second.generation != e.generation || !it->second.armed) continue;
+        Routine& r = it->second;
+        r.armed = false;
+        const std::uint64_t gen = ++r.generation;
+        now_ = e.due;
+        Step step = r.step;  // the step may release its own routine
+        step();
+        it = routines_.find(e.id);
+        if (it == routines_.end()) continue;
+        Routine& after = it->second;
+        if (!after.repeating) {
+            if (after.autoRelease && !after.armed && after.generation == gen) routines_.erase(it);
+            continue;
+        }
+        // A step that stopped or restarted its own routine has taken charge of it.
+        if (after.generation == gen) arm(e.id, after, e.due);
+    }
+    now_ = end;
+}
+
+}  // namespace fab

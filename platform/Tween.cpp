@@ -1,0 +1,117 @@
+#include "platform/Tween.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Scheduler.h"
+
+namespace fab {
+
+namespace {
+float bounceOut(float t) {
+    const float n = 7.5625f, d = 2.75f;
+    if (t < 1 / d) return n * t * t;
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
+    t -= 2.625f / d;
+    return n * t * t + 0.984375f;
+}
+}  // namespace
+
+float ease(Ease e, float t) {
+    const float s = 1.70158f;
+    switch (e) {
+        case Ease::Linear: return t;
+        case Ease::InQuad: return t * t;
+        case Ease::OutQuad: return t * (2 - t);
+        case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Ease::InBack: return t * t * ((s + 1) * t - s);
+        case Ease::OutBack: {
+            float u = t - 1;
+            return u * u * ((s + 1) * u + s) + 1;
+        }
+        case Ease::InOutBack: {
+            const float s2 = s * 1.525f;
+            float u = t * 2;
+            if (u < 1) return 0.5f * (u * u * ((s2 + 1) * u - s2));
+            u -= 2;
+            return 0.5f * (u * u * ((s2 + 1) * u + s2) + 2);
+        }
+        case Ease::InBounce: return 1 - bounceOut(1 - t);
+        case Ease::OutBounce: return bounceOut(t);
+        case Ease::OutExpo: return 1 - std::pow(2.0f, -10 * t);
+    }
+    return t;
+}
+
+Tweens::Tweens(Scheduler& scheduler) : scheduler_(scheduler) {
+    scheduler_.onFrame([this](double) { step(); });
+}
+
+TweenId Tweens::start(const void* owner, float from, float to, double duration, Ease easing, OnValue onValue,
+                      double delay, OnDone onDone) {
+    const TweenId id = nextId_++;
+    Tween t{id, owner, from, to, duration, delay, scheduler_.now(), easing, std::move(onValue), std::move(onDone)};
+    (stepping_ ? added_ : tweens_).push_back(std::move(t));
+    return id;
+}
+
+void Tweens::stop(TweenId id) {
+    for (auto* list : {&tweens_, &added_})
+        for (auto& t : *list)
+            if (t.id == id) t.dead = true;
+}
+
+void Tweens::stopAll(const void* owner) {
+    for (auto* list : {&tweens_, &added_})
+        for (auto& t : *list)
+            if (t.owner == owner) t.dead = true;
+}
+
+bool Tweens::running(TweenId id) const {
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list)
+            if (t.id == id && !t.dead) return true;
+    return false;
+}
+
+std::size_t Tweens::count() const {
+    std::size_t n = 0;
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list) n += t.dead ? 0 : 1;
+    return n;
+}
+
+void Tweens::step() {
+    stepping_ = true;
+    const double now = scheduler_.now();
+    // Index loop: callbacks may start tweens (they wait in added_) or stop any tween.
+    for (std::size_t i = 0; i < tweens_.size(); ++i) {
+        if (tweens_[i].dead) continue;
+        const double elapsed = now - tweens_[i].startTime - tweens_[i].delay;
+        if (elapsed < 0) continue;
+        const bool last = tweens_[i].duration <= 0 || elapsed >= tweens_[i].duration - 1e-7;
+        const float t = last ? 1.0f : static_cast<float>(elapsed / tweens_[i].duration);
+        const float v = tweens_[i].from + (tweens_[i].to - tweens_[i].from) * ease(tweens_[i].easing, t);
+        if (last) tweens_[i].dead = true;
+        auto onValue = tweens_[i].onValue;
+        if (onValue) onValue(v);
+        if (last && tweens_[i].onDone) {
+            auto onDone = std::move(tweens_[i].onDone);
+            onDone();
+        }
+    }
+    stepping_ = false;
+    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+    for (auto& t : added_) tweens_.push_back(std::move(t));
+    added_.clear();
+    std::erase_if(tweens_, [](const Tween& t) { return t.dead; });
+}
+
+}  // namespace fab

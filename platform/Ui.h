@@ -1,0 +1,186 @@
+// The UI element model: plain data that components write and the app, the headless driver and
+// the tests read, with controls bound to component operations.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Value.h"
+
+namespace fab {
+
+enum class ElementKind { Panel, Text, Image, Button, Toggle, Slider, List, Line };
+const char* kindName(ElementKind k);
+
+struct Vec2 {
+    float x = 0;
+    float y = 0;
+    friend bool operator==(Vec2 a, Vec2 b) { return a.x == b.x && a.y == b.y; }
+};
+
+// RGBA in 0..1.
+struct Color {
+    float r = 1, g = 1, b = 1, a = 1;
+    friend bool operator==(const Color& x, const Color& y) = default;
+};
+
+class UiModel;
+
+// One element. Every setter that changes something bumps the element's revision and the model's,
+// so readers redraw only what changed. Names are stable: "component.field" or
+// "component.field[i]"; the children of a list row are "<row>.<child>".
+class Element {
+public:
+    Element(UiModel& model, std::string name, ElementKind kind) : model_(&model), name_(std::move(name)), kind_(kind) {}
+    Element(const Element&) = delete;
+    Element& operator=(const Element&) = delete;
+
+    const std::string& name() const { return name_; }
+    ElementKind kind() const { return kind_; }
+    std::uint64_t revision() const { return revision_; }
+
+    bool visible() const { return visible_; }
+    void setVisible(bool v);
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool v);
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 p);
+    Vec2 scale() const { return scale_; }
+    void setScale(Vec2 s);
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 s);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view t);
+    const std::string& picture() const { return picture_; }
+    void setPicture(std::string_view p);
+    float fill() const { return fill_; }
+    void setFill(float f);
+    bool shadow() const { return shadow_; }
+    void setShadow(bool s);
+    Color color() const { return color_; }
+    void setColor(Color c);
+
+    bool isOn() const { return on_; }
+    void setOn(bool on);  // from the game; does not call the toggle binding
+    float value() const { return value_; }
+    void setValue(float v);  // from the game; does not call the slider binding
+    float minValue() const { return min_; }
+    float maxValue() const { return max_; }
+    void setRange(float lo, float hi);
+
+    const std::vector<Vec2>& points() const { return points_; }
+    void setPoints(std::vector<Vec2> pts);
+
+    // List rows (kind List): each row is a Panel whose children come from its template.
+    const std::vector<std::unique_ptr<Element>>& rows() const { return children_; }
+    const std::string& rowTemplate() const { return template_; }
+    // Children of a row or panel, by their short name or by position.
+    Element* child(std::string_view shortName) const;
+    Element* childAt(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
+    const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
+    Element* parent() const { return parent_; }
+
+    // Bindings, set once by the assembly (or by a component for the rows it creates).
+    std::function<void()> onClick;
+    std::function<void(bool)> onToggle;
+    std::function<void(float)> onSlide;
+    std::function<void()> onPress;
+    std::function<void()> onRelease;
+
+    // Everything the element shows, as a value (rows and children included).
+    Value describe() const;
+
+private:
+    friend class UiModel;
+    void touch();
+
+    UiModel* model_;
+    std::string name_;
+    ElementKind kind_;
+    std::uint64_t revision_ = 1;
+    bool visible_ = true;
+    bool enabled_ = true;
+    Vec2 position_{};
+    Vec2 scale_{1, 1};
+    Vec2 size_{};
+    std::string text_;
+    std::string picture_;
+    float fill_ = 1;
+    bool shadow_ = false;
+    Color color_{};
+    bool on_ = false;
+    float value_ = 0, min_ = 0, max_ = 1;
+    std::vector<Vec2> points_;
+    std::string template_;
+    Element* parent_ = nullptr;
+    std::vector<std::unique_ptr<Element>> children_;
+};
+
+// A row template: the children (short name and kind) every row made from it gets.
+struct RowTemplate {
+    std::string name;
+    std::vector<std::pair<std::string, ElementKind>> children;
+};
+
+class UiModel {
+public:
+    UiModel() = default;
+    UiModel(const UiModel&) = delete;
+    UiModel& operator=(const UiModel&) = delete;
+
+    // Creates a top-level element; names are unique (a duplicate throws std::logic_error).
+    Element& add(std::string name, ElementKind kind);
+    // Creates an element inside a panel; its name is "<panel>.<shortName>".
+    Element& addChild(Element& panel, std::string_view shortName, ElementKind kind);
+
+    void defineTemplate(RowTemplate t);
+    // Appends a row "<list>[<index>]" made from the list's template; the list keeps the template
+    // of its first row.
+    Element& addRow(Element& list, const std::string& templateName);
+    // Destroys rows from index on (all rows for 0). Row names stay "<list>[i]" by position.
+    void removeRows(Element& list, std::size_t from = 0);
+    void removeRow(Element& list, std::size_t index);
+
+    Element* find(std::string_view name) const;
+    Element& at(std::string_view name) const;  // throws std::out_of_range naming the element
+    // Top-level elements in creation order.
+    const std::vector<Element*>& elements() const { return order_; }
+    std::vector<std::string> names() const;
+
+    // Bumps on every change anywhere.
+    std::uint64_t revision() const { return revision_; }
+    // Bumps when elements or rows are created or destroyed.
+    std::uint64_t structureRevision() const { return structure_; }
+
+    // Pointer input, as the app, the driver and the tests deliver it. Each returns false when
+    // the element is missing, hidden, disabled or has no such binding.
+    bool click(std::string_view name);
+    bool toggle(std::string_view name, bool on);
+    bool slide(std::string_view name, float value);
+    bool press(std::string_view name);
+    bool release(std::string_view name);
+
+    Value describe() const;
+
+private:
+    friend class Element;
+    void renameRows(Element& list);
+    void index(Element& e);
+    void unindex(Element& e);
+    bool interactive(const Element* e) const;
+
+    std::map<std::string, std::unique_ptr<Element>, std::less<>> top_;
+    std::map<std::string, Element*, std::less<>> byName_;
+    std::vector<Element*> order_;
+    std::map<std::string, RowTemplate, std::less<>> templates_;
+    std::uint64_t revision_ = 1;
+    std::uint64_t structure_ = 1;
+};
+
+}  // namespace fab

@@ -1,0 +1,84 @@
+#include "platform/Tween.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/Scheduler.h"
+
+namespace fab {
+namespace {
+
+TEST(Tween, LastStepIsExactlyTheEndValueAtAnyFrameRate) {
+    for (double fps : {10.0, 33.0, 60.0, 240.0}) {
+        Scheduler s;
+        Tweens tw(s);
+        std::vector<float> seen;
+        int done = 0;
+        tw.start(this, 3.0f, 8.0f, 0.5, Ease::InQuad, [&](float v) { seen.push_back(v); }, 0.15, [&] { ++done; });
+        for (int i = 0; i < 200; ++i) s.advance(1.0 / fps);
+        ASSERT_FALSE(seen.empty());
+        EXPECT_EQ(seen.back(), 8.0f) << fps;
+        EXPECT_EQ(done, 1);
+        EXPECT_EQ(tw.count(), 0u);
+        for (float v : seen) EXPECT_GE(v, 3.0f);
+    }
+}
+
+TEST(Tween, DelayHoldsCallbacksBack) {
+    Scheduler s;
+    Tweens tw(s);
+    int calls = 0;
+    tw.start(this, 0, 1, 1.0, Ease::Linear, [&](float) { ++calls; }, 0.5);
+    s.advance(0.25);
+    EXPECT_EQ(calls, 0);
+    s.advance(0.5);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Tween, StopAllOfOwnerLeavesOthers) {
+    Scheduler s;
+    Tweens tw(s);
+    int a = 0, b = 0;
+    int ownerA = 0, ownerB = 0;
+    tw.start(&ownerA, 0, 1, 1.0, Ease::Linear, [&](float) { ++a; });
+    tw.start(&ownerA, 0, 1, 1.0, Ease::Linear, [&](float) { ++a; });
+    TweenId kept = tw.start(&ownerB, 0, 1, 1.0, Ease::Linear, [&](float) { ++b; });
+    s.advance(0.1);
+    tw.stopAll(&ownerA);
+    s.advance(0.1);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 2);
+    EXPECT_TRUE(tw.running(kept));
+}
+
+TEST(Tween, CallbackMayStartAndStopTweens) {
+    Scheduler s;
+    Tweens tw(s);
+    int second = 0;
+    tw.start(this, 0, 1, 0.1, Ease::Linear, [&](float) {}, 0, [&] {
+        tw.start(this, 0, 1, 0.1, Ease::Linear, [&](float) { ++second; });
+    });
+    for (int i = 0; i < 20; ++i) s.advance(0.02);
+    EXPECT_GT(second, 1);
+    EXPECT_EQ(tw.count(), 0u);
+}
+
+TEST(Tween, Easings) {
+    struct Case {
+        Ease e;
+        float t, expected;
+    } cases[] = {
+        {Ease::InQuad, 0.5f, 0.25f},      {Ease::OutQuad, 0.5f, 0.75f},  {Ease::InOutQuad, 0.25f, 0.125f},
+        {Ease::InBack, 1.0f, 1.0f},       {Ease::OutBack, 0.0f, 0.0f},   {Ease::InBounce, 1.0f, 1.0f},
+        {Ease::InBounce, 0.0f, 0.0f},     {Ease::OutBounce, 1.0f, 1.0f}, {Ease::OutExpo, 0.0f, 0.0f},
+        {Ease::OutExpo, 1.0f, 1.0f - std::pow(2.0f, -10.0f)},
+    };
+    for (const auto& c : cases) EXPECT_NEAR(ease(c.e, c.t), c.expected, 1e-6f) << static_cast<int>(c.e) << " " << c.t;
+    EXPECT_LT(ease(Ease::InBack, 0.3f), 0.0f);   // back eases overshoot
+    EXPECT_GT(ease(Ease::OutBack, 0.7f), 1.0f);
+}
+
+}  // namespace
+}  // namespace fab
