@@ -1,0 +1,68 @@
+// The player's cash account: balance, cost and income totals, bankruptcy countdown, balance text.
+#pragma once
+
+#include <string>
+
+#include "money/SafeFloat.h"
+#include "platform/Platform.h"
+
+namespace fab {
+
+class companysScript;
+class daneScript;
+class upgradePanelScript;
+class zarzadFakturamiScript;
+
+class cashScript {
+public:
+    // Creates kasaT and kasaDT, loads "/cas.dat" (a missing file starts a new game's account) and
+    // shows the balance without animation.
+    explicit cashScript(Platform& p);
+
+    zarzadFakturamiScript* FAK = nullptr;
+    upgradePanelScript* UPG = nullptr;
+    daneScript* DATA = nullptr;
+    companysScript* COMP = nullptr;
+
+    SafeFloat kasa;
+    bool odliczanieBankrut = false;
+    float cRawB = 0;
+    float cRawP = 0;
+    float cUnl = 0;
+    float cRawM = 0;
+    float cUprg = 0;
+    float cTot = 0;
+    float iRawS = 0;
+    float iProd = 0;
+    float iTot = 0;
+
+    Element* kasaT = nullptr;
+    Element* kasaDT = nullptr;
+
+    // The plain balance; every other component reads the balance through this.
+    float CashCountN() const { return kasa.get(); }
+
+    void addCash(float ile, std::string tyt);
+    void useCash(float ile, std::string tyt);
+    void kasaUpd();
+    void bankrutCheck();
+    void fastLoan();
+    void koniecKwartalu();
+    void kasaup(float punktyy);
+    void kasadown(int punktyy2);
+
+    void zeruj();
+    void load();
+    void save();
+
+    void expose(Registry& r);
+    void start();
+
+private:
+    void kasaR();
+    int upgrade11Seconds() const;
+
+    Platform& p_;
+};
+
+}  // namespace fab
