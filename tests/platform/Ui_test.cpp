@@ -1,0 +1,66 @@
+#include "platform/Ui.h"
+
+#include <gtest/gtest.h>
+
+namespace fab {
+namespace {
+
+TEST(UiModel, ChangesBumpRevisionsOnlyWhenSomethingChanges) {
+    UiModel ui;
+    Element& t = ui.add("cashScript.kasaT", ElementKind::Text);
+    const auto r0 = t.revision(), m0 = ui.revision();
+    t.setText("200.00");
+    EXPECT_GT(t.revision(), r0);
+    EXPECT_GT(ui.revision(), m0);
+    const auto r1 = t.revision(), m1 = ui.revision();
+    t.setText("200.00");
+    t.setVisible(true);
+    EXPECT_EQ(t.revision(), r1);
+    EXPECT_EQ(ui.revision(), m1);
+    EXPECT_THROW(ui.add("cashScript.kasaT", ElementKind::Text), std::logic_error);
+}
+
+TEST(UiModel, RowsAreNamedByPositionAndRenamedAfterRemoval) {
+    UiModel ui;
+    ui.defineTemplate({"fakRow", {{"kwotaT", ElementKind::Text}, {"klikB", ElementKind::Button}}});
+    Element& list = ui.add("zarz.lista", ElementKind::List);
+    for (int i = 0; i < 3; ++i) ui.addRow(list, "fakRow").child("kwotaT")->setText(std::to_string(i));
+    EXPECT_EQ(ui.at("zarz.lista[2].kwotaT").text(), "2");
+    ui.removeRow(list, 0);
+    EXPECT_EQ(list.rows().size(), 2u);
+    EXPECT_EQ(ui.at("zarz.lista[0].kwotaT").text(), "1");
+    EXPECT_EQ(ui.at("zarz.lista[1].kwotaT").text(), "2");
+    EXPECT_EQ(ui.find("zarz.lista[2].kwotaT"), nullptr);
+    EXPECT_EQ(list.childAt(1)->name(), "zarz.lista[1]");
+    ui.removeRows(list);
+    EXPECT_EQ(ui.find("zarz.lista[0]"), nullptr);
+}
+
+TEST(UiModel, InputReachesOnlyVisibleEnabledBoundControls) {
+    UiModel ui;
+    Element& panel = ui.add("market.panel", ElementKind::Panel);
+    Element& buy = ui.addChild(panel, "buyB", ElementKind::Button);
+    int clicks = 0, releases = 0;
+    buy.onClick = [&] { ++clicks; };
+    buy.onRelease = [&] { ++releases; };
+    EXPECT_TRUE(ui.click("market.panel.buyB"));
+    buy.setEnabled(false);
+    EXPECT_FALSE(ui.click("market.panel.buyB"));
+    buy.setEnabled(true);
+    panel.setVisible(false);
+    EXPECT_FALSE(ui.click("market.panel.buyB"));
+    EXPECT_TRUE(ui.release("market.panel.buyB"));  // a hold never sticks
+    EXPECT_FALSE(ui.click("nothing"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(releases, 1);
+
+    Element& toggle = ui.add("opt.autoT", ElementKind::Toggle);
+    bool got = false;
+    toggle.onToggle = [&](bool on) { got = on; };
+    EXPECT_TRUE(ui.toggle("opt.autoT", true));
+    EXPECT_TRUE(got);
+    EXPECT_TRUE(toggle.isOn());
+}
+
+}  // namespace
+}  // namespace fab
