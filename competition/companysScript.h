@@ -1,0 +1,74 @@
+// The ten companies selling finished products (0 is the player): their sales counts, results,
+// the rivals' skills, the quarter's demand step and the ranking queries.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+class daneScript;
+class statsScript;
+class ProductionTiersScriptDwa;
+
+// A count and the company it belongs to, for the product ranking.
+struct StatInfo {
+    int ile = 0;
+    int ktory = 0;
+};
+
+class companysScript {
+public:
+    static constexpr int ileFirm = 10;
+    // Catalogue entries; products are entries 16 to N-1.
+    static constexpr int N = 105;
+    static constexpr int pierwszyProd = 16;
+    using Table = std::vector<std::vector<int>>;  // [company][catalogue entry]
+
+    // Creates the zeroed tables, draws the rivals' skills and names them.
+    explicit companysScript(Platform& p);
+    ~companysScript();
+
+    daneScript* DATA = nullptr;
+    statsScript* STAT = nullptr;
+    ProductionTiersScriptDwa* PROD = nullptr;
+
+    Table companyProdBuildKw;
+    Table companyProdBuildAn;
+    Table companySkill;
+    std::array<float, ileFirm> companyProfit{};
+    std::array<std::string, ileFirm> companyName{};
+
+    void companysProdSoldAdd(std::vector<std::string> dane);
+    void playerCashChange(float prof);
+    void playerBuild(int prod);
+    void generateNewDemand();
+    void resetKW();
+
+    std::vector<int> miejsceComp();
+    int sprMiejsceProfit(int ktory, std::vector<float> lista);
+    std::vector<int> prodComp(int prod);
+    int sprMiejsceProd(int ktory, std::vector<float> lista, int prod);
+
+    // Starts the rivals' selling routine (once a second, skipped while paused). Nothing in the
+    // game starts it.
+    void theyBuild();
+
+    void zeruj();
+    void load();
+    void save();
+
+    void expose(Registry& r);
+    void start();
+
+private:
+    void theyBuildStep();
+
+    Platform& p_;
+    RoutineId theyBuildId_ = 0;
+};
+
+}  // namespace fab
