@@ -1,0 +1,25 @@
+// Every component of the game screen, declared in the order they are created.
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+struct Components {
+    explicit Components(Platform& p);
+    Components(const Components&) = delete;
+    Components& operator=(const Components&) = delete;
+
+    // Sets the references between components; called once, right after construction.
+    void wire();
+    // Binds every control of the screen to its operation.
+    void bind(UiModel& ui);
+    // Registers every component's operations and fields under its own name.
+    void expose(Registry& registry);
+    // Start-up, in its fixed order: loads the saved state and starts the timed routines.
+    void startUp();
+
+    Platform& platform;
+};
+
+}  // namespace fab

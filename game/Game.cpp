@@ -1,0 +1,71 @@
+#include "game/Game.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "game/Components.h"
+
+namespace fab {
+
+namespace {
+std::shared_ptr<Storage> orMemory(std::shared_ptr<Storage> s) {
+    return s ? std::move(s) : std::make_shared<MemoryStorage>();
+}
+}  // namespace
+
+Game::Game(GameOptions options)
+    : options_(std::move(options)),
+      tweens_(scheduler_),
+      random_(options_.seed),
+      screen_(options_.screenWidth, options_.screenHeight),
+      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *(options_.storage = orMemory(options_.storage)),
+                screen_, registry_} {
+    components_ = std::make_unique<Components>(platform_);
+    components_->wire();
+    components_->bind(ui_);
+    components_->expose(registry_);
+    components_->startUp();
+}
+
+Game::~Game() = default;
+
+void Game::advance(double dt) { scheduler_.advance(dt); }
+
+Value Game::call(std::string_view qualified, const Args& args) {
+    const auto* op = registry_.findOperation(qualified, args.size());
+    if (!op) {
+        if (registry_.hasOperation(qualified)) {
+            std::string counts;
+            for (auto n : registry_.arities(qualified)) counts += (counts.empty() ? "" : " or ") + std::to_string(n);
+            throw ArgumentError(std::string(qualified) + " takes " + counts + " argument(s), not " +
+                                std::to_string(args.size()));
+        }
+        throw std::out_of_range("no operation " + std::string(qualified));
+    }
+    return (*op)(args);
+}
+
+Value Game::get(std::string_view qualified) const {
+    std::string_view base = qualified;
+    std::optional<std::size_t> index;
+    if (auto open = qualified.find('['); open != std::string_view::npos && qualified.back() == ']') {
+        base = qualified.substr(0, open);
+        std::string_view digits = qualified.substr(open + 1, qualified.size() - open - 2);
+        std::size_t i = 0;
+        auto r = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+        if (r.ec != std::errc() || r.ptr != digits.data() + digits.size())
+            throw std::out_of_range("bad index in " + std::string(qualified));
+        index = i;
+    }
+    const auto* getter = registry_.findField(base);
+    if (!getter) throw std::out_of_range("no field " + std::string(base));
+    Value v = (*getter)();
+    if (!index) return v;
+    if (v.kind() != Value::Kind::Array) throw std::out_of_range(std::string(base) + " is not an array");
+    if (*index >= v.asArray().size())
+        throw std::out_of_range("index " + std::to_string(*index) + " outside " + std::string(base) + " (size " +
+                                std::to_string(v.asArray().size()) + ")");
+    return v.asArray()[*index];
+}
+
+}  // namespace fab

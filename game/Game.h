@@ -1,0 +1,65 @@
+// The one public entry to the simulation: creates the platform services and every component,
+// runs start-up, advances time and reaches elements and fields by name.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+struct Components;
+
+struct GameOptions {
+    std::uint64_t seed = 1;
+    Culture culture = Culture::invariant();
+    std::shared_ptr<Storage> storage;  // the data directory; a fresh MemoryStorage when empty
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+};
+
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // One frame of dt seconds of game time.
+    void advance(double dt);
+
+    UiModel& ui() { return ui_; }
+    Registry& registry() { return registry_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
+    Log& log() { return log_; }
+    Storage& storage() { return *options_.storage; }
+    Screen& screen() { return screen_; }
+    const Culture& culture() const { return options_.culture; }
+    Platform& platform() { return platform_; }
+    Components& components() { return *components_; }
+
+    // "component.operation" with its arguments; overloads are told apart by argument count.
+    // Throws std::out_of_range for an unknown name and ArgumentError for unfitting arguments.
+    Value call(std::string_view qualified, const Args& args);
+    // "component.field" or "component.field[i]". Throws std::out_of_range for an unknown name
+    // or an index outside the array.
+    Value get(std::string_view qualified) const;
+
+private:
+    GameOptions options_;
+    Scheduler scheduler_;
+    Tweens tweens_;
+    UiModel ui_;
+    Random random_;
+    Log log_;
+    Screen screen_;
+    Registry registry_;
+    Platform platform_;
+    std::unique_ptr<Components> components_;
+};
+
+}  // namespace fab

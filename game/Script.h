@@ -1,0 +1,71 @@
+// The input script language shared by the headless driver and the app: call operations, press
+// and release controls, wait in frames, and read elements and fields as JSON lines.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/Registry.h"
+#include "platform/Value.h"
+
+namespace fab {
+
+class Game;
+
+// A script fault: the line, and what is wrong with it.
+struct ScriptError : std::runtime_error {
+    ScriptError(int lineNo, const std::string& what)
+        : std::runtime_error("line " + std::to_string(lineNo) + ": " + what), line(lineNo) {}
+    int line;
+};
+
+struct ScriptCommand {
+    enum class Op { Call, Press, Release, Tap, Toggle, Slide, Wait, Frames, Read, Get, Dump };
+    Op op;
+    int line = 0;
+    std::string name;
+    Args args;           // call arguments; toggle/slide value
+    double seconds = 0;  // wait
+    std::int64_t frames = 0;
+};
+
+// Parses the whole text up front, so a malformed line stops the script before anything runs.
+std::vector<ScriptCommand> parseScript(const std::string& text);
+
+// Runs commands against a game. Frames are 1/fps s each; output lines are
+// {"t": SECONDS, "name": NAME, "value": VALUE}.
+class ScriptRunner {
+public:
+    using Output = std::function<void(const std::string& line)>;
+
+    ScriptRunner(std::vector<ScriptCommand> commands, int fps, Output out);
+
+    // Runs commands until one asks for frames to pass; returns how many (0 when the script has
+    // ended). The caller advances the game by that many frames of frameSeconds() each, calling
+    // frameDone() after each, then calls next() again.
+    std::int64_t next(Game& game);
+    void frameDone() { ++frame_; }
+    bool done() const { return pc_ >= commands_.size(); }
+    double frameSeconds() const { return 1.0 / fps_; }
+    double time() const { return static_cast<double>(frame_) / fps_; }
+
+    // Runs the whole script as fast as possible.
+    void runAll(Game& game);
+
+private:
+    void execute(Game& game, const ScriptCommand& c);
+    void emit(const std::string& name, const Value& v);
+
+    std::vector<ScriptCommand> commands_;
+    std::size_t pc_ = 0;
+    int fps_;
+    std::int64_t frame_ = 0;
+    Output out_;
+    std::vector<std::string> pressed_;
+};
+
+}  // namespace fab
