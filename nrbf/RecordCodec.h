@@ -1,0 +1,71 @@
+// Converts the save records to and from object graphs, canonical save-file bytes and the dump
+// form (fab::Value).
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "nrbf/Error.h"
+#include "nrbf/Graph.h"
+#include "nrbf/SaveRecords.h"
+#include "platform/Value.h"
+
+namespace fab::nrbf {
+
+template <class R>
+concept SaveRecord =
+    std::same_as<R, daneGry> || std::same_as<R, danePodstProd> || std::same_as<R, danePiece> ||
+    std::same_as<R, daneCash> || std::same_as<R, daneUpg> || std::same_as<R, daneUpgOpt> ||
+    std::same_as<R, faktura> || std::same_as<R, daneFak> || std::same_as<R, daneKursy> ||
+    std::same_as<R, energyData> || std::same_as<R, statsData> || std::same_as<R, companyData>;
+
+// The record's class name as written in the files ("daneCash").
+template <SaveRecord R>
+std::string_view className();
+
+// The graph of a record, with the game's library name. Throws std::invalid_argument when an
+// IntGrid's cells do not match its rows and columns.
+template <SaveRecord R>
+Graph toGraph(const R& record);
+
+// Reads a record back from a graph: the root must be of the record's class (any library), with
+// every member present (looked up by name) and of the member's type. A list yields its first
+// _size elements.
+template <SaveRecord R>
+Result<R> fromGraph(const Graph& graph);
+
+// The canonical save-file bytes of a record, replacing the contents of out (its capacity is
+// kept, so a reused buffer does not allocate again).
+template <SaveRecord R>
+void encode(const R& record, std::vector<std::uint8_t>& out);
+template <SaveRecord R>
+std::vector<std::uint8_t> encode(const R& record);
+
+// readGraph followed by fromGraph.
+template <SaveRecord R>
+Result<R> decode(std::span<const std::uint8_t> bytes);
+
+// The dump form: {"class": NAME, "members": {...}}, as dumpGraph prints the record's graph.
+template <SaveRecord R>
+Value toValue(const R& record);
+// Back from the dump form. Floats accept numbers and the strings "NaN", "Infinity",
+// "-Infinity"; a char is a one-character string; every member must be present.
+template <SaveRecord R>
+Result<R> fromValue(const Value& dump);
+
+// Any one record, for tools that handle files whose class they learn from the data.
+using AnyRecord = std::variant<daneGry, danePodstProd, danePiece, daneCash, daneUpg, daneUpgOpt,
+                               faktura, daneFak, daneKursy, energyData, statsData, companyData>;
+
+// The record named by the dump's "class".
+Result<AnyRecord> anyFromValue(const Value& dump);
+// Decodes bytes as the record class named recordClass ("daneCash").
+Result<AnyRecord> decodeAs(std::string_view recordClass, std::span<const std::uint8_t> bytes);
+void encodeAny(const AnyRecord& record, std::vector<std::uint8_t>& out);
+Value toValueAny(const AnyRecord& record);
+
+}  // namespace fab::nrbf

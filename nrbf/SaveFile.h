@@ -1,0 +1,54 @@
+// Loading and saving one component's record in its file of the data directory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "nrbf/RecordCodec.h"
+#include "platform/Log.h"
+#include "platform/Storage.h"
+
+namespace fab::nrbf {
+
+enum class LoadStatus {
+    Loaded,   // out holds the file's record
+    Missing,  // no such file; out is untouched, the caller runs its reset
+    Damaged,  // the file held no readable record; it was moved aside (see the log), out is
+              // untouched, and the caller runs its reset as for a missing file
+};
+
+const char* toString(LoadStatus status);
+
+// Reads the file name ("/cas.dat") into out. A damaged file is kept under a new name
+// ("/cas.dat.damaged-1") and the event is written to log.
+template <SaveRecord R>
+LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& out);
+
+// Encodes record canonically into buffer and writes it to the file name. Returns false (and
+// logs why) when the write failed; the file then keeps its previous contents.
+template <SaveRecord R>
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
+                std::vector<std::uint8_t>& buffer);
+
+// One component's save file: where it lives and the buffer reused by every write.
+template <SaveRecord R>
+class SaveFile {
+public:
+    SaveFile(Storage& storage, Log& log, std::string name)
+        : storage_(storage), log_(log), name_(std::move(name)) {}
+
+    LoadStatus load(R& out) { return loadRecord(storage_, log_, name_, out); }
+    bool save(const R& record) { return saveRecord(storage_, log_, name_, record, buffer_); }
+    bool exists() const { return storage_.exists(name_); }
+    const std::string& name() const { return name_; }
+
+private:
+    Storage& storage_;
+    Log& log_;
+    std::string name_;
+    std::vector<std::uint8_t> buffer_;
+};
+
+}  // namespace fab::nrbf
