@@ -1,0 +1,87 @@
+// The upgrade panel: the 24 upgrade levels, their purchase, the upgrade points and the panel texts.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "progression/SafeInt.h"
+#include "progression/upgradeData.h"
+
+namespace fab {
+
+struct daneUpg;
+class cashScript;
+class daneScript;
+class pieceScript;
+class upgradeOptionsScript;
+
+class upgradePanelScript {
+public:
+    // Creates the panel's elements and reads "/upg.dat" (a missing file starts from level 0 and
+    // 10 points), so the levels are there before any other component starts.
+    explicit upgradePanelScript(Platform& p);
+    ~upgradePanelScript();
+    upgradePanelScript(const upgradePanelScript&) = delete;
+    upgradePanelScript& operator=(const upgradePanelScript&) = delete;
+
+    daneScript* DATA = nullptr;
+    cashScript* KASA = nullptr;
+    pieceScript* PIECE = nullptr;
+    upgradeOptionsScript* UOPT = nullptr;
+
+    // Level of each upgrade 0-23; other components index it directly.
+    std::vector<int> currUpgrLev = std::vector<int>(upgradeCount, 0);
+    SafeInt upgrPoints;
+
+    // The four general rows (upgrades 0-3).
+    std::array<Element*, 4> lvlT{};
+    std::array<Element*, 4> daneT{};
+    std::array<Element*, 4> daneTnext{};
+    std::array<Element*, 4> upgCostT{};
+    // The six plant rows.
+    std::array<Element*, 6> upgrPiecPowerLvlT{};
+    std::array<Element*, 6> upgrPiecEffcLvlT{};
+    std::array<Element*, 6> upgrPiecPowerCostT{};
+    std::array<Element*, 6> upgrPiecEffcCostT{};
+    // Buy buttons, indexed by upgrade: "upgradePanelScript.upgrButt[k]" for k = 0-3 and 7-18
+    // (nullptr for the upgrades that have no row).
+    std::array<Element*, upgradeCount> upgrButt{};
+    // The automation-options buttons of the general rows and the options panel they open.
+    std::array<Element*, 4> upgrOptB{};
+    Element* upgOptions = nullptr;
+    Element* buyPointsButt = nullptr;
+    Element* upgrPointsT = nullptr;
+    Element* upgrPointsMainT = nullptr;
+
+    void upgrklik(int ktory);
+    void upgrOptions(int ktory);
+    void odsw();
+    void add(int ile);
+    void use(int ile);
+    void buyPoints();
+    int PointsCountN() const { return upgrPoints.get(); }
+
+    // Whether upgrade k can rise another level (false at its top level, where the panel shows
+    // "MAX" and the purchase is refused).
+    bool canBuy(int k) const;
+    // Value of upgrade k at its current level (0 where the table has no entry).
+    float wartosc(int k) const;
+
+    void zeruj();
+    void load();
+    void save();
+
+    void expose(Registry& r);
+    // Shows the panel's texts once the game state is wired.
+    void start();
+
+private:
+    int level(int k) const;
+
+    Platform& p_;
+    std::unique_ptr<daneUpg> dane;  // the save record, reused for every write
+};
+
+}  // namespace fab
