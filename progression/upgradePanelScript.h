@@ -2,16 +2,16 @@
 #pragma once
 
 #include <array>
-#include <memory>
 #include <vector>
 
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "progression/SafeInt.h"
 #include "progression/upgradeData.h"
 
 namespace fab {
 
-struct daneUpg;
 class cashScript;
 class daneScript;
 class pieceScript;
@@ -22,7 +22,6 @@ public:
     // Creates the panel's elements and reads "/upg.dat" (a missing file starts from level 0 and
     // 10 points), so the levels are there before any other component starts.
     explicit upgradePanelScript(Platform& p);
-    ~upgradePanelScript();
     upgradePanelScript(const upgradePanelScript&) = delete;
     upgradePanelScript& operator=(const upgradePanelScript&) = delete;
 
@@ -34,6 +33,7 @@ public:
     // Level of each upgrade 0-23; other components index it directly.
     std::vector<int> currUpgrLev = std::vector<int>(upgradeCount, 0);
     SafeInt upgrPoints;
+    daneUpg dane;  // the save record, reused for every write
 
     // The four general rows (upgrades 0-3).
     std::array<Element*, 4> lvlT{};
@@ -81,7 +81,7 @@ private:
     int level(int k) const;
 
     Platform& p_;
-    std::unique_ptr<daneUpg> dane;  // the save record, reused for every write
+    nrbf::SaveFile<daneUpg> plik_;
 };
 
 }  // namespace fab

@@ -1,0 +1,58 @@
+// The energy meter: the billing period's consumption, the current rate of use and the running bill.
+#pragma once
+
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
+#include "platform/Platform.h"
+
+namespace fab {
+
+class daneScript;
+class upgradePanelScript;
+
+class EnergyScript {
+public:
+    // Creates zuzycieT, currentT and billT.
+    explicit EnergyScript(Platform& p);
+    EnergyScript(const EnergyScript&) = delete;
+    EnergyScript& operator=(const EnergyScript&) = delete;
+
+    daneScript* DATA = nullptr;
+    upgradePanelScript* UPGR = nullptr;
+
+    float zuzycie = 0;
+    float current = 0;
+    float bill = 0;
+    float cena = 0.2f;
+
+    Element* zuzycieT = nullptr;
+    Element* currentT = nullptr;
+    Element* billT = nullptr;
+
+    energyData dane;
+
+    // Adds a plant's energy report (may be negative) to the period's consumption.
+    void zuzycieCalc(float ileDodac);
+    // Closes the billing period; the clock calls it right after raising the energy invoice.
+    void koniecOkresu();
+    void wyswietlanieUpdate();
+    // One step of the 0.5 s routine: the working plants' rate, then the display.
+    void zuzycieUpdate();
+
+    void load();
+    void save();
+    void zeruj();
+
+    void expose(Registry& r);
+    // Loads "/en.dat", sets the price and starts the 0.5 s routine (its first step at once).
+    void start();
+
+    RoutineId routine() const { return routine_; }
+
+private:
+    Platform& p_;
+    nrbf::SaveFile<energyData> plik_;
+    RoutineId routine_ = 0;
+};
+
+}  // namespace fab
