@@ -1,0 +1,488 @@
+#include "platform/Culture.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <vector>
+
+namespace fab {
+
+namespace culture_detail {
+
+// A finite number as significant decimal digits: value = 0.digits x 10^scale. Rounding works on
+// these digits, which is what makes halves of the decimal text round away from zero.
+struct Decimal {
+    enum class Kind { Finite, NaN, PositiveInfinity, NegativeInfinity };
+    Kind kind = Kind::Finite;
+    std::string digits;  // no leading or trailing zeros; empty for zero
+    int scale = 0;
+    bool negative = false;
+
+    bool zero() const { return digits.empty(); }
+};
+
+}  // namespace culture_detail
+
+using culture_detail::Decimal;
+
+namespace {
+
+// Significant digits the runtime keeps before applying a pattern.
+constexpr int kFloatDigits = 7;
+constexpr int kDoubleDigits = 15;
+constexpr int kIntDigits = 10;
+
+void trimTrailingZeros(Decimal& d) {
+    while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
+    if (d.digits.empty()) {
+        d.scale = 0;
+        d.negative = false;  // a value that rounds to zero is shown without a sign
+    }
+}
+
+// Keeps the first pos digits, rounding half away from zero on the digit after them.
+void roundAt(Decimal& d, int pos) {
+    if (d.zero() || pos >= static_cast<int>(d.digits.size())) return;
+    bool up = pos >= 0 && d.digits[static_cast<std::size_t>(pos)] >= '5';
+    d.digits.resize(static_cast<std::size_t>(pos < 0 ? 0 : pos));
+    if (up) {
+        int i = pos - 1;
+        while (i >= 0 && d.digits[static_cast<std::size_t>(i)] == '9') --i;
+        if (i < 0) {
+            d.digits = "1";
+            ++d.scale;
+        } else {
+            ++d.digits[static_cast<std::size_t>(i)];
+            d.digits.resize(static_cast<std::size_t>(i + 1));
+        }
+    }
+    trimTrailingZeros(d);
+}
+
+// exactDigits is enough for the full decimal expansion of the type (a float needs up to 112),
+// so the rounding to precision sees the exact value, not an already rounded text.
+Decimal fromBinary(double v, int exactDigits, int precision) {
+    Decimal d;
+    if (std::isnan(v)) {
+        d.kind = Decimal::Kind::NaN;
+        return d;
+    }
+    if (std::isinf(v)) {
+        d.kind = v > 0 ? Decimal::Kind::PositiveInfinity : Decimal::Kind::NegativeInfinity;
+        return d;
+    }
+    if (v == 0) return d;
+    d.negative = v < 0;
+    char buf[800];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
+                             exactDigits);
+    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
+    std::size_t e = text.find('e');
+    for (char c : text.substr(0, e))
+        if (c != '.') d.digits += c;
+    int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
+    d.scale = exponent + 1;
+    trimTrailingZeros(d);
+    roundAt(d, precision);
+    return d;
+}
+
+Decimal fromInt(int v) {
+    Decimal d;
+    std::int64_t a = v;
+    d.negative = a < 0;
+    d.digits = std::to_string(a < 0 ? -a : a);
+    d.scale = static_cast<int>(d.digits.size());
+    trimTrailingZeros(d);
+    return d;
+}
+
+struct Pattern {
+    enum class Kind { General, Percent, Custom };
+    Kind kind = Kind::General;
+    char exponentChar = 'E';
+    int decimals = 0;  // percent
+    int minInt = 0, maxFrac = 0, minFrac = 0;
+    bool grouping = false;
+};
+
+[[noreturn]] void unsupported(std::string_view pattern) {
+    throw std::invalid_argument("unsupported number format pattern \"" + std::string(pattern) +
+                                "\"");
+}
+
+Pattern parsePattern(std::string_view p) {
+    Pattern out;
+    if (p.empty() || p == "G" || p == "g") {
+        out.exponentChar = p == "g" ? 'e' : 'E';
+        return out;
+    }
+    if (p[0] == 'P' || p[0] == 'p') {
+        out.kind = Pattern::Kind::Percent;
+        out.decimals = 2;
+        if (p.size() > 1) {
+            std::string_view n = p.substr(1);
+            auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), out.decimals);
+            if (ec != std::errc() || end != n.data() + n.size() || n.size() > 2) unsupported(p);
+        }
+        return out;
+    }
+    out.kind = Pattern::Kind::Custom;
+    int digitCount = 0, decimalPos = -1, firstZero = -1, lastZero = -1;
+    bool pendingComma = false;
+    for (char c : p) {
+        switch (c) {
+            case '0':
+                if (firstZero < 0) firstZero = digitCount;
+                lastZero = digitCount + 1;
+                [[fallthrough]];
+            case '#':
+                if (pendingComma) out.grouping = true;
+                pendingComma = false;
+                ++digitCount;
+                break;
+            case '.':
+                // A comma right before the point would scale by 1000: not a pattern of ours.
+                if (decimalPos >= 0 || pendingComma) unsupported(p);
+                decimalPos = digitCount;
+                break;
+            case ',':
+                if (decimalPos >= 0 || digitCount == 0 || pendingComma) unsupported(p);
+                pendingComma = true;
+                break;
+            default: unsupported(p);
+        }
+    }
+    if (pendingComma || digitCount == 0) unsupported(p);
+    if (decimalPos < 0) decimalPos = digitCount;
+    out.minInt = firstZero >= 0 && firstZero < decimalPos ? decimalPos - firstZero : 0;
+    out.maxFrac = digitCount - decimalPos;
+    out.minFrac = lastZero > decimalPos ? lastZero - decimalPos : 0;
+    return out;
+}
+
+std::string grouped(const std::string& digits, std::string_view separator) {
+    std::string out;
+    std::size_t n = digits.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += separator;
+        out += digits[i];
+    }
+    return out;
+}
+
+std::string integerDigits(const Decimal& d) {
+    std::string out;
+    for (int i = 0; i < d.scale; ++i)
+        out += i < static_cast<int>(d.digits.size()) ? d.digits[static_cast<std::size_t>(i)] : '0';
+    return out;
+}
+
+std::string fractionDigits(const Decimal& d, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) {
+        int idx = d.scale + i;
+        out += idx >= 0 && idx < static_cast<int>(d.digits.size())
+                   ? d.digits[static_cast<std::size_t>(idx)]
+                   : '0';
+    }
+    return out;
+}
+
+void checkLayout(const std::string& layout) {
+    std::size_t n = 0;
+    for (char c : layout) n += c == 'n';
+    if (n != 1) throw std::invalid_argument("percent layout \"" + layout + "\" needs one 'n'");
+}
+
+}  // namespace
+
+Culture::Culture(NumberConventions conventions, Comparator comparator)
+    : conv_(std::move(conventions)), comparator_(std::move(comparator)) {
+    checkLayout(conv_.percentPositive);
+    checkLayout(conv_.percentNegative);
+    if (!comparator_) comparator_ = &Culture::compareEnglish;
+}
+
+Culture Culture::invariant() { return Culture(NumberConventions{}); }
+
+Culture Culture::english() {
+    NumberConventions c;
+    c.name = "en";
+    return Culture(std::move(c));
+}
+
+Culture Culture::polish() {
+    NumberConventions c;
+    c.name = "pl";
+    c.decimalSeparator = ",";
+    c.groupSeparator = "\u00A0";  // no-break space
+    c.percentPositive = "n%";
+    c.percentNegative = "-n%";
+    return Culture(std::move(c), &Culture::comparePolish);
+}
+
+std::optional<Culture> Culture::byName(std::string_view name) {
+    if (name == "invariant") return invariant();
+    if (name == "en") return english();
+    if (name == "pl") return polish();
+    return std::nullopt;
+}
+
+std::string Culture::format(float value, std::string_view pattern) const {
+    return format(value, pattern, conv_.groupSeparator);
+}
+std::string Culture::format(double value, std::string_view pattern) const {
+    return format(value, pattern, conv_.groupSeparator);
+}
+std::string Culture::format(int value, std::string_view pattern) const {
+    return format(value, pattern, conv_.groupSeparator);
+}
+std::string Culture::format(float value, std::string_view pattern, std::string_view groupSeparator) const {
+    return render(fromBinary(value, 120, kFloatDigits), pattern, kFloatDigits, groupSeparator);
+}
+std::string Culture::format(double value, std::string_view pattern, std::string_view groupSeparator) const {
+    return render(fromBinary(value, 780, kDoubleDigits), pattern, kDoubleDigits, groupSeparator);
+}
+std::string Culture::format(int value, std::string_view pattern, std::string_view groupSeparator) const {
+    return render(fromInt(value), pattern, kIntDigits, groupSeparator);
+}
+
+std::string Culture::render(const Decimal& number, std::string_view pattern, int precision,
+                            std::string_view groupSeparator) const {
+    Pattern p = parsePattern(pattern);  // first, so a bad pattern fails for every value
+    switch (number.kind) {
+        case Decimal::Kind::NaN: return conv_.nanSymbol;
+        case Decimal::Kind::PositiveInfinity: return conv_.positiveInfinity;
+        case Decimal::Kind::NegativeInfinity: return conv_.negativeInfinity;
+        case Decimal::Kind::Finite: break;
+    }
+    Decimal d = number;
+    std::string out;
+
+    if (p.kind == Pattern::Kind::General) {
+        int digitPos = d.scale;
+        bool scientific = digitPos > precision || digitPos < -3;
+        if (scientific) digitPos = 1;
+        if (d.negative) out += conv_.negativeSign;
+        std::size_t k = 0;
+        if (digitPos > 0) {
+            for (int i = 0; i < digitPos; ++i) out += k < d.digits.size() ? d.digits[k++] : '0';
+        } else {
+            out += '0';
+        }
+        if (k < d.digits.size() || digitPos < 0) {
+            out += conv_.decimalSeparator;
+            for (; digitPos < 0; ++digitPos) out += '0';
+            out.append(d.digits, k);
+        }
+        if (scientific) {
+            int e = d.scale - 1;
+            out += p.exponentChar;
+            out += e < 0 ? conv_.negativeSign : std::string("+");
+            std::string ed = std::to_string(std::abs(e));
+            if (ed.size() < 2) ed.insert(0, 1, '0');
+            out += ed;
+        }
+        return out;
+    }
+
+    if (p.kind == Pattern::Kind::Percent) {
+        if (!d.zero()) d.scale += 2;
+        roundAt(d, d.scale + p.decimals);
+        std::string whole = integerDigits(d);
+        std::string num = whole.empty() ? "0" : grouped(whole, groupSeparator);
+        if (p.decimals > 0) num += conv_.decimalSeparator + fractionDigits(d, p.decimals);
+        for (char c : d.negative ? conv_.percentNegative : conv_.percentPositive) {
+            if (c == 'n') out += num;
+            else if (c == '%') out += conv_.percentSymbol;
+            else if (c == '-') out += conv_.negativeSign;
+            else out += c;
+        }
+        return out;
+    }
+
+    roundAt(d, d.scale + p.maxFrac);
+    std::string whole = integerDigits(d);
+    if (static_cast<int>(whole.size()) < p.minInt)
+        whole.insert(0, static_cast<std::size_t>(p.minInt) - whole.size(), '0');
+    if (p.grouping) whole = grouped(whole, groupSeparator);
+    std::string frac = fractionDigits(d, p.maxFrac);
+    while (static_cast<int>(frac.size()) > p.minFrac && frac.back() == '0') frac.pop_back();
+    if (d.negative) out += conv_.negativeSign;
+    out += whole;
+    if (!frac.empty()) out += conv_.decimalSeparator + frac;
+    return out;
+}
+
+// ---- text ordering ----
+
+namespace {
+
+// One collation element: letters compare by primary first over the whole text, then accents
+// (secondary), then case (tertiary).
+struct Element {
+    std::uint32_t primary;
+    std::uint32_t secondary;
+    std::uint32_t tertiary;
+};
+
+constexpr std::uint32_t kSpace = 0x100, kSymbol = 0x200, kDigit = 0x1000, kLetter = 0x2000,
+                        kOther = 0x3000;
+
+// Base letters of U+00C0-U+00FF and U+0100-U+017F; '*' marks a symbol or a two-letter expansion.
+constexpr std::string_view kLatin1 = "AAAAAA*CEEEEIIIIDNOOOOO*OUUUUY**aaaaaa*ceeeeiiiidnooooo*ouuuuy*y";
+constexpr std::string_view kLatinExtA =
+    "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIi**JjKkkLlLlLlLlLlNnNnNnnNnOoOoOo**"
+    "RrRrRrSsSsSsSsTtTtTtUuUuUuUuUuUuWwYyYZzZzZzs";
+static_assert(kLatin1.size() == 0x40 && kLatinExtA.size() == 0x80);
+
+// Letters of the Polish alphabet that follow their base letter: base, then the letter itself.
+constexpr std::string_view kPolishOrder = "aąbcćdeęfghijklłmnńoópqrsśtuvwxyzźż";
+
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    unsigned char c = byte(i);
+    int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (len == 0 || i + static_cast<std::size_t>(len) > s.size()) {
+        ++i;
+        return 0x110000 + c;  // a stray byte sorts after every character, deterministically
+    }
+    char32_t cp = len == 1 ? c : c & (0xFF >> (len + 1));
+    for (int k = 1; k < len; ++k) {
+        unsigned char cc = byte(i + static_cast<std::size_t>(k));
+        if ((cc & 0xC0) != 0x80) {
+            ++i;
+            return 0x110000 + c;
+        }
+        cp = (cp << 6) | (cc & 0x3F);
+    }
+    i += static_cast<std::size_t>(len);
+    return cp;
+}
+
+// Position of a letter (lower case, given as UTF-8) in the Polish alphabet, or -1.
+int polishIndex(char32_t lower) {
+    std::string_view s = kPolishOrder;
+    int index = 0;
+    for (std::size_t i = 0; i < s.size(); ++index)
+        if (nextCodePoint(s, i) == lower) return index;
+    return -1;
+}
+
+// The lower-case form of a letter of the Polish alphabet outside ASCII, or 0.
+char32_t polishLetter(char32_t cp) {
+    switch (cp) {
+        case 0xD3: return 0xF3;
+        case 0xF3: return cp;
+        case 0x104: case 0x106: case 0x118: case 0x15A: return cp + 1;
+        case 0x105: case 0x107: case 0x119: case 0x15B: return cp;
+        case 0x141: case 0x143: case 0x179: case 0x17B: return cp + 1;
+        case 0x142: case 0x144: case 0x17A: case 0x17C: return cp;
+        default: return 0;
+    }
+}
+
+void appendLetter(std::vector<Element>& out, char base, std::uint32_t accent, bool polish) {
+    char lower = static_cast<char>(base | 0x20);
+    std::uint32_t pos = polish ? static_cast<std::uint32_t>(polishIndex(static_cast<char32_t>(lower)))
+                               : static_cast<std::uint32_t>(lower - 'a');
+    out.push_back({kLetter + pos, accent, base < 'a' ? 1u : 0u});
+}
+
+void appendElements(char32_t cp, bool polish, std::vector<Element>& out) {
+    if (cp < 0x80) {
+        char c = static_cast<char>(cp);
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) appendLetter(out, c, 0, polish);
+        else if (c >= '0' && c <= '9') out.push_back({kDigit + (cp - '0'), 0, 0});
+        else if (c == ' ' || (c >= '\t' && c <= '\r')) out.push_back({kSpace, 0, 0});
+        else out.push_back({kSymbol + cp, 0, 0});
+        return;
+    }
+    if (cp >= 0x300 && cp <= 0x36F) {  // combining accent: no letter of its own
+        out.push_back({0, 0x400 + cp, 0});
+        return;
+    }
+    if (cp == 0xA0 || (cp >= 0x2000 && cp <= 0x200B) || cp == 0x3000) {
+        out.push_back({kSpace, 0, 0});
+        return;
+    }
+    char base = 0;
+    if (cp >= 0xC0 && cp <= 0xFF) base = kLatin1[cp - 0xC0];
+    else if (cp >= 0x100 && cp <= 0x17F) base = kLatinExtA[cp - 0x100];
+    else if (cp < 0x180) {
+        out.push_back({kSymbol + cp, 0, 0});
+        return;
+    } else {
+        out.push_back({kOther + cp, 0, 0});
+        return;
+    }
+    std::uint32_t accent = 1 + (cp & 0xFFF);
+    if (base != '*') {
+        if (polish) {
+            if (char32_t lower = polishLetter(cp)) {
+                auto index = static_cast<std::uint32_t>(polishIndex(lower));
+                out.push_back({kLetter + index, 0, lower == cp ? 0u : 1u});
+                return;
+            }
+        }
+        appendLetter(out, base, accent, polish);
+        return;
+    }
+    std::string_view expansion;
+    switch (cp) {
+        case 0xC6: expansion = "AE"; break;
+        case 0xE6: expansion = "ae"; break;
+        case 0xDE: expansion = "TH"; break;
+        case 0xFE: expansion = "th"; break;
+        case 0xDF: expansion = "ss"; break;
+        case 0x132: expansion = "IJ"; break;
+        case 0x133: expansion = "ij"; break;
+        case 0x152: expansion = "OE"; break;
+        case 0x153: expansion = "oe"; break;
+        default: out.push_back({kSymbol + cp, 0, 0}); return;  // multiplication and division signs
+    }
+    appendLetter(out, expansion[0], accent, polish);
+    appendLetter(out, expansion[1], 0, polish);
+}
+
+std::vector<Element> elements(std::string_view s, bool polish) {
+    std::vector<Element> out;
+    out.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) appendElements(nextCodePoint(s, i), polish, out);
+    return out;
+}
+
+template <class Weight>
+int compareLevel(const std::vector<Element>& a, const std::vector<Element>& b, Weight weight,
+                 bool skipZero) {
+    std::size_t i = 0, j = 0;
+    for (;;) {
+        if (skipZero) {
+            while (i < a.size() && weight(a[i]) == 0) ++i;
+            while (j < b.size() && weight(b[j]) == 0) ++j;
+        }
+        bool endA = i >= a.size(), endB = j >= b.size();
+        if (endA || endB) return endA && endB ? 0 : endA ? -1 : 1;
+        std::uint32_t wa = weight(a[i++]), wb = weight(b[j++]);
+        if (wa != wb) return wa < wb ? -1 : 1;
+    }
+}
+
+int collate(std::string_view a, std::string_view b, bool polish) {
+    auto ea = elements(a, polish), eb = elements(b, polish);
+    if (int r = compareLevel(ea, eb, [](const Element& e) { return e.primary; }, true)) return r;
+    if (int r = compareLevel(ea, eb, [](const Element& e) { return e.secondary; }, false)) return r;
+    if (int r = compareLevel(ea, eb, [](const Element& e) { return e.tertiary; }, false)) return r;
+    int r = a.compare(b);
+    return r < 0 ? -1 : r > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int Culture::compareEnglish(std::string_view a, std::string_view b) { return collate(a, b, false); }
+int Culture::comparePolish(std::string_view a, std::string_view b) { return collate(a, b, true); }
+
+}  // namespace fab
