@@ -1,0 +1,76 @@
+#include "ChildProcess.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+extern char** environ;
+
+namespace fab::test {
+
+namespace {
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+std::string ChildResult::describe() const {
+    std::ostringstream s;
+    s << "exit " << exitCode << ": " << (err.size() > 4000 ? err.substr(0, 4000) + "..." : err);
+    return s.str();
+}
+
+ChildResult ChildProcess::run(const std::vector<std::string>& argv, const std::filesystem::path& scratch) {
+    static std::atomic<unsigned> counter{0};
+    const unsigned n = counter++;
+    const std::string outPath = (scratch / ("child-" + std::to_string(n) + ".out")).string();
+    const std::string errPath = (scratch / ("child-" + std::to_string(n) + ".err")).string();
+
+    ChildResult result;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        result.err = "cannot start " + argv[0] + ": " + std::strerror(rc);
+        return result;
+    }
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) {
+            result.err = std::string("waitpid: ") + std::strerror(errno);
+            return result;
+        }
+    }
+    result.out = readAll(outPath);
+    result.err = readAll(errPath);
+    std::filesystem::remove(outPath);
+    std::filesystem::remove(errPath);
+    if (WIFEXITED(status)) {
+        result.exitCode = WEXITSTATUS(status);
+    } else if (WIFSIGNALED(status)) {
+        result.err += "\nkilled by signal " + std::to_string(WTERMSIG(status));
+    }
+    return result;
+}
+
+}  // namespace fab::test
