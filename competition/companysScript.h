@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 
 namespace fab {
@@ -31,6 +33,8 @@ public:
     // Creates the zeroed tables, draws the rivals' skills and names them.
     explicit companysScript(Platform& p);
     ~companysScript();
+    companysScript(const companysScript&) = delete;
+    companysScript& operator=(const companysScript&) = delete;
 
     daneScript* DATA = nullptr;
     statsScript* STAT = nullptr;
@@ -41,6 +45,7 @@ public:
     Table companySkill;
     std::array<float, ileFirm> companyProfit{};
     std::array<std::string, ileFirm> companyName{};
+    companyData dane;  // the save record; nothing in the game loads or saves it
 
     void companysProdSoldAdd(std::vector<std::string> dane);
     void playerCashChange(float prof);
@@ -68,6 +73,7 @@ private:
     void theyBuildStep();
 
     Platform& p_;
+    nrbf::SaveFile<companyData> plik_;
     RoutineId theyBuildId_ = 0;
 };
 

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "money/SafeFloat.h"
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 
 namespace fab {
@@ -18,6 +21,9 @@ public:
     // Creates kasaT and kasaDT, loads "/cas.dat" (a missing file starts a new game's account) and
     // shows the balance without animation.
     explicit cashScript(Platform& p);
+    ~cashScript();
+    cashScript(const cashScript&) = delete;
+    cashScript& operator=(const cashScript&) = delete;
 
     zarzadFakturamiScript* FAK = nullptr;
     upgradePanelScript* UPG = nullptr;
@@ -35,6 +41,7 @@ public:
     float iRawS = 0;
     float iProd = 0;
     float iTot = 0;
+    daneCash dane;  // the save record, reused for every write
 
     Element* kasaT = nullptr;
     Element* kasaDT = nullptr;
@@ -60,9 +67,13 @@ public:
 
 private:
     void kasaR();
+    // The number kasaT shows, read back with the culture's separators (0 when unreadable).
+    float shownValue() const;
     int upgrade11Seconds() const;
 
     Platform& p_;
+    nrbf::SaveFile<daneCash> plik_;
+    std::vector<RoutineId> pending_;  // animation starts still waiting out their delay
 };
 
 }  // namespace fab

@@ -1,0 +1,50 @@
+// The quarterly sales report: the revealed products with their tier and the player's units sold
+// this quarter.
+#pragma once
+
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+class companysScript;
+class daneScript;
+class upgradePanelScript;
+
+class quartellySalesrepScript {
+public:
+    // The panel is "quartellySalesrepScript" (hidden until shown) with the list lista and the
+    // prize button prizeB.
+    explicit quartellySalesrepScript(Platform& p);
+
+    daneScript* DATA = nullptr;
+    companysScript* COMP = nullptr;
+    upgradePanelScript* UPGRD = nullptr;
+
+    Element* panel = nullptr;
+    // Rows: tierT, nazwaT, ileT.
+    Element* lista = nullptr;
+    Element* prizeB = nullptr;
+    static constexpr const char* prefProdukt = "quartellySalesrepScript.prefProdukt";
+
+    // Shows the panel and fills the list.
+    void show();
+    void hide();
+    void wype();
+    void czysc();
+    // Revealed products: unlocked ones first, then the others; sortMeth 0 by profit, 1 by name,
+    // anything else in catalogue order.
+    std::vector<int> listaGeneruj(int sortMeth);
+    void collectPrize();
+
+    void expose(Registry& r);
+
+private:
+    void sortGroup(std::vector<int>& g, int sortMeth) const;
+
+    Platform& p_;
+    std::vector<int> rowProd_;  // the catalogue entry of each row
+};
+
+}  // namespace fab

@@ -1,0 +1,222 @@
+#include "money/cashScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "competition/companysScript.h"
+#include "money/Konwerter.h"
+#include "money/zarzadFakturamiScript.h"
+#include "progression/upgradePanelScript.h"
+
+namespace fab {
+
+cashScript::cashScript(Platform& p)
+    : kasa(static_cast<std::uint32_t>(p.random.next()), 0.0f), p_(p), plik_(p.storage, p.log, "/cas.dat") {
+    kasaT = &p.ui.add("cashScript.kasaT", ElementKind::Text);
+    kasaDT = &p.ui.add("cashScript.kasaDT", ElementKind::Text);
+    load();
+    kasaup(kasa.get());
+}
+
+cashScript::~cashScript() {
+    p_.tweens.stopAll(this);
+    for (RoutineId id : pending_) p_.scheduler.release(id);
+}
+
+void cashScript::addCash(float ile, std::string tyt) {
+    kasa += ile;
+    if (tyt == "rs") {
+        iRawS += ile;
+        iTot += ile;
+    } else if (tyt == "ps") {
+        iProd += ile;
+        iTot += ile;
+    }
+    kasaUpd();
+    save();
+}
+
+void cashScript::useCash(float ile, std::string tyt) {
+    kasa -= ile;
+    float* total = nullptr;
+    if (tyt == "rb") total = &cRawB;
+    else if (tyt == "rp") total = &cRawP;
+    else if (tyt == "un") total = &cUnl;
+    else if (tyt == "rm") total = &cRawM;
+    else if (tyt == "up") total = &cUprg;
+    if (total) {
+        *total += ile;
+        cTot += ile;
+    }
+    kasaUpd();
+    save();
+}
+
+void cashScript::kasaUpd() {
+    kasaR();
+    if (COMP) COMP->playerCashChange(iTot - cTot);
+    bankrutCheck();
+}
+
+void cashScript::bankrutCheck() {
+    float b = kasa.get();
+    if (odliczanieBankrut && b > 0) {
+        odliczanieBankrut = false;
+        if (FAK) FAK->odliczanieBankrut = false;
+    } else if (!odliczanieBankrut && b < 0) {
+        odliczanieBankrut = true;
+        if (FAK) {
+            FAK->odliczanieBankrut = true;
+            faktura f;
+            f.kwota = 0;
+            f.czas = upgrade11Seconds();
+            f.typ = 'b';
+            f.nr = FAK->fakNast();
+            FAK->fak.push_back(std::move(f));
+        }
+    }
+}
+
+void cashScript::fastLoan() {
+    if (!FAK) return;
+    faktura f;
+    f.kwota = kasa.get() * -1.2f * -1.2f;
+    f.czas = upgrade11Seconds();
+    f.typ = 's';
+    f.nr = 0;
+    FAK->fak.push_back(std::move(f));
+}
+
+void cashScript::koniecKwartalu() {
+    cUnl = cRawM = cRawB = cRawP = cTot = 0;
+    iRawS = iProd = iTot = 0;
+}
+
+void cashScript::kasaup(float punktyy) { kasaT->setText(p_.culture.format(punktyy, "#.00")); }
+
+void cashScript::kasadown(int punktyy2) { kasaDT->setText(Konwerter::kasaConv(punktyy2)); }
+
+void cashScript::kasaR() {
+    float from = shownValue();
+    std::erase_if(pending_, [this](RoutineId id) { return !p_.scheduler.active(id); });
+    pending_.push_back(p_.scheduler.after(0.15, [this, from] {
+        p_.tweens.start(this, from, kasa.get(), 0.5, Ease::InQuad, [this](float v) { kasaup(v); });
+    }));
+}
+
+float cashScript::shownValue() const {
+    const auto& conv = p_.culture.conventions();
+    const std::string& t = kasaT->text();
+    std::string plain;
+    for (std::size_t i = 0; i < t.size();) {
+        if (!conv.negativeSign.empty() && t.compare(i, conv.negativeSign.size(), conv.negativeSign) == 0) {
+            plain += '-';
+            i += conv.negativeSign.size();
+        } else if (!conv.decimalSeparator.empty() &&
+                   t.compare(i, conv.decimalSeparator.size(), conv.decimalSeparator) == 0) {
+            plain += '.';
+            i += conv.decimalSeparator.size();
+        } else if (!conv.groupSeparator.empty() && t.compare(i, conv.groupSeparator.size(), conv.groupSeparator) == 0) {
+            i += conv.groupSeparator.size();
+        } else {
+            plain += t[i++];
+        }
+    }
+    float v = 0;
+    auto r = std::from_chars(plain.data(), plain.data() + plain.size(), v);
+    if (r.ec != std::errc() || r.ptr != plain.data() + plain.size() || !std::isfinite(v)) return 0;
+    return v;
+}
+
+int cashScript::upgrade11Seconds() const {
+    // Cut towards zero, as the due time is whole seconds.
+    return UPG ? static_cast<int>(UPG->wartosc(11)) : 0;
+}
+
+void cashScript::zeruj() {
+    kasa = 200.0f;
+    cRawB = cRawP = cUnl = cRawM = cTot = 0;
+    iRawS = iProd = iTot = 0;
+    save();
+}
+
+void cashScript::load() {
+    if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    kasa = dane.s_kasa;
+    cRawB = dane.s_cRawB;
+    cRawP = dane.s_cRawP;
+    cUnl = dane.s_cUnl;
+    cRawM = dane.s_cRawM;
+    cTot = dane.s_cTot;
+    iRawS = dane.s_iRawS;
+    iProd = dane.s_iProd;
+    iTot = dane.s_iTot;
+}
+
+void cashScript::save() {
+    dane.s_kasa = kasa.get();
+    dane.s_cRawB = cRawB;
+    dane.s_cRawP = cRawP;
+    dane.s_cUnl = cUnl;
+    dane.s_cRawM = cRawM;
+    dane.s_cTot = cTot;
+    dane.s_iRawS = iRawS;
+    dane.s_iProd = iProd;
+    dane.s_iTot = iTot;
+    plik_.save(dane);
+}
+
+void cashScript::start() {}
+
+void cashScript::expose(Registry& r) {
+    const std::string c = "cashScript";
+    r.operation(c, "addCash", this, &cashScript::addCash);
+    r.operation(c, "useCash", this, &cashScript::useCash);
+    r.operation(c, "kasaUpd", this, &cashScript::kasaUpd);
+    r.operation(c, "bankrutCheck", this, &cashScript::bankrutCheck);
+    r.operation(c, "fastLoan", this, &cashScript::fastLoan);
+    r.operation(c, "koniecKwartalu", this, &cashScript::koniecKwartalu);
+    r.operation(c, "kasaup", this, &cashScript::kasaup);
+    r.operation(c, "kasadown", this, &cashScript::kasadown);
+    r.operation(c, "zeruj", this, &cashScript::zeruj);
+    r.operation(c, "load", this, &cashScript::load);
+    r.operation(c, "save", this, &cashScript::save);
+    r.operation("Konwerter", "kasaConv", 1, [](const Args& a) {
+        return Value(Konwerter::kasaConv(detail::fromValue<int>(a[0])));
+    });
+    r.operation("Konwerter", "kasaDecode", 1, [](const Args& a) {
+        return Value(Konwerter::kasaDecode(detail::fromValue<std::string>(a[0])));
+    });
+
+    r.field(c, "kasa", [this] { return Value(kasa.get()); });
+    r.field(c, "CashCountN", [this] { return Value(CashCountN()); });
+    r.field(c, "odliczanieBankrut", [this] { return Value(odliczanieBankrut); });
+    r.field(c, "cRawB", [this] { return Value(cRawB); });
+    r.field(c, "cRawP", [this] { return Value(cRawP); });
+    r.field(c, "cUnl", [this] { return Value(cUnl); });
+    r.field(c, "cRawM", [this] { return Value(cRawM); });
+    r.field(c, "cUprg", [this] { return Value(cUprg); });
+    r.field(c, "cTot", [this] { return Value(cTot); });
+    r.field(c, "iRawS", [this] { return Value(iRawS); });
+    r.field(c, "iProd", [this] { return Value(iProd); });
+    r.field(c, "iTot", [this] { return Value(iTot); });
+    r.field(c, "dane", [this] {
+        return Value(Object{{"s_kasa", dane.s_kasa},
+                            {"s_cRawB", dane.s_cRawB},
+                            {"s_cRawP", dane.s_cRawP},
+                            {"s_cUnl", dane.s_cUnl},
+                            {"s_cRawM", dane.s_cRawM},
+                            {"s_cTot", dane.s_cTot},
+                            {"s_iRawS", dane.s_iRawS},
+                            {"s_iProd", dane.s_iProd},
+                            {"s_iTot", dane.s_iTot}});
+    });
+    r.field(c, "kasaT", [this] { return Value(kasaT->text()); });
+    r.field(c, "kasaDT", [this] { return Value(kasaDT->text()); });
+}
+
+}  // namespace fab
