@@ -1,0 +1,134 @@
+// The raw-material market: trend, price and session model of the eleven market goods, buying,
+// selling into the session's market invoice, processing, the price table and the price chart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
+#include "platform/Platform.h"
+
+namespace fab {
+
+class PodstawoweProdScript;
+class daneScript;
+class pieceScript;
+class statsScript;
+class wykresTest;
+class zarzadFakturamiScript;
+
+class surowceMarketScript {
+public:
+    static constexpr int ileTow = 11;    // market goods 0-10
+    static constexpr int ileSlotow = 16;  // the secondary-material slots its arrays are sized for
+
+    // Creates the price table rows, the session line, the chart labels and buttons, and its
+    // save record.
+    explicit surowceMarketScript(Platform& p);
+
+    daneScript* DATA = nullptr;
+    statsScript* STAT = nullptr;
+    zarzadFakturamiScript* FAK = nullptr;
+    PodstawoweProdScript* PODST = nullptr;
+    pieceScript* PIEC = nullptr;
+    wykresTest* WYK = nullptr;
+
+    // Prices and sessions.
+    std::vector<float> trendVal = std::vector<float>(ileSlotow);
+    std::vector<float> doKiedyWTrendzie = std::vector<float>(ileSlotow);
+    std::vector<float> kursOtw = std::vector<float>(ileSlotow);
+    std::vector<std::vector<float>> ceny = std::vector<std::vector<float>>(ileSlotow);
+    std::vector<std::vector<float>> ceny3 = std::vector<std::vector<float>>(ileSlotow);
+    std::vector<std::vector<float>> ceny7 = std::vector<std::vector<float>>(ileSlotow);
+    int czas = 0;
+    int czasSesji = 0;
+    static constexpr int czasSesjiMax = 150;
+    static constexpr int czasRozliczaniaSesji = 30;
+    static constexpr int czasPrzerwySesja = 30;
+    static constexpr std::size_t maxHistorii = 300;
+    bool czySesja = false;
+    int trybWykresu = 1;
+    int ktoryProdAct = 0;
+
+    // Trading.
+    std::vector<std::string> listaSprzedanychT;
+    float wartoscNaPodsum = 0;
+    bool faktOtwarta = false;
+    bool zmianaProd = false;
+
+    // Screen elements; the per-good ones are the children of the price table's rows.
+    Element* tabela = nullptr;  // "surowceMarketScript.tabela", one row per good
+    std::vector<Element*> nazwaT, cenaT, zmianaProcT, zmianaValT, stzralkaI, stanPoPrzerT, stanT,
+        sredniaCenaT;
+    Element* czasSesjiT = nullptr;
+    Element* sellB = nullptr;
+    Element* buyB = nullptr;
+    Element* processB = nullptr;
+    Element* prodNazNaListwie = nullptr;
+    Element* minWykrT = nullptr;
+    Element* maxWykrT = nullptr;
+    Element* wykres1B = nullptr;  // the three chart modes
+    Element* wykres3B = nullptr;
+    Element* wykres7B = nullptr;
+    // The mine switch label, created by the mines' screen part; refreshed when present.
+    Element* buttMineStatText = nullptr;
+
+    // Prices and sessions.
+    void trendCalculator();
+    void zmianaCeny();
+    void updateCen();
+    void wykazDanych();
+    void sesjaStep();
+    // One step of each timed routine (skipped while the game is paused).
+    void trendChange();
+    void cenaChange();
+    void sesjaTrwa();
+    void goTrendy();
+    void goCena();
+    void goSesja();
+
+    // Trading.
+    void clickWProd(int ktory);
+    void przygotujPoKlik(int ktory);
+    void kupujTow();
+    void kupujTow(int ktory);
+    void sprzedTow();
+    void przetworz();
+    int wybierzPiec() const;
+    void czyscFaktPoRozliczeniu();
+    void updateStan();
+    void MineToggleClick();
+    void autoBuildToggleClick();
+    void buildMine();
+    void suwakUpd();
+
+    // Chart.
+    std::vector<Vec2> przeliczDoWykresu(int ktory, int tr);
+    void trybWykresuChange(int e);
+    void odswiezWykres();
+
+    void zeruj();
+    void load();
+    void save();
+
+    void expose(Registry& r);
+    // Loads "/kur.dat", starts the trend, price and session routines with trading open, and
+    // shows the stock.
+    void start();
+
+private:
+    const std::vector<float>& historia(int ktory, int tr) const;
+    void dopisz(std::vector<float>& lista, float cena);
+    void ustawSesje(bool otwarta);
+    void zaznacz(int ktory);
+
+    Platform& p_;
+    // Sale lines are written the same way on every device, so the invoice panel reads them back.
+    Culture niezmienna_ = Culture::invariant();
+    daneKursy dane_;
+    nrbf::SaveFile<daneKursy> plik_;
+    RoutineId trendR_ = 0, cenaR_ = 0, sesjaR_ = 0;
+};
+
+}  // namespace fab

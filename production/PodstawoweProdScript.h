@@ -1,0 +1,39 @@
+// The basic-production component; so far the money operations the raw-material market calls.
+#pragma once
+
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+class cashScript;
+class daneScript;
+
+class PodstawoweProdScript {
+public:
+    explicit PodstawoweProdScript(Platform& p);
+
+    cashScript* kasaScr = nullptr;
+    daneScript* DATA = nullptr;
+
+    // Selected raw material 0-4; the market also writes its selected good (0-10) here.
+    int wybranyProd = 0;
+
+    // The top strip: stock and price of raw materials 0-4 (filled by the panel when it exists).
+    std::vector<Element*> towPodstIleT;
+    std::vector<Element*> towPodstCenaT;
+
+    // Charges the market price of good ktory, which the market has just put into stock.
+    void kupProdSec(int ktory);
+    // Credits the market price of good ktory.
+    void sellProdSec(int ktory);
+    void goraAkt();
+
+    void expose(Registry& r);
+
+private:
+    Platform& p_;
+};
+
+}  // namespace fab
