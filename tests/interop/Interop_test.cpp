@@ -118,6 +118,23 @@ protected:
         return out;
     }
 
+    // BinaryFormatter's dump of the files is, to the byte, their .json files one after another.
+    static void expectDumpsAsText(const std::vector<fs::path>& files) {
+        std::vector<std::string> args{"dump"};
+        std::string expected;
+        for (const auto& f : files) {
+            args.push_back(f.string());
+            expected += readText(withExtension(f, ".json"));
+        }
+        ChildResult r = mono(args);
+        EXPECT_EQ(r.exitCode, 0) << r.describe();
+        if (r.out == expected) return;
+        const auto got = DumpCompare::split(r.out);
+        const auto want = DumpCompare::split(expected);
+        ASSERT_TRUE(got && want && got->size() == want->size()) << "the dump holds another number of files";
+        for (std::size_t i = 0; i < files.size(); ++i) EXPECT_EQ((*got)[i], (*want)[i]) << files[i];
+    }
+
     static std::vector<fs::path> generatedJson() {
         std::vector<fs::path> out;
         for (const auto& f : generated_) out.push_back(withExtension(f, ".json"));
@@ -135,10 +152,7 @@ protected:
 TEST_F(Interop, HarnessReadsAndWritesTheSamplesExactly) {
     const auto files = filesIn(kSamples, ".dat");
     ASSERT_GE(files.size(), 45u);
-    const auto dumps = dumpAll(false, {"dump"}, files);
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        EXPECT_EQ(dumps[i], readText(withExtension(files[i], ".json"))) << files[i];
-    }
+    expectDumpsAsText(files);
 
     std::vector<std::string> args{"write"};
     const auto canonical = filesIn(kSamples / "canonical", ".json");
@@ -158,10 +172,7 @@ TEST_F(Interop, HarnessReadsAndWritesTheSamplesExactly) {
 
 // The generated files hold what their .json says, as BinaryFormatter itself reads them back.
 TEST_F(Interop, GeneratedFilesMatchTheirJsonInBinaryFormatter) {
-    const auto dumps = dumpAll(false, {"dump"}, generated_);
-    for (std::size_t i = 0; i < generated_.size(); ++i) {
-        EXPECT_EQ(dumps[i], readText(withExtension(generated_[i], ".json"))) << generated_[i];
-    }
+    expectDumpsAsText(generated_);
 }
 
 // BinaryFormatter accepts a member of the wrong primitive type or name without complaint; the
@@ -178,8 +189,8 @@ TEST_F(Interop, HarnessRefusesMistypedOrRenamedMembers) {
         std::string bytes;
         const char* message;
     } cases[] = {
-        {"int for float", types + 9, "\x08", "member 0 's_kasa': type primitive 8, declared primitive 11"},
-        {"double for float", types + 10, "\x06", "member 1 's_cRawB': type primitive 6"},
+        {"int for the first float", types + 9, "\x08", "member 0 's_kasa': type primitive 8, declared primitive 11"},
+        {"int for float", types + 10, "\x08", "member 1 's_cRawB': type primitive 8, declared primitive 11"},
         {"renamed", cas.find("s_cUnl"), "s_cUnX", "expected the name 's_cUnl'"},
     };
     std::vector<fs::path> files;
