@@ -15,14 +15,15 @@ struct upgradeData {
 constexpr int upgradeCount = 24;
 // Highest level of an upgrade whose tables run to the end (20 prices, 21 values).
 constexpr int upgradeTopLevel = 20;
-// Highest level of the plant power and efficiency upgrades: the plant tables end there.
-constexpr int plantUpgradeTopLevel = 10;
+// Highest level of the upgrades whose tables end at level 10: the plant power and efficiency
+// upgrades (the plant tables end there too) and the unshown 5 and 19-23.
+constexpr int shortUpgradeTopLevel = 10;
 
 // True for the plant power (7, 9, ..., 17) and efficiency (8, 10, ..., 18) upgrades.
 constexpr bool isPlantUpgrade(int k) { return k >= 7 && k <= 18; }
 constexpr bool isPlantPowerUpgrade(int k) { return k >= 7 && k <= 17 && (k - 7) % 2 == 0; }
 // The highest level upgrade k can reach.
-constexpr int topLevel(int k) { return isPlantUpgrade(k) ? plantUpgradeTopLevel : upgradeTopLevel; }
+constexpr int topLevel(int k) { return k == 5 || k >= 7 ? shortUpgradeTopLevel : upgradeTopLevel; }
 
 // Fills daneUpg with the 24 upgrades' value and price tables (resizing it to 24 records); this
 // is what daneScript's szykujUpgradeDane does when the game screen is created.
