@@ -1,0 +1,148 @@
+// fabrykant-sim: the assembled game without a window, driven by a script of inputs at virtual
+// time, printing what it reads as JSON lines.
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "game/Game.h"
+#include "game/Script.h"
+
+namespace {
+
+const char* kUsage =
+    "usage: fabrykant-sim [--data-dir DIR] [--seed N] [--culture invariant|en|pl] [--fps N]\n"
+    "                     [--storage disk|memory] [--script FILE]\n"
+    "Runs the game without a window. The script (default: standard input) has one command a line:\n"
+    "  call COMPONENT.OPERATION [ARG...]   invoke an operation (ints, floats, \"strings\")\n"
+    "  press NAME | release NAME | tap NAME  pointer down / up / both on a control\n"
+    "  toggle NAME on|off | slide NAME VALUE\n"
+    "  wait SECONDS | frames N             advance game time in frames of 1/fps s\n"
+    "  read NAME                           print a UI element\n"
+    "  get COMPONENT.FIELD[I]              print a field, or one element of an array field\n"
+    "  dump                                print the whole UI model\n"
+    "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n";
+
+[[noreturn]] void usage(const std::string& problem) {
+    std::cerr << "fabrykant-sim: " << problem << "\n" << kUsage;
+    std::exit(2);
+}
+
+template <class T>
+T parseNumber(const std::string& s, const char* option) {
+    T v{};
+    auto r = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (r.ec != std::errc() || r.ptr != s.data() + s.size()) usage(std::string(option) + " needs a number, not '" + s + "'");
+    return v;
+}
+
+struct TempDir {
+    std::filesystem::path path;
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir, cultureName = "invariant", storageKind = "disk", scriptFile;
+    std::uint64_t seed = 1;
+    int fps = 60;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc) usage(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--data-dir") dataDir = value();
+        else if (a == "--seed") seed = parseNumber<std::uint64_t>(value(), "--seed");
+        else if (a == "--culture") cultureName = value();
+        else if (a == "--fps") fps = parseNumber<int>(value(), "--fps");
+        else if (a == "--storage") storageKind = value();
+        else if (a == "--script") scriptFile = value();
+        else if (a == "-h" || a == "--help") {
+            std::cout << kUsage;
+            return 0;
+        } else usage("unknown argument '" + a + "'");
+    }
+    if (fps <= 0 || fps > 10000) usage("--fps must be between 1 and 10000");
+    auto culture = fab::Culture::byName(cultureName);
+    if (!culture) usage("unknown culture '" + cultureName + "' (invariant, en or pl)");
+    if (storageKind != "disk" && storageKind != "memory") usage("--storage is disk or memory");
+    if (storageKind == "memory" && !dataDir.empty()) usage("--data-dir and --storage memory exclude each other");
+
+    std::string text;
+    if (scriptFile.empty()) {
+        text.assign(std::istreambuf_iterator<char>(std::cin), {});
+    } else {
+        std::ifstream in(scriptFile, std::ios::binary);
+        if (!in) {
+            std::cerr << "fabrykant-sim: cannot read script " << scriptFile << "\n";
+            return 2;
+        }
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+
+    std::vector<fab::ScriptCommand> commands;
+    try {
+        commands = fab::parseScript(text);
+    } catch (const fab::ScriptError& e) {
+        std::cerr << "fabrykant-sim: " << (scriptFile.empty() ? "<stdin>" : scriptFile) << ": " << e.what() << "\n";
+        return 2;
+    }
+
+    TempDir temp;
+    fab::GameOptions options;
+    options.seed = seed;
+    options.culture = *culture;
+    if (storageKind == "memory") {
+        options.storage = std::make_shared<fab::MemoryStorage>();
+    } else {
+        if (dataDir.empty()) {
+            std::string tmpl = (std::filesystem::temp_directory_path() / "fabrykant-sim-XXXXXX").string();
+            if (!mkdtemp(tmpl.data())) {
+                std::cerr << "fabrykant-sim: cannot create a temporary data directory\n";
+                return 1;
+            }
+            temp.path = tmpl;
+            dataDir = tmpl;
+        }
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        if (!std::filesystem::is_directory(dataDir)) {
+            std::cerr << "fabrykant-sim: " << dataDir << " is not a directory\n";
+            return 2;
+        }
+        options.storage = std::make_shared<fab::DiskStorage>(dataDir);
+    }
+
+    std::string out;
+    out.reserve(1 << 16);
+    auto flush = [&] {
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        out.clear();
+    };
+    try {
+        fab::Game game(std::move(options));
+        fab::ScriptRunner runner(std::move(commands), fps, [&](const std::string& line) {
+            out += line;
+            out += '\n';
+            if (out.size() > (1 << 15)) flush();
+        });
+        runner.runAll(game);
+    } catch (const fab::ScriptError& e) {
+        flush();
+        std::cerr << "fabrykant-sim: " << (scriptFile.empty() ? "<stdin>" : scriptFile) << ": " << e.what() << "\n";
+        return 2;
+    }
+    flush();
+    return 0;
+}
