@@ -163,14 +163,14 @@ struct ArrayObject {
     static ArrayObject ofStrings(std::vector<Item> items);
 };
 
-struct Object {
+struct GraphObject {
     std::variant<ClassObject, ArrayObject> body;
     std::int32_t id = 0;      // the id it had in the stream it was read from (0 if built)
     std::size_t offset = 0;   // where its record started in that stream
 };
 
 struct Graph {
-    std::vector<Object> objects;
+    std::vector<GraphObject> objects;
     std::uint32_t root = 0;       // index into objects
     std::size_t endOffset = 0;    // after reading: the offset just past the end-of-message record
 

@@ -1,0 +1,76 @@
+#include "nrbf/SaveFile.h"
+
+#include <stdexcept>
+
+namespace fab::nrbf {
+
+const char* toString(LoadStatus status) {
+    switch (status) {
+        case LoadStatus::Loaded: return "ok";
+        case LoadStatus::Missing: return "missing";
+        case LoadStatus::Damaged: return "damaged";
+    }
+    return "?";
+}
+
+namespace {
+
+LoadStatus setAside(Storage& storage, Log& log, const std::string& name, const std::string& why) {
+    auto kept = storage.moveAside(name);
+    log.write("save file " + name + " is damaged (" + why + "); " +
+              (kept ? "kept as " + *kept : std::string("it could not be moved aside")) +
+              "; starting it afresh");
+    return LoadStatus::Damaged;
+}
+
+}  // namespace
+
+template <SaveRecord R>
+LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& out) {
+    auto bytes = storage.read(name);
+    if (!bytes) {
+        if (!storage.exists(name)) return LoadStatus::Missing;
+        return setAside(storage, log, name, "it cannot be read");
+    }
+    auto record = decode<R>(*bytes);
+    if (!record) return setAside(storage, log, name, record.error().describe());
+    out = std::move(record).value();
+    return LoadStatus::Loaded;
+}
+
+template <SaveRecord R>
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
+                std::vector<std::uint8_t>& buffer) {
+    try {
+        encode(record, buffer);
+    } catch (const std::invalid_argument& e) {
+        log.write("save file " + name + " not written: " + e.what());
+        return false;
+    }
+    if (!storage.write(name, buffer)) {
+        log.write("save file " + name + " could not be written; it keeps its previous contents");
+        return false;
+    }
+    return true;
+}
+
+#define FAB_INSTANTIATE(R)                                                                  \
+    template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&);              \
+    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&);
+
+FAB_INSTANTIATE(daneGry)
+FAB_INSTANTIATE(danePodstProd)
+FAB_INSTANTIATE(danePiece)
+FAB_INSTANTIATE(daneCash)
+FAB_INSTANTIATE(daneUpg)
+FAB_INSTANTIATE(daneUpgOpt)
+FAB_INSTANTIATE(faktura)
+FAB_INSTANTIATE(daneFak)
+FAB_INSTANTIATE(daneKursy)
+FAB_INSTANTIATE(energyData)
+FAB_INSTANTIATE(statsData)
+FAB_INSTANTIATE(companyData)
+
+#undef FAB_INSTANTIATE
+
+}  // namespace fab::nrbf
