@@ -1,0 +1,140 @@
+// The shared game state: the goods catalogue, the per-good state arrays and their three save files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
+#include "platform/Platform.h"
+#include "progression/upgradeData.h"
+#include "state/produkt.h"
+
+namespace fab {
+
+class ekranyScript;
+class PodstawoweProdScript;
+class ProductionTiersScriptDwa;
+
+class daneScript {
+public:
+    static constexpr int ileTowPodst = 5;
+    static constexpr int ilePiecow = 6;
+    static constexpr int ileKopalni = 16;
+    static constexpr int ileZdjec = 100;
+
+    // Sets every constant table and the array sizes; reads no file (start() does).
+    explicit daneScript(Platform& p);
+    daneScript(const daneScript&) = delete;
+    daneScript& operator=(const daneScript&) = delete;
+
+    ekranyScript* ekrScr = nullptr;
+    ProductionTiersScriptDwa* PROD = nullptr;
+    PodstawoweProdScript* PODST = nullptr;
+    // The product tier panel; revCheck rebuilds the tier list only while it is visible.
+    Element* prodTierPan = nullptr;
+
+    // ---- constant tables ----
+    std::vector<std::string> towPodst;   // 5 raw materials
+    std::vector<int> towPodstCena;       // 5
+    std::vector<std::string> towDrug;    // 16 basic-production labels
+    std::vector<std::string> prodNazwa;  // 105 catalogue names, each with its trailing space
+    std::vector<int> prodTier;           // 105
+    std::vector<float> prodCena;         // 105
+    std::vector<float> prodCzasSell;     // 105
+    std::vector<int> prodBuildSteps;     // 105
+    std::vector<int> prodBuildStepsDistinct;  // 105
+    std::vector<float> towDrugCzas;      // 15, processing time by material index
+    std::vector<float> kosztPrzer;       // 11
+    std::vector<float> towDrugCena;      // 11 at construction; the market installs its own array
+    std::vector<float> towDrugCenaOryg;  // 11, never changed
+    std::vector<float> towDrugCenaTrend; // 16, the market installs its own array
+    std::vector<float> cenaValueAdjust;  // 21, by price setting
+    std::vector<float> timeValueAdjust;  // 21, by price setting
+    std::vector<float> demandValue;      // 11, by demand level
+    std::vector<float> tierUnlockPrice;  // 7, by tier
+    std::vector<float> pieceEnergiaBaza;   // 11, by upgrade level
+    std::vector<float> pieceEnergiaParam;  // 11
+    std::vector<float> pieceEnergiaPoUpg;  // 11
+    float czasKwartalu = 100;
+    float okresEnergii = 100;
+    float terminPlatnosciEnergia = 30;
+    int ileProdWGrze = 105;
+
+    // ---- mines (never stored) ----
+    std::vector<int> mineLevel;                      // 16
+    std::vector<bool> mineAct;                       // 16
+    std::vector<std::vector<float>> mineTime;        // 16 x 20; row 0 filled by start()
+    std::vector<std::vector<float>> mineAquireCost;  // 16 x 20; row 0 filled by start()
+
+    // ---- tables filled by start() ----
+    std::vector<produkt> prod;           // 105 recipes
+    std::vector<upgradeData> daneUpg;    // 24 upgrades
+    std::vector<std::string> prodImg;    // 100 picture slots, empty where the screen has none
+
+    // ---- products ("/daneGry.dat"), one element per catalogue entry ----
+    std::vector<int> prodGotoweSzt;
+    std::vector<int> prodBuildStepsCompl;
+    std::vector<float> prodBuildActualCost;
+    std::vector<float> towGotowyUsrCena;
+    std::vector<int> prodCenaValue;
+    std::vector<int> prodDemand;
+    std::vector<bool> prodUnlocked;
+    std::vector<bool> prodRevealed;
+    std::vector<bool> prodFirst;
+
+    // ---- working values, not stored ----
+    std::vector<float> prodCenaCurrent;      // 105
+    std::vector<float> prodCzasSellCurrent;  // 105
+    std::vector<float> profitProd;           // 105 zeros from start()
+
+    // ---- basic production and held materials ("/podst.dat") ----
+    std::vector<int> towPodstIle;        // 6
+    std::vector<int> nalicz;             // 16
+    std::vector<float> postep;           // 16
+    std::vector<int> towDrugIle;         // 16, indexed by catalogue entry 0-10
+    std::vector<float> towDrugUsrCena;   // 16
+
+    // ---- plant slots ("/danePiece.dat") ----
+    std::vector<std::string> pieceStatus;  // 6: "n/a", "idle" or "working"
+    std::vector<float> pieceProgres;       // 6
+    std::vector<int> pieceProd;            // 6
+    std::vector<float> pieceSrCenaRaw;     // 6
+    std::vector<float> pieceSpeed;         // 6
+
+    // ---- save records, refilled before every write ----
+    daneGry dane;
+    danePodstProd danePod;
+    danePiece daneP;
+
+    // Reveals the products that a first unit of entry prodNum completes.
+    void revCheck(int prodNum);
+
+    void zeruj();
+    void zerujPods();
+    void zerujPiece();
+    void load();
+    void save();
+    void loadPods();
+    void savePods();
+    void loadPiece();
+    void savePiece();
+
+    void szykujPrzepisy();
+    void szykujUpgradeDane();
+
+    // True for a valid catalogue index (0 to 104); the recipe of entry 77 names one that is not.
+    bool wKatalogu(int entry) const { return entry >= 0 && entry < ileProdWGrze; }
+
+    void expose(Registry& r);
+    // The enabling step: recipes, upgrade tables, mine rows, profits, then the three files.
+    void start();
+
+private:
+    Platform& p_;
+    nrbf::SaveFile<daneGry> plik_;
+    nrbf::SaveFile<danePodstProd> plikPods_;
+    nrbf::SaveFile<danePiece> plikPiece_;
+};
+
+}  // namespace fab

@@ -1,0 +1,37 @@
+// Screen navigation: the main panels, the start panel, the game-time label and the notice banner.
+#pragma once
+
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace fab {
+
+class ekranyScript {
+public:
+    static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
+    static constexpr double czasKomunikatu = 2.0;
+
+    // Creates the panels, the game-time label and the hidden notice banner.
+    explicit ekranyScript(Platform& p);
+    ~ekranyScript();
+    ekranyScript(const ekranyScript&) = delete;
+    ekranyScript& operator=(const ekranyScript&) = delete;
+
+    Element* podstawowePan = nullptr;
+    Element* startPan = nullptr;
+    Element* brakujeT = nullptr;  // the banner; its child label "tekst" carries the message
+    Element* gameTime = nullptr;
+
+    void startPanShow();
+    void noweProd();
+
+    void expose(Registry& r);
+
+private:
+    Platform& p_;
+    Element* brakujeTekst_ = nullptr;
+    RoutineId komunikat_ = 0;
+};
+
+}  // namespace fab
