@@ -1,0 +1,36 @@
+// The game's executable: reads the command line and hands over to the host.
+#include <QFont>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <cstdio>
+
+#include "GameHost.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+int main(int argc, char* argv[]) {
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("Fabrykant"));
+    QGuiApplication::setOrganizationName(QStringLiteral("Fabrykant"));
+
+    QString error;
+    auto options = AppOptions::parse(QGuiApplication::arguments(), error);
+    if (!options) {
+        std::fprintf(stderr, "fabrykant: %s\n", qPrintable(error));
+        return 2;
+    }
+    if (!options->helpText.isEmpty()) {
+        std::fprintf(stdout, "%s", qPrintable(options->helpText));
+        return 0;
+    }
+    // Without a display there is no GPU context to be had: draw in software.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans")));
+
+    GameHost host(std::move(*options));
+    if (!host.start()) return 1;
+    return QGuiApplication::exec();
+}

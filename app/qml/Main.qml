@@ -1,0 +1,118 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Fabrykant
+
+// The one game window: designed at 360 dp wide in portrait and scaled to the screen, with the
+// top bar, the current screen, the bottom tabs and the panels that open over them.
+ApplicationWindow {
+    id: window
+
+    // The app's own view state: whether the market is in front, and whether the invoice list is open.
+    property bool marketShown: false
+    property bool invoicesOpen: false
+    readonly property real designWidth: 360
+    readonly property real designHeight: 640
+    readonly property real unit: Math.min(width / designWidth, height / designHeight)
+
+    width: 360
+    height: 640
+    visible: true
+    visibility: Window.AutomaticVisibility
+    title: "Fabrykant"
+    color: Style.background
+    font.family: Style.family
+    Material.theme: Material.Light
+    Material.accent: Style.accent
+    Material.primary: Style.primary
+
+    Item {
+        id: stage
+
+        // Taller phones get more height in design units, never a wider layout.
+        width: window.designWidth
+        height: window.height / window.unit
+        x: (window.width - width * window.unit) / 2
+        scale: window.unit
+        transformOrigin: Item.TopLeft
+
+        ColumnLayout {
+            // Clear of rounded corners and a notch.
+            anchors.fill: parent
+            anchors.topMargin: 6
+            anchors.bottomMargin: 6
+            spacing: 0
+
+            TopBar {
+                Layout.fillWidth: true
+                onInvoicesRequested: window.invoicesOpen = true
+            }
+
+            Item {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                BasicProductionPage {
+                    anchors.fill: parent
+                }
+                TiersPage {
+                    anchors.fill: parent
+                }
+                UpgradePage {
+                    anchors.fill: parent
+                }
+                CompaniesPage {
+                    anchors.fill: parent
+                }
+                MarketPage {
+                    anchors.fill: parent
+                    visible: window.marketShown
+                    Rectangle {
+                        z: -1
+                        anchors.fill: parent
+                        color: Style.background
+                    }
+                }
+            }
+
+            TabButtonBar {
+                Layout.fillWidth: true
+                marketShown: window.marketShown
+                onMarketRequested: window.marketShown = true
+                onScreenRequested: window.marketShown = false
+            }
+        }
+
+        InvoiceSheet {
+            anchors.fill: parent
+            visible: window.invoicesOpen
+            onBackdropTapped: window.invoicesOpen = false
+        }
+        InvoiceDetail {
+            anchors.fill: parent
+            panelName: "zarzadFakturamiScript.WYSFAK"
+            prefix: "WYSFAK"
+            columns: ["PRODUKT", "", "CENA"]
+        }
+        InvoiceDetail {
+            anchors.fill: parent
+            panelName: "zarzadFakturamiScript.WYSMARK"
+            prefix: "WYSMARK"
+            columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
+        }
+        QuarterlyReport {
+            anchors.fill: parent
+        }
+        SalesReport {
+            anchors.fill: parent
+        }
+        NoticeBanner {
+            x: 16
+            width: parent.width - 32
+        }
+        StartPanel {
+            anchors.fill: parent
+        }
+    }
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import QtQuick.Controls
+import Fabrykant
+
+// A flat, filled button of the game's look. Drawn without the style's shadow layer, so it looks
+// the same on every renderer (the software one of offscreen screenshots included).
+Button {
+    id: root
+
+    property color fillColor: Style.accent
+    property color textColor: Style.lightText
+
+    implicitHeight: Math.max(Style.touch, implicitContentHeight + topPadding + bottomPadding)
+    font.pixelSize: Style.body
+    font.bold: true
+
+    contentItem: Label {
+        text: root.text
+        font: root.font
+        color: root.enabled ? root.textColor : Style.muted
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+    }
+
+    background: Rectangle {
+        implicitWidth: 64
+        implicitHeight: Style.touch - 8
+        y: 4
+        height: root.height - 8
+        radius: 4
+        color: !root.enabled ? "#E0E0E0" : root.down ? Qt.darker(root.fillColor, 1.2) : root.fillColor
+        border.color: root.flat ? "transparent" : Qt.darker(color, 1.1)
+    }
+}

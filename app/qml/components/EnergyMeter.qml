@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The energy meter: consumption, current draw and the running bill.
+Card {
+    implicitHeight: column.implicitHeight + 16
+
+    ColumnLayout {
+        id: column
+
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 2
+
+        SectionTitle {
+            text: "\u26A1 ENERGIA"
+        }
+        Repeater {
+            model: [["ZUŻYCIE", "EnergyScript.zuzycieT"], ["POBÓR", "EnergyScript.currentT"],
+                ["RACHUNEK", "EnergyScript.billT"]]
+
+            RowLayout {
+                id: meterRow
+
+                required property var modelData
+
+                Layout.fillWidth: true
+
+                Label {
+                    text: meterRow.modelData[0]
+                    font.pixelSize: Style.small
+                    color: Style.muted
+                }
+                MoneyLabel {
+                    Layout.fillWidth: true
+                    element: meterRow.modelData[1]
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,88 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// One good in the market table; a tap selects it.
+ItemDelegate {
+    id: root
+
+    required property UiElement row
+    required property int index
+    property bool selected: false
+
+    readonly property UiElement nazwa: root.row.child("nazwaT")
+
+    implicitHeight: Style.touch
+    padding: 0
+    leftPadding: 8
+    rightPadding: 8
+    visible: root.row.visible
+    onClicked: root.row.click()
+
+    background: Rectangle {
+        color: root.selected ? Style.selected : (root.index % 2 ? "#FAFAF8" : Style.card)
+    }
+
+    contentItem: RowLayout {
+        spacing: 4
+
+        Label {
+            Layout.preferredWidth: 78
+            text: root.nazwa.text
+            font.pixelSize: 12
+            font.bold: root.selected
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            Layout.preferredWidth: 66
+            spacing: 2
+
+            MoneyLabel {
+                Layout.fillWidth: true
+                element: root.row.name + ".cenaT"
+                font.pixelSize: 13
+                font.bold: true
+            }
+            TrendArrow {
+                el: root.row.child("stzralkaI")
+            }
+        }
+        ColumnLayout {
+            Layout.preferredWidth: 58
+            spacing: 0
+
+            MoneyLabel {
+                Layout.fillWidth: true
+                element: root.row.name + ".zmianaProcT"
+                font.pixelSize: 10
+            }
+            MoneyLabel {
+                Layout.fillWidth: true
+                element: root.row.name + ".zmianaValT"
+                font.pixelSize: 10
+            }
+        }
+        MoneyLabel {
+            Layout.preferredWidth: 36
+            element: root.row.name + ".stanT"
+            font.pixelSize: 12
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            MoneyLabel {
+                Layout.fillWidth: true
+                element: root.row.name + ".sredniaCenaT"
+                font.pixelSize: 11
+            }
+            MoneyLabel {
+                Layout.fillWidth: true
+                element: root.row.name + ".stanPoPrzerT"
+                font.pixelSize: 9
+                color: Style.muted
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The six processing plants as small cards: status or product, and the progress bar.
+GridLayout {
+    columns: 3
+    rowSpacing: 6
+    columnSpacing: 6
+
+    Repeater {
+        model: 6
+
+        Card {
+            id: card
+
+            required property int index
+            readonly property UiElement label: Ui.element("pieceScript.pieceT[" + index + "]")
+
+            Layout.fillWidth: true
+            implicitHeight: 52
+
+            Column {
+                anchors.fill: parent
+                anchors.margins: 6
+                spacing: 4
+
+                Label {
+                    text: "ZAKŁAD " + (card.index + 1)
+                    font.pixelSize: 9
+                    font.bold: true
+                    color: Style.primaryLight
+                }
+                Label {
+                    width: parent.width
+                    text: card.label.text
+                    visible: card.label.visible
+                    font.pixelSize: 12
+                    elide: Text.ElideRight
+                    color: card.label.text === "n/a" ? Style.muted : Style.text
+                }
+                FillBar {
+                    width: parent.width
+                    element: "pieceScript.pieceIm[" + card.index + "]"
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,68 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// One plant's power and efficiency levels with their buy buttons and prices.
+Card {
+    id: root
+
+    required property int index
+    readonly property string p: "upgradePanelScript."
+
+    implicitHeight: 64
+
+    component LevelButton: ActionButton {
+        id: levelButton
+
+        required property string levelName
+        required property string costName
+        required property int upgrade
+        readonly property UiElement level: Ui.element(levelName)
+        readonly property UiElement cost: Ui.element(costName)
+        readonly property UiElement binding: Ui.element(root.p + "upgrButt[" + upgrade + "]")
+        readonly property bool maxed: levelButton.cost.text === "MAX"
+
+        Layout.fillWidth: true
+        implicitHeight: Style.touch
+        enabled: !levelButton.maxed && levelButton.binding.enabled
+        text: levelButton.level.text + "  " + (levelButton.maxed ? "MAX" : levelButton.cost.text)
+        font.pixelSize: 11
+        font.bold: true
+        fillColor: Style.primary
+        textColor: Style.lightText
+        onClicked: levelButton.binding.click()
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 6
+        spacing: 6
+
+        Label {
+            Layout.preferredWidth: 64
+            text: "ZAKŁAD " + (root.index + 1)
+            font.pixelSize: 12
+            font.bold: true
+        }
+        ColumnLayout {
+            spacing: 0
+            SectionTitle { text: "MOC"; font.pixelSize: 8 }
+            LevelButton {
+                levelName: root.p + "upgrPiecPowerLvlT[" + root.index + "]"
+                costName: root.p + "upgrPiecPowerCostT[" + root.index + "]"
+                upgrade: 7 + 2 * root.index
+            }
+        }
+        ColumnLayout {
+            spacing: 0
+            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: 8 }
+            LevelButton {
+                levelName: root.p + "upgrPiecEffcLvlT[" + root.index + "]"
+                costName: root.p + "upgrPiecEffcCostT[" + root.index + "]"
+                upgrade: 8 + 2 * root.index
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Shapes
+import QtQuick.Controls
+import Fabrykant
+
+// The price line of the selected good. The core gives points with x counting steps and y
+// measured upwards within the element's height; the chart stretches them over its own box.
+Item {
+    id: root
+
+    readonly property UiElement line: Ui.element("wykresTest.LineRenderer")
+    readonly property var pts: root.line.points
+    readonly property real maxX: {
+        let m = 1
+        for (let i = 0; i < root.pts.length; ++i)
+            m = Math.max(m, root.pts[i].x)
+        return m
+    }
+    readonly property real maxY: {
+        if (root.line.sizeY > 0)
+            return root.line.sizeY
+        let m = 1
+        for (let i = 0; i < root.pts.length; ++i)
+            m = Math.max(m, root.pts[i].y)
+        return m
+    }
+    readonly property var mapped: {
+        const out = []
+        for (let i = 0; i < root.pts.length; ++i)
+            out.push(Qt.point(root.pts[i].x / root.maxX * root.width,
+                              root.height - root.pts[i].y / root.maxY * root.height))
+        return out
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FAFAF8"
+        border.color: Style.line
+    }
+
+    Shape {
+        anchors.fill: parent
+        visible: root.line.visible && root.mapped.length > 1
+
+        ShapePath {
+            strokeColor: Style.accent
+            strokeWidth: 2
+            fillColor: "transparent"
+            joinStyle: ShapePath.RoundJoin
+
+            PathPolyline {
+                path: root.mapped
+            }
+        }
+    }
+
+    ElementLabel {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 2
+        element: "surowceMarketScript.maxWykrT"
+        font.pixelSize: 10
+        color: Style.muted
+    }
+    ElementLabel {
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 2
+        element: "surowceMarketScript.minWykrT"
+        font.pixelSize: 10
+        color: Style.muted
+    }
+}

@@ -1,0 +1,119 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The quarterly report card: costs, incomes, result and the ranking of the ten companies.
+Sheet {
+    id: root
+
+    readonly property string prefix: "quartellyRepScript"
+    readonly property UiElement panel: Ui.element(root.prefix + ".panel")
+    readonly property UiElement close: Ui.element(root.prefix + ".zamknijB")
+    readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
+
+    visible: root.panel.exists && root.panel.visible
+    title: "RAPORT KWARTALNY"
+    cardHeight: parent ? parent.height * 0.9 : 500
+
+    Flickable {
+        anchors.fill: parent
+        clip: true
+        contentHeight: column.implicitHeight
+
+        ColumnLayout {
+            id: column
+
+            width: parent.width
+            spacing: 4
+
+            SectionTitle {
+                text: "KOSZTY"
+            }
+            ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: root.prefix + ".C1" }
+            ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: root.prefix + ".C2" }
+            ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: root.prefix + ".C3" }
+            ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: root.prefix + ".C4" }
+            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: root.prefix + ".CT"; strong: true }
+
+            SectionTitle {
+                Layout.topMargin: 8
+                text: "PRZYCHODY"
+            }
+            ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: root.prefix + ".I1" }
+            ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: root.prefix + ".I2" }
+            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: root.prefix + ".IT"; strong: true }
+
+            Rectangle {
+                Layout.fillWidth: true
+                Layout.topMargin: 4
+                height: 1
+                color: Style.line
+            }
+            ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: root.prefix + ".P"; strong: true }
+            ElementLabel {
+                Layout.fillWidth: true
+                element: root.prefix + ".prizeT"
+                color: Style.accent
+                font.bold: true
+            }
+
+            SectionTitle {
+                Layout.topMargin: 8
+                text: "RANKING FIRM"
+            }
+            Repeater {
+                model: 10
+
+                Rectangle {
+                    id: rank
+
+                    required property int index
+                    readonly property UiElement name: Ui.element(root.prefix + ".compNazwa[" + index + "]")
+                    readonly property UiElement profit: Ui.element(root.prefix + ".compProfit[" + index + "]")
+                    // The player's company is the first of the ten.
+                    readonly property bool mine: rank.index === 0
+
+                    Layout.fillWidth: true
+                    implicitHeight: 28
+                    color: rank.mine ? Style.selected : "transparent"
+                    radius: 3
+
+                    RowLayout {
+                        anchors.fill: parent
+                        anchors.leftMargin: 6
+                        anchors.rightMargin: 6
+
+                        Label {
+                            text: (rank.index + 1) + "."
+                            font.pixelSize: 12
+                            color: Style.muted
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: rank.name.text
+                            font.pixelSize: 12
+                            font.bold: rank.mine
+                            elide: Text.ElideRight
+                        }
+                        Label {
+                            text: rank.profit.text
+                            font.family: Style.moneyFamily
+                            font.pixelSize: 12
+                        }
+                    }
+                }
+            }
+            ActionButton {
+                Layout.fillWidth: true
+                Layout.topMargin: 8
+                implicitHeight: 56
+                text: "WZNÓW"
+                font.bold: true
+                fillColor: Style.accent
+                textColor: Style.lightText
+                onClicked: root.close.exists ? root.close.click() : root.resume.click()
+            }
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The quarterly sales report: the revealed products with tier and units sold this quarter.
+Sheet {
+    id: root
+
+    readonly property UiElement panel: Ui.element("ekranyScript.quartellySalesPan")
+    readonly property UiElement list: Ui.element("quartellySalesrepScript.lista")
+    readonly property UiElement close: Ui.element("quartellySalesrepScript.zamknijB")
+
+    visible: root.panel.exists && root.panel.visible
+    title: "SPRZEDAŻ W KWARTALE"
+
+    ColumnLayout {
+        anchors.fill: parent
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            SectionTitle { text: "TIER"; Layout.preferredWidth: 40 }
+            SectionTitle { text: "PRODUKT"; Layout.fillWidth: true }
+            SectionTitle { text: "SZT."; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignRight }
+        }
+        ListView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: root.list.rows
+            delegate: RowLayout {
+                id: line
+
+                required property UiElement row
+
+                width: ListView.view.width
+                height: 36
+
+                Label { Layout.preferredWidth: 40; text: line.row.childAt(0).text; font.pixelSize: 12 }
+                Label { Layout.fillWidth: true; text: line.row.childAt(1).text; font.pixelSize: 12; elide: Text.ElideRight }
+                Label {
+                    Layout.preferredWidth: 56
+                    horizontalAlignment: Text.AlignRight
+                    text: line.row.childAt(2).text
+                    font.family: Style.moneyFamily
+                    font.pixelSize: 12
+                }
+            }
+        }
+        ElementButton {
+            Layout.fillWidth: true
+            element: "quartellySalesrepScript.zamknijB"
+            caption: "ZAMKNIJ"
+        }
+    }
+}

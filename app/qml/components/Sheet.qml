@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// A panel over the current screen with a dimmed backdrop; the content goes in the card.
+Item {
+    id: root
+
+    property string title
+    default property alias content: body.data
+    property real cardHeight: parent ? parent.height * 0.8 : 400
+
+    signal backdropTapped()
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#80000000"
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: root.backdropTapped()
+        }
+    }
+
+    Card {
+        id: card
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        height: root.cardHeight
+
+        // Taps on the card stay on the card.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: Style.gap
+
+            Label {
+                text: root.title
+                font.pixelSize: 16
+                font.bold: true
+                font.letterSpacing: 1
+                color: Style.primary
+            }
+            Item {
+                id: body
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+            }
+        }
+    }
+}

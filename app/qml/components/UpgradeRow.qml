@@ -1,0 +1,73 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// One general upgrade: level, current value → next value, and the buy button with its price.
+Card {
+    id: root
+
+    required property int index
+    required property string caption
+    readonly property string p: "upgradePanelScript."
+    readonly property UiElement cost: Ui.element(root.p + "upgCostT[" + root.index + "]")
+    readonly property UiElement button: Ui.element(root.p + "upgrButt[" + root.index + "]")
+    readonly property bool maxed: root.cost.text === "MAX"
+
+    implicitHeight: 64
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 10
+        anchors.rightMargin: 6
+        spacing: 6
+
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                text: root.caption
+                font.pixelSize: 12
+                font.bold: true
+            }
+            RowLayout {
+                spacing: 4
+
+                ElementLabel {
+                    element: root.p + "lvlT[" + root.index + "]"
+                    font.pixelSize: 11
+                    color: Style.muted
+                }
+                ElementLabel {
+                    element: root.p + "daneT[" + root.index + "]"
+                    font.family: Style.moneyFamily
+                    font.pixelSize: 11
+                }
+                Label {
+                    text: "\u2192"
+                    visible: !root.maxed
+                    font.pixelSize: 11
+                }
+                ElementLabel {
+                    element: root.p + "daneTnext[" + root.index + "]"
+                    visible: !root.maxed && el.visible
+                    font.family: Style.moneyFamily
+                    font.pixelSize: 11
+                    color: Style.positive
+                }
+            }
+        }
+        ActionButton {
+            implicitHeight: Style.touch
+            implicitWidth: 112
+            enabled: !root.maxed && root.button.enabled
+            text: root.maxed ? "MAX" : "UPGRADE " + root.cost.text
+            font.pixelSize: 11
+            font.bold: true
+            fillColor: Style.accent
+            textColor: Style.lightText
+            onClicked: root.button.click()
+        }
+    }
+}

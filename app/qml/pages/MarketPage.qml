@@ -1,0 +1,175 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The market: session line, the table of goods, the selected good with its chart and trade
+// buttons, the plants and the energy meter.
+Flickable {
+    id: root
+
+    readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
+    readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
+    readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
+    readonly property UiElement buy: Ui.element("surowceMarketScript.buyB")
+    // The phase shows in the session line's colour: trading, settlement, break.
+    readonly property color phaseColor: root.buy.enabled ? Style.positive
+                                        : root.session.text.startsWith("Sesja") ? Style.amber : Style.primaryLight
+
+    contentHeight: column.implicitHeight + 16
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+
+    ScrollIndicator.vertical: ScrollIndicator {}
+
+    ColumnLayout {
+        id: column
+
+        x: 8
+        y: 8
+        width: root.width - 16
+        spacing: Style.gap
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 32
+            radius: 4
+            color: root.phaseColor
+            visible: root.session.exists
+
+            Label {
+                anchors.centerIn: parent
+                text: root.session.text
+                color: Style.lightText
+                font.bold: true
+                font.pixelSize: 13
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: table.implicitHeight + 2
+
+            ColumnLayout {
+                id: table
+
+                anchors.fill: parent
+                anchors.margins: 1
+                spacing: 0
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    Layout.topMargin: 4
+                    spacing: 4
+
+                    Repeater {
+                        model: [["TOWAR", 78], ["CENA", 66], ["ZMIANA", 58], ["STAN", 36], ["ŚR. CENA", -1]]
+
+                        SectionTitle {
+                            required property var modelData
+
+                            Layout.preferredWidth: modelData[1]
+                            Layout.fillWidth: modelData[1] < 0
+                            horizontalAlignment: modelData[0] === "TOWAR" ? Text.AlignLeft : Text.AlignRight
+                            text: modelData[0]
+                            font.pixelSize: 9
+                        }
+                    }
+                }
+
+                Repeater {
+                    model: root.table.rows
+
+                    MarketRow {
+                        id: marketRow
+
+                        Layout.fillWidth: true
+                        selected: root.selectedName.text !== ""
+                                  && marketRow.nazwa.text === root.selectedName.text
+                    }
+                }
+            }
+        }
+
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: selected.implicitHeight + 16
+
+            ColumnLayout {
+                id: selected
+
+                anchors.fill: parent
+                anchors.margins: 8
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    ElementLabel {
+                        Layout.fillWidth: true
+                        element: "surowceMarketScript.prodNazNaListwie"
+                        font.pixelSize: 16
+                        font.bold: true
+                    }
+                    Repeater {
+                        model: [["surowceMarketScript.wykres1B", "1×"], ["surowceMarketScript.wykres3B", "3×"],
+                            ["surowceMarketScript.wykres7B", "7×"]]
+
+                        ElementButton {
+                            required property var modelData
+
+                            element: modelData[0]
+                            caption: modelData[1]
+                            flat: true
+                            implicitWidth: 48
+                            fillColor: "transparent"
+                            textColor: Style.accent
+                        }
+                    }
+                }
+
+                PriceChart {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 110
+                }
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    spacing: 6
+
+                    ElementButton {
+                        Layout.fillWidth: true
+                        element: "surowceMarketScript.buyB"
+                        caption: "KUP"
+                        fillColor: Style.positive
+                        textColor: Style.lightText
+                    }
+                    ElementButton {
+                        Layout.fillWidth: true
+                        element: "surowceMarketScript.sellB"
+                        caption: "SPRZEDAJ"
+                        fillColor: Style.negative
+                        textColor: Style.lightText
+                    }
+                    ElementButton {
+                        Layout.fillWidth: true
+                        element: "surowceMarketScript.processB"
+                        caption: "PRZETWÓRZ"
+                        fillColor: Style.primary
+                        textColor: Style.lightText
+                    }
+                }
+            }
+        }
+
+        PlantCards {
+            Layout.fillWidth: true
+        }
+
+        EnergyMeter {
+            Layout.fillWidth: true
+        }
+    }
+}

@@ -1,0 +1,72 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The product tiers: the six tier tabs as a segmented row over the tier's product list.
+Item {
+    id: root
+
+    readonly property UiElement panel: Ui.element("ekranyScript.tier1Pan")
+    readonly property UiElement list: Ui.element("ProductionTiersScriptDwa.lista")
+
+    visible: root.panel.visible
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: Style.gap
+
+        Row {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Repeater {
+                model: 6
+
+                AbstractButton {
+                    id: tierTab
+
+                    required property int index
+                    readonly property UiElement tab: Ui.element("ekranyScript.Tier[" + index + "]")
+                    readonly property bool selected: tierTab.tab.picture === "yel"
+
+                    width: (root.width - 16) / 6
+                    height: Style.touch
+                    onClicked: tierTab.tab.click()
+
+                    background: Rectangle {
+                        color: tierTab.selected ? Style.accent : Style.card
+                        border.color: Style.line
+                    }
+                    contentItem: Label {
+                        text: "T" + (tierTab.index + 1)
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        font.bold: true
+                        color: tierTab.selected ? Style.lightText : Style.text
+                    }
+                }
+            }
+        }
+
+        ListView {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: root.list.rows
+            delegate: ItemDelegate {
+                id: productRow
+
+                required property UiElement row
+                required property int index
+
+                width: ListView.view.width
+                height: 60
+                visible: productRow.row.visible
+                text: productRow.row.childAt(0).text
+                onClicked: productRow.row.click()
+            }
+        }
+    }
+}

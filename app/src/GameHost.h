@@ -1,0 +1,49 @@
+// Runs the game in a window: builds the platform services from Qt, loads the screens, and feeds
+// the game's clock from a frame timer (or from fixed steps in the screenshot and script modes).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+#include "AppOptions.h"
+
+class QQmlApplicationEngine;
+class QQuickWindow;
+class UiBridge;
+
+namespace fab {
+class Game;
+class ScriptRunner;
+}  // namespace fab
+
+class GameHost : public QObject {
+    Q_OBJECT
+
+public:
+    explicit GameHost(AppOptions options, QObject* parent = nullptr);
+    ~GameHost() override;
+
+    // Builds the game and shows the screens; false, with a message on stderr, when it cannot.
+    bool start();
+
+private:
+    void frame();
+    void fixedStep();
+    void finishFixedRun();
+    bool loadScript();
+
+    AppOptions options_;
+    std::unique_ptr<fab::Game> game_;
+    std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    std::unique_ptr<fab::ScriptRunner> script_;
+    QQuickWindow* window_ = nullptr;
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 lastNs_ = 0;
+    int idleFrames_ = 0;
+    std::int64_t stepsLeft_ = 0;  // fixed-step modes: frames still to run before the next command
+};

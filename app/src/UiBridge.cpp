@@ -1,0 +1,59 @@
+#include "UiBridge.h"
+
+#include <QQmlEngine>
+
+#include "UiElement.h"
+#include "UiRows.h"
+#include "platform/Ui.h"
+
+namespace {
+constexpr const char* kBridgeProperty = "fabrykantUiBridge";
+}
+
+UiBridge::UiBridge(fab::UiModel* model, QObject* parent) : QObject(parent), model_(model) {
+    if (model_) {
+        revision_ = model_->revision();
+        structure_ = model_->structureRevision();
+    }
+}
+
+UiBridge::~UiBridge() = default;
+
+void UiBridge::install(QQmlEngine& engine, UiBridge& bridge) {
+    engine.setProperty(kBridgeProperty, QVariant::fromValue(&bridge));
+}
+
+// The singleton is the bridge the host installed on the engine; an engine without one (a QML
+// preview, a lint run) gets an empty bridge, so every screen loads and shows nothing.
+UiBridge* UiBridge::create(QQmlEngine* qmlEngine, QJSEngine*) {
+    auto* bridge = qmlEngine ? qmlEngine->property(kBridgeProperty).value<UiBridge*>() : nullptr;
+    if (bridge) {
+        QJSEngine::setObjectOwnership(bridge, QJSEngine::CppOwnership);
+        return bridge;
+    }
+    return new UiBridge(nullptr);
+}
+
+UiElement* UiBridge::element(const QString& name) {
+    auto it = elements_.constFind(name);
+    if (it != elements_.constEnd()) return it.value();
+    auto* e = new UiElement(*this, name);
+    QJSEngine::setObjectOwnership(e, QJSEngine::CppOwnership);
+    elements_.insert(name, e);
+    order_.push_back(e);
+    return e;
+}
+
+void UiBridge::sync() {
+    lastChanged_ = false;
+    if (!model_ || model_->revision() == revision_) return;
+    lastChanged_ = true;
+    revision_ = model_->revision();
+    const bool structural = model_->structureRevision() != structure_;
+    structure_ = model_->structureRevision();
+    // Elements first: a row model counts the rows of its list element, which must not point at
+    // a destroyed element. Indexing, because a handler may create elements (new delegates make
+    // their rows' children); those start up to date.
+    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->refresh(*model_, structural);
+    for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->refresh();
+}

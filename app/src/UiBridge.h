@@ -1,0 +1,56 @@
+// The QML singleton Ui: reaches the core's UI elements by name and tells QML what changed.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+#include <vector>
+
+class QJSEngine;
+class QQmlEngine;
+class UiElement;
+class UiRows;
+
+namespace fab {
+class UiModel;
+}
+
+class UiBridge : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("UiElement.h")
+    QML_NAMED_ELEMENT(Ui)
+    QML_SINGLETON
+
+public:
+    // model may be null (an empty bridge whose every element is inert).
+    explicit UiBridge(fab::UiModel* model, QObject* parent = nullptr);
+    ~UiBridge() override;
+
+    // The bridge an engine serves, set before the first QML file is loaded.
+    static void install(QQmlEngine& engine, UiBridge& bridge);
+    static UiBridge* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+
+    // The element of that name; the same object for the same name, for the bridge's lifetime.
+    Q_INVOKABLE UiElement* element(const QString& name);
+
+    // Emits the change signals for what changed in the model since the last call. Cheap when
+    // nothing changed: one counter comparison.
+    void sync();
+    // Whether the last sync() found a change.
+    bool lastSyncChanged() const { return lastChanged_; }
+
+    fab::UiModel* model() const { return model_; }
+    void registerRows(UiRows* rows) { rows_.push_back(rows); }
+
+private:
+    fab::UiModel* model_;
+    QHash<QString, UiElement*> elements_;
+    std::vector<UiElement*> order_;
+    std::vector<UiRows*> rows_;
+    std::uint64_t revision_ = 0;
+    std::uint64_t structure_ = 0;
+    bool lastChanged_ = false;
+};

@@ -1,0 +1,119 @@
+#include "UiElement.h"
+
+#include <QPointF>
+
+#include "UiBridge.h"
+#include "UiRows.h"
+#include "platform/Ui.h"
+
+UiElement::UiElement(UiBridge& bridge, QString name)
+    : QObject(&bridge),
+      bridge_(bridge),
+      name_(std::move(name)),
+      key_(name_.toStdString()),
+      positional_(key_.find('[') != std::string::npos) {
+    if (auto* model = bridge_.model()) {
+        e_ = model->find(key_);
+        if (e_) seen_ = e_->revision();
+    }
+}
+
+QString UiElement::kind() const { return e_ ? QString::fromLatin1(fab::kindName(e_->kind())) : QString(); }
+QString UiElement::text() const { return e_ ? QString::fromStdString(e_->text()) : QString(); }
+bool UiElement::visible() const { return e_ && e_->visible(); }
+bool UiElement::enabled() const { return e_ && e_->enabled(); }
+qreal UiElement::fill() const { return e_ ? e_->fill() : 0.0; }
+QString UiElement::picture() const { return e_ ? QString::fromStdString(e_->picture()) : QString(); }
+bool UiElement::shadow() const { return e_ && e_->shadow(); }
+bool UiElement::on() const { return e_ && e_->isOn(); }
+qreal UiElement::value() const { return e_ ? e_->value() : 0.0; }
+qreal UiElement::min() const { return e_ ? e_->minValue() : 0.0; }
+qreal UiElement::max() const { return e_ ? e_->maxValue() : 1.0; }
+qreal UiElement::posX() const { return e_ ? e_->position().x : 0.0; }
+qreal UiElement::posY() const { return e_ ? e_->position().y : 0.0; }
+qreal UiElement::scaleX() const { return e_ ? e_->scale().x : 1.0; }
+qreal UiElement::scaleY() const { return e_ ? e_->scale().y : 1.0; }
+qreal UiElement::sizeX() const { return e_ ? e_->size().x : 0.0; }
+qreal UiElement::sizeY() const { return e_ ? e_->size().y : 0.0; }
+int UiElement::count() const { return e_ ? static_cast<int>(e_->children().size()) : 0; }
+
+QColor UiElement::color() const {
+    if (!e_) return QColor(Qt::transparent);
+    const fab::Color c = e_->color();
+    return QColor::fromRgbF(c.r, c.g, c.b, c.a);
+}
+
+QVariantList UiElement::points() const {
+    QVariantList out;
+    if (!e_) return out;
+    out.reserve(static_cast<qsizetype>(e_->points().size()));
+    for (auto p : e_->points()) out.append(QPointF(p.x, p.y));
+    return out;
+}
+
+UiRows* UiElement::rows() {
+    if (!rows_) {
+        rows_ = new UiRows(bridge_, *this, this);
+        bridge_.registerRows(rows_);
+    }
+    return rows_;
+}
+
+// Input changes the model; syncing right away lets the tap's effect show in the same frame.
+bool UiElement::click() {
+    auto* m = bridge_.model();
+    const bool ran = m && m->click(key_);
+    bridge_.sync();
+    return ran;
+}
+
+bool UiElement::toggle(bool on) {
+    auto* m = bridge_.model();
+    const bool ran = m && m->toggle(key_, on);
+    bridge_.sync();
+    return ran;
+}
+
+bool UiElement::slide(qreal value) {
+    auto* m = bridge_.model();
+    const bool ran = m && m->slide(key_, static_cast<float>(value));
+    bridge_.sync();
+    return ran;
+}
+
+bool UiElement::press() {
+    auto* m = bridge_.model();
+    const bool ran = m && m->press(key_);
+    bridge_.sync();
+    return ran;
+}
+
+bool UiElement::release() {
+    auto* m = bridge_.model();
+    const bool ran = m && m->release(key_);
+    bridge_.sync();
+    return ran;
+}
+
+UiElement* UiElement::child(const QString& shortName) const {
+    return bridge_.element(name_ + QLatin1Char('.') + shortName);
+}
+
+UiElement* UiElement::childAt(int index) const {
+    const fab::Element* c = e_ && index >= 0 ? e_->childAt(static_cast<std::size_t>(index)) : nullptr;
+    if (!c) return bridge_.element(name_ + QStringLiteral("[missing]"));
+    return bridge_.element(QString::fromStdString(c->name()));
+}
+
+void UiElement::refresh(const fab::UiModel& model, bool structureChanged) {
+    const fab::Element* now = structureChanged ? model.find(key_) : e_;
+    const std::uint64_t rev = now ? now->revision() : 0;
+    // Rows and their children are destroyed and made anew under the same names; a new element
+    // may sit at the old one's address with the same revision, so after a structural change an
+    // element of a row always counts as changed.
+    const bool remade = structureChanged && positional_ && (now || e_);
+    if (now == e_ && rev == seen_ && !remade) return;
+    e_ = now;
+    seen_ = rev;
+    Q_EMIT changed();
+}

@@ -1,0 +1,185 @@
+// The bridge offscreen: QML bound to the core's UI elements follows changes made in the core,
+// delivers taps to the core's bindings, and the real screens load over an assembled game.
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "UiBridge.h"
+#include "UiElement.h"
+#include "UiRows.h"
+#include "game/Game.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+namespace {
+
+// An engine serving a bridge over a game's UI model, and a QML snippet made from it.
+struct Harness {
+    fab::Game game{fab::GameOptions{}};
+    UiBridge bridge{&game.ui()};
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+
+    Harness() {
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(engine, bridge);
+    }
+    QObject* load(const QByteArray& qml) {
+        QQmlComponent c(&engine);
+        c.setData("import QtQuick\nimport Fabrykant\n" + qml, QUrl(QStringLiteral("qrc:/test.qml")));
+        root.reset(c.create());
+        if (!root) qWarning() << c.errors();
+        return root.get();
+    }
+};
+
+}  // namespace
+
+class UiBridgeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void labelFollowsCoreText() {
+        Harness h;
+        fab::Element& label = h.game.ui().add("testScript.labelT", fab::ElementKind::Text);
+        label.setText("czas gry: 1");
+        QObject* text = h.load(R"(Text { text: Ui.element("testScript.labelT").text
+                                         visible: Ui.element("testScript.labelT").visible })");
+        QVERIFY(text);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("czas gry: 1"));
+
+        label.setText("czas gry: 2 \u017c\u00f3\u0142w");
+        QCOMPARE(text->property("text").toString(), QStringLiteral("czas gry: 1"));  // not before the frame
+        h.bridge.sync();
+        QCOMPARE(text->property("text").toString(), QStringLiteral("czas gry: 2 \u017c\u00f3\u0142w"));
+
+        label.setVisible(false);
+        h.bridge.sync();
+        QCOMPARE(text->property("visible").toBool(), false);
+    }
+
+    void unchangedModelSignalsNothing() {
+        Harness h;
+        h.game.ui().add("testScript.aT", fab::ElementKind::Text).setText("a");
+        fab::Element& b = h.game.ui().add("testScript.bT", fab::ElementKind::Text);
+        UiElement* a = h.bridge.element(QStringLiteral("testScript.aT"));
+        UiElement* bw = h.bridge.element(QStringLiteral("testScript.bT"));
+        h.bridge.sync();
+        QSignalSpy aSpy(a, &UiElement::changed);
+        QSignalSpy bSpy(bw, &UiElement::changed);
+        h.bridge.sync();
+        QVERIFY(!h.bridge.lastSyncChanged());
+        b.setText("b");
+        h.bridge.sync();
+        QVERIFY(h.bridge.lastSyncChanged());
+        QCOMPARE(aSpy.count(), 0);
+        QCOMPARE(bSpy.count(), 1);
+        QCOMPARE(h.bridge.element(QStringLiteral("testScript.aT")), a);
+    }
+
+    void missingElementIsInertUntilItAppears() {
+        Harness h;
+        QObject* text = h.load(R"(Text { text: Ui.element("laterScript.kasaT").text
+                                         visible: Ui.element("laterScript.kasaT").visible })");
+        QVERIFY(text);
+        QCOMPARE(text->property("visible").toBool(), false);
+        QCOMPARE(text->property("text").toString(), QString());
+        QVERIFY(!h.bridge.element(QStringLiteral("laterScript.kasaT"))->click());
+
+        h.game.ui().add("laterScript.kasaT", fab::ElementKind::Text).setText("12,50");
+        h.bridge.sync();
+        QCOMPARE(text->property("visible").toBool(), true);
+        QCOMPARE(text->property("text").toString(), QStringLiteral("12,50"));
+    }
+
+    void tapRunsTheBindingAndShowsItsEffectAtOnce() {
+        Harness h;
+        fab::Element& counter = h.game.ui().add("testScript.ileT", fab::ElementKind::Text);
+        fab::Element& button = h.game.ui().add("testScript.plusB", fab::ElementKind::Button);
+        int clicks = 0;
+        button.onClick = [&] { counter.setText(std::to_string(++clicks)); };
+        QObject* text = h.load(R"(Text { text: Ui.element("testScript.ileT").text })");
+        QVERIFY(text);
+        UiElement* b = h.bridge.element(QStringLiteral("testScript.plusB"));
+        QVERIFY(b->click());
+        QCOMPARE(text->property("text").toString(), QStringLiteral("1"));
+        button.setEnabled(false);
+        h.bridge.sync();
+        QVERIFY(!b->click());
+        QCOMPARE(clicks, 1);
+    }
+
+    void rowsFollowTheList() {
+        Harness h;
+        fab::UiModel& ui = h.game.ui();
+        ui.defineTemplate({"testScript.wiersz", {{"nrT", fab::ElementKind::Text}}});
+        fab::Element& list = ui.add("testScript.lista", fab::ElementKind::List);
+        for (int i = 0; i < 3; ++i) ui.addRow(list, "testScript.wiersz").child("nrT")->setText(std::to_string(i));
+        QObject* view = h.load(R"(Column {
+            property alias count: rep.count
+            function textAt(i) { return rep.itemAt(i).text }
+            Repeater { id: rep; model: Ui.element("testScript.lista").rows
+                Text { required property UiElement row; text: row.child("nrT").text } } })");
+        QVERIFY(view);
+        QCOMPARE(view->property("count").toInt(), 3);
+
+        // Rebuilt from scratch with other contents, as the invoice list is every second.
+        ui.removeRows(list);
+        for (int i = 0; i < 2; ++i) ui.addRow(list, "testScript.wiersz").child("nrT")->setText("r" + std::to_string(i));
+        h.bridge.sync();
+        QCOMPARE(view->property("count").toInt(), 2);
+        QVariant text;
+        QMetaObject::invokeMethod(view, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, 1));
+        QCOMPARE(text.toString(), QStringLiteral("r1"));
+
+        ui.addRow(list, "testScript.wiersz").child("nrT")->setText("r2");
+        ui.removeRow(list, 0);
+        h.bridge.sync();
+        QCOMPARE(view->property("count").toInt(), 2);
+        QMetaObject::invokeMethod(view, "textAt", Q_RETURN_ARG(QVariant, text), Q_ARG(QVariant, 0));
+        QCOMPARE(text.toString(), QStringLiteral("r1"));
+    }
+
+    // The real screens over the assembled game: they load without a QML warning, and the
+    // balance in the top bar shows the core's balance text as it changes.
+    void screensLoadAndShowTheBalance() {
+        fab::Game game{fab::GameOptions{}};
+        UiBridge bridge(&game.ui());
+        QQmlApplicationEngine engine;
+        QStringList warnings;
+        connect(&engine, &QQmlEngine::warnings, this, [&](const QList<QQmlError>& list) {
+            for (const auto& w : list) warnings << w.toString();
+        });
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(engine, bridge);
+        engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        for (int i = 0; i < 60; ++i) {
+            game.advance(1.0 / 60);
+            bridge.sync();
+        }
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+
+        auto* balance = engine.rootObjects().constFirst()->findChild<QObject*>(QStringLiteral("balance"));
+        QVERIFY(balance);
+        fab::Element* kasa = game.ui().find("cashScript.kasaT");
+        if (!kasa) QSKIP("the cash account is not assembled into the game yet");
+        QCOMPARE(balance->property("text").toString(), QString::fromStdString(kasa->text()));
+        kasa->setText("-7,25");
+        bridge.sync();
+        QCOMPARE(balance->property("text").toString(), QStringLiteral("-7,25"));
+        QCOMPARE(balance->property("negative").toBool(), true);
+    }
+};
+
+QTEST_MAIN(UiBridgeTest)
+#include "UiBridge_test.moc"
