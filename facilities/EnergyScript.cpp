@@ -1,0 +1,108 @@
+#include "facilities/EnergyScript.h"
+
+#include <algorithm>
+#include <string>
+
+#include "progression/upgradePanelScript.h"
+#include "state/daneScript.h"
+
+namespace fab {
+
+namespace {
+constexpr const char* kPlik = "/en.dat";
+constexpr double kOkresOdczytu = 0.5;
+// The plant tables have entries for levels 0 to 10.
+constexpr int kNajwyzszyPoziom = 10;
+}  // namespace
+
+EnergyScript::EnergyScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
+    zuzycieT = &p.ui.add("EnergyScript.zuzycieT", ElementKind::Text);
+    currentT = &p.ui.add("EnergyScript.currentT", ElementKind::Text);
+    billT = &p.ui.add("EnergyScript.billT", ElementKind::Text);
+}
+
+void EnergyScript::zuzycieCalc(float ileDodac) {
+    zuzycie += ileDodac;
+    wyswietlanieUpdate();
+}
+
+void EnergyScript::koniecOkresu() {
+    zuzycie = 0;
+    bill = 0;
+    wyswietlanieUpdate();
+}
+
+void EnergyScript::wyswietlanieUpdate() {
+    bill = zuzycie * cena;
+    zuzycieT->setText(p_.culture.format(zuzycie, "#.000"));
+    currentT->setText(p_.culture.format(current, "#.000"));
+    billT->setText(p_.culture.format(bill, "#.00"));
+}
+
+void EnergyScript::zuzycieUpdate() {
+    current = 0;
+    if (DATA) {
+        const std::size_t plants = std::min<std::size_t>(6, DATA->pieceStatus.size());
+        for (std::size_t i = 0; i < plants; ++i) {
+            if (DATA->pieceStatus[i] != "working") continue;
+            int l = 0;
+            if (UPGR && 7 + 2 * i < UPGR->currUpgrLev.size()) l = UPGR->currUpgrLev[7 + 2 * i];
+            const auto lv = static_cast<std::size_t>(std::clamp(l, 0, kNajwyzszyPoziom));
+            const auto prod = static_cast<std::size_t>(DATA->pieceProd[i]);
+            if (prod >= DATA->towDrugCzas.size()) continue;
+            const float b = DATA->pieceEnergiaBaza[lv];
+            const float t = DATA->towDrugCzas[prod] / b - DATA->pieceEnergiaParam[lv];
+            current += b * (b * t) / 10 / t;
+        }
+    }
+    wyswietlanieUpdate();
+}
+
+void EnergyScript::load() {
+    energyData wczytane;
+    if (plik_.load(wczytane) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    dane = wczytane;
+    zuzycie = dane.s_zuzycie;
+}
+
+void EnergyScript::save() {
+    dane.s_zuzycie = zuzycie;
+    plik_.save(dane);
+}
+
+void EnergyScript::zeruj() {
+    zuzycie = 0;
+    save();
+}
+
+void EnergyScript::start() {
+    load();
+    wyswietlanieUpdate();
+    cena = 0.2f;
+    zuzycieUpdate();
+    routine_ = p_.scheduler.every(kOkresOdczytu, [this] {
+        zuzycieUpdate();
+        save();
+    });
+}
+
+void EnergyScript::expose(Registry& r) {
+    const std::string n = "EnergyScript";
+    r.operation(n, "zuzycieCalc", this, &EnergyScript::zuzycieCalc);
+    r.operation(n, "koniecOkresu", this, &EnergyScript::koniecOkresu);
+    r.operation(n, "wyswietlanieUpdate", this, &EnergyScript::wyswietlanieUpdate);
+    r.operation(n, "zuzycieUpdate", this, &EnergyScript::zuzycieUpdate);
+    r.operation(n, "load", this, &EnergyScript::load);
+    r.operation(n, "save", this, &EnergyScript::save);
+    r.operation(n, "zeruj", this, &EnergyScript::zeruj);
+    r.field(n, "zuzycie", [this] { return Value(zuzycie); });
+    r.field(n, "current", [this] { return Value(current); });
+    r.field(n, "bill", [this] { return Value(bill); });
+    r.field(n, "cena", [this] { return Value(cena); });
+    r.field(n, "dane", [this] { return Value(Object{{"s_zuzycie", Value(dane.s_zuzycie)}}); });
+}
+
+}  // namespace fab

@@ -1,0 +1,206 @@
+#include "progression/upgradePanelScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "facilities/pieceScript.h"
+#include "money/cashScript.h"
+#include "state/daneScript.h"
+
+namespace fab {
+
+namespace {
+constexpr const char* kPlik = "/upg.dat";
+constexpr int kPunktyNaStart = 10;
+
+std::string indexed(const char* field, int i) {
+    return std::string("upgradePanelScript.") + field + "[" + std::to_string(i) + "]";
+}
+}  // namespace
+
+upgradePanelScript::upgradePanelScript(Platform& p)
+    : upgrPoints(static_cast<std::uint32_t>(p.random.next())), p_(p), plik_(p.storage, p.log, kPlik) {
+    for (int r = 0; r < 4; ++r) {
+        lvlT[r] = &p.ui.add(indexed("lvlT", r), ElementKind::Text);
+        daneT[r] = &p.ui.add(indexed("daneT", r), ElementKind::Text);
+        daneTnext[r] = &p.ui.add(indexed("daneTnext", r), ElementKind::Text);
+        upgCostT[r] = &p.ui.add(indexed("upgCostT", r), ElementKind::Text);
+        upgrOptB[r] = &p.ui.add(indexed("upgrOptB", r), ElementKind::Button);
+        upgrButt[r] = &p.ui.add(indexed("upgrButt", r), ElementKind::Button);
+    }
+    for (int j = 0; j < 6; ++j) {
+        upgrPiecPowerLvlT[j] = &p.ui.add(indexed("upgrPiecPowerLvlT", j), ElementKind::Text);
+        upgrPiecEffcLvlT[j] = &p.ui.add(indexed("upgrPiecEffcLvlT", j), ElementKind::Text);
+        upgrPiecPowerCostT[j] = &p.ui.add(indexed("upgrPiecPowerCostT", j), ElementKind::Text);
+        upgrPiecEffcCostT[j] = &p.ui.add(indexed("upgrPiecEffcCostT", j), ElementKind::Text);
+    }
+    for (int k = 7; k <= 18; ++k) upgrButt[k] = &p.ui.add(indexed("upgrButt", k), ElementKind::Button);
+    upgOptions = &p.ui.add("upgradePanelScript.upgOptions", ElementKind::Panel);
+    upgOptions->setVisible(false);
+    buyPointsButt = &p.ui.add("upgradePanelScript.buyPointsButt", ElementKind::Button);
+    upgrPointsT = &p.ui.add("upgradePanelScript.upgrPointsT", ElementKind::Text);
+    upgrPointsMainT = &p.ui.add("upgradePanelScript.upgrPointsMainT", ElementKind::Text);
+    load();
+}
+
+int upgradePanelScript::level(int k) const {
+    if (k < 0 || k >= static_cast<int>(currUpgrLev.size())) return 0;
+    return currUpgrLev[static_cast<std::size_t>(k)];
+}
+
+bool upgradePanelScript::canBuy(int k) const {
+    if (k < 0 || k >= upgradeCount) return false;
+    const int l = level(k);
+    if (l >= topLevel(k)) return false;
+    // Without the tables there is no price to charge.
+    return DATA && static_cast<std::size_t>(k) < DATA->daneUpg.size() &&
+           static_cast<std::size_t>(l) < DATA->daneUpg[static_cast<std::size_t>(k)].upgCena.size();
+}
+
+float upgradePanelScript::wartosc(int k) const {
+    if (!DATA || k < 0 || static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
+    const auto& w = DATA->daneUpg[static_cast<std::size_t>(k)].upgWart;
+    const auto l = static_cast<std::size_t>(std::max(0, level(k)));
+    return l < w.size() ? w[l] : 0.0f;
+}
+
+void upgradePanelScript::upgrklik(int ktory) {
+    // At the top level there is no next price and no next table entry: the purchase is refused.
+    if (!canBuy(ktory)) return;
+    const auto k = static_cast<std::size_t>(ktory);
+    const float cena = DATA->daneUpg[k].upgCena[static_cast<std::size_t>(currUpgrLev[k])];
+    if (KASA) KASA->useCash(std::trunc(cena), "up");
+    currUpgrLev[k] += 1;
+    if (isPlantPowerUpgrade(ktory)) {
+        const auto i = static_cast<std::size_t>((ktory - 7) / 2);
+        if (i < DATA->pieceStatus.size()) {
+            // A plant kept working through a new game (which resets the levels, not the plants)
+            // keeps its unit: making it "idle" under a running unit would let the market start a
+            // second one on it and lose the first.
+            if (currUpgrLev[k] == 1 && DATA->pieceStatus[i] != "working") {
+                DATA->pieceStatus[i] = "idle";
+                DATA->pieceProgres[i] = 0;
+                DATA->pieceProd[i] = 0;
+                if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText("idle");
+            }
+            DATA->pieceSpeed[i] = wartosc(ktory);
+            DATA->savePiece();
+        }
+    }
+    odsw();
+    save();
+}
+
+void upgradePanelScript::upgrOptions(int ktory) {
+    // The options component chooses what it shows from kery once it is part of the game.
+    (void)ktory;
+    upgOptions->setVisible(true);
+}
+
+void upgradePanelScript::odsw() {
+    const Culture& c = p_.culture;
+    auto cena = [&](int k) -> std::string {
+        if (!canBuy(k)) return "MAX";
+        return c.toString(DATA->daneUpg[static_cast<std::size_t>(k)].upgCena[static_cast<std::size_t>(level(k))]);
+    };
+    auto wartoscNa = [&](int k, int l) -> float {
+        if (!DATA || static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
+        const auto& w = DATA->daneUpg[static_cast<std::size_t>(k)].upgWart;
+        return l >= 0 && static_cast<std::size_t>(l) < w.size() ? w[static_cast<std::size_t>(l)] : 0.0f;
+    };
+    for (int r = 0; r < 4; ++r) {
+        const int l = level(r);
+        lvlT[r]->setText(c.toString(l));
+        upgCostT[r]->setText(canBuy(r) ? "UPGRADE " + cena(r) : "MAX");
+        daneT[r]->setText(c.toString(wartoscNa(r, l)));
+        daneTnext[r]->setText(l < topLevel(r) ? c.toString(wartoscNa(r, l + 1)) : "MAX");
+    }
+    for (int j = 0; j < 6; ++j) {
+        const int moc = 7 + 2 * j, eff = 8 + 2 * j;
+        upgrPiecPowerLvlT[j]->setText("LVL. " + c.toString(level(moc)));
+        upgrPiecEffcLvlT[j]->setText("LVL. " + c.toString(level(eff)));
+        upgrPiecPowerCostT[j]->setText(cena(moc));
+        upgrPiecEffcCostT[j]->setText(cena(eff));
+    }
+    for (int k = 0; k < upgradeCount; ++k)
+        if (upgrButt[k]) upgrButt[k]->setEnabled(canBuy(k));
+    upgrPointsT->setText(c.toString(upgrPoints.get()));
+    upgrPointsMainT->setText(c.toString(upgrPoints.get()));
+}
+
+void upgradePanelScript::add(int ile) {
+    upgrPoints += ile;
+    odsw();
+    save();
+}
+
+void upgradePanelScript::use(int ile) {
+    upgrPoints -= ile;
+    odsw();
+    save();
+}
+
+void upgradePanelScript::buyPoints() {
+    add(1);
+    odsw();
+    save();
+}
+
+void upgradePanelScript::zeruj() {
+    currUpgrLev.assign(upgradeCount, 0);
+    upgrPoints = kPunktyNaStart;
+    odsw();
+    save();
+}
+
+void upgradePanelScript::load() {
+    daneUpg wczytane;
+    if (plik_.load(wczytane) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    std::vector<int> poziomy;
+    if (wczytane.s_currUpgrLev) poziomy.assign(wczytane.s_currUpgrLev->begin(), wczytane.s_currUpgrLev->end());
+    // Every reader indexes all 24 upgrades and the tables by the level: a record written
+    // elsewhere with fewer entries or levels outside the tables must not reach them.
+    poziomy.resize(upgradeCount, 0);
+    for (int k = 0; k < upgradeCount; ++k) {
+        auto& l = poziomy[static_cast<std::size_t>(k)];
+        l = std::clamp(l, 0, topLevel(k));
+    }
+    currUpgrLev = std::move(poziomy);
+    upgrPoints = wczytane.s_upgrPoints;
+    dane = std::move(wczytane);
+    odsw();
+}
+
+void upgradePanelScript::save() {
+    dane.s_currUpgrLev.emplace(currUpgrLev.begin(), currUpgrLev.end());
+    dane.s_upgrPoints = upgrPoints.get();
+    plik_.save(dane);
+}
+
+void upgradePanelScript::start() { odsw(); }
+
+void upgradePanelScript::expose(Registry& r) {
+    const std::string n = "upgradePanelScript";
+    r.operation(n, "upgrklik", this, &upgradePanelScript::upgrklik);
+    r.operation(n, "upgrOptions", this, &upgradePanelScript::upgrOptions);
+    r.operation(n, "odsw", this, &upgradePanelScript::odsw);
+    r.operation(n, "add", this, &upgradePanelScript::add);
+    r.operation(n, "use", this, &upgradePanelScript::use);
+    r.operation(n, "buyPoints", this, &upgradePanelScript::buyPoints);
+    r.operation(n, "zeruj", this, &upgradePanelScript::zeruj);
+    r.operation(n, "load", this, &upgradePanelScript::load);
+    r.operation(n, "save", this, &upgradePanelScript::save);
+    r.field(n, "currUpgrLev", [this] { return Value::list(currUpgrLev); });
+    r.field(n, "upgrPoints", [this] { return Value(upgrPoints.get()); });
+    r.field(n, "PointsCountN", [this] { return Value(PointsCountN()); });
+    r.field(n, "dane", [this] {
+        Value lev = dane.s_currUpgrLev ? Value::list(*dane.s_currUpgrLev) : Value();
+        return Value(Object{{"s_currUpgrLev", lev}, {"s_upgrPoints", Value(dane.s_upgrPoints)}});
+    });
+}
+
+}  // namespace fab
