@@ -30,8 +30,9 @@ public static class Bench {
             double decode = Time(minSeconds, () => formatter.Deserialize(new MemoryStream(data, false)));
             var sb = new StringBuilder("{\"file\": ");
             Json.AppendString(sb, args[i]);
-            sb.AppendFormat(CultureInfo.InvariantCulture, ", \"bytes\": {0}, \"encode_ns\": {1:F0}, \"decode_ns\": {2:F0}}}",
+            sb.AppendFormat(CultureInfo.InvariantCulture, ", \"bytes\": {0}, \"encode_ns\": {1:F0}, \"decode_ns\": {2:F0}",
                             data.Length, encode, decode);
+            sb.Append('}');
             Console.WriteLine(sb.ToString());
         }
         return 0;
