@@ -47,7 +47,7 @@ public:
     std::array<std::string, ileFirm> companyName{};
     companyData dane;  // the save record; nothing in the game loads or saves it
 
-    void companysProdSoldAdd(std::vector<std::string> dane);
+    void companysProdSoldAdd(std::vector<std::string> linie);
     void playerCashChange(float prof);
     void playerBuild(int prod);
     void generateNewDemand();

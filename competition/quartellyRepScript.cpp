@@ -1,0 +1,96 @@
+#include "competition/quartellyRepScript.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+#include "competition/companysScript.h"
+#include "money/cashScript.h"
+
+namespace fab {
+
+namespace {
+// The name the player's own row shows in the ranking.
+constexpr const char* kPlayerName = "TWOJA FIRMA";
+// The look of the player's row, so it stands out from the rivals.
+constexpr Color kPlayerColor{1.0f, 0.75f, 0.2f, 1.0f};
+}  // namespace
+
+quartellyRepScript::quartellyRepScript(Platform& p) : p_(p) {
+    panel = &p.ui.add("quartellyRepScript", ElementKind::Panel);
+    panel->setVisible(false);
+    auto text = [&](const char* name) { return &p.ui.addChild(*panel, name, ElementKind::Text); };
+    C1 = text("C1");
+    C2 = text("C2");
+    C3 = text("C3");
+    C4 = text("C4");
+    CT = text("CT");
+    I1 = text("I1");
+    I2 = text("I2");
+    IT = text("IT");
+    P = text("P");
+    prizeT = text("prizeT");
+    prizeT->setVisible(false);
+    for (std::size_t i = 0; i < compNazwa.size(); ++i) {
+        compNazwa[i] = text(("compNazwa[" + std::to_string(i) + "]").c_str());
+        compProfit[i] = text(("compProfit[" + std::to_string(i) + "]").c_str());
+    }
+    wznowB = &p.ui.addChild(*panel, "wznowB", ElementKind::Button);
+}
+
+void quartellyRepScript::show() {
+    panel->setVisible(true);
+    if (CASH) {
+        auto f = [this](float v) { return p_.culture.format(v, "#.00"); };
+        C1->setText(f(CASH->cRawB));
+        C2->setText(f(CASH->cRawP));
+        C3->setText(f(CASH->cUnl));
+        C4->setText(f(CASH->cRawM));
+        CT->setText(f(CASH->cTot));
+        I1->setText(f(CASH->iRawS));
+        I2->setText(f(CASH->iProd));
+        IT->setText(f(CASH->iTot));
+        P->setText(f(CASH->iTot - CASH->cTot));
+    }
+    fillRanking();
+    if (qEnd) prizeT->setVisible(true);
+    if (COMP) COMP->generateNewDemand();
+}
+
+void quartellyRepScript::fillRanking() {
+    if (!COMP) return;
+    std::vector<int> place = COMP->miejsceComp();
+    std::vector<int> order(place.size());
+    std::iota(order.begin(), order.end(), 0);
+    // Shared places keep the companies in their own order.
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        return place[static_cast<std::size_t>(a)] < place[static_cast<std::size_t>(b)];
+    });
+    for (std::size_t row = 0; row < order.size() && row < compNazwa.size(); ++row) {
+        auto k = static_cast<std::size_t>(order[row]);
+        bool player = k == 0;
+        compNazwa[row]->setText(player ? kPlayerName : COMP->companyName[k]);
+        compProfit[row]->setText(p_.culture.format(COMP->companyProfit[k], "#.00"));
+        Color c = player ? kPlayerColor : Color{};
+        compNazwa[row]->setColor(c);
+        compProfit[row]->setColor(c);
+    }
+}
+
+void quartellyRepScript::hide() { panel->setVisible(false); }
+
+void quartellyRepScript::expose(Registry& r) {
+    const std::string c = "quartellyRepScript";
+    r.operation(c, "show", this, &quartellyRepScript::show);
+    r.operation(c, "hide", this, &quartellyRepScript::hide);
+    r.field(c, "qEnd", [this] { return Value(qEnd); });
+    auto texts = [](const std::array<Element*, 10>& a) {
+        Array out;
+        for (auto* e : a) out.push_back(Value(e->text()));
+        return Value(std::move(out));
+    };
+    r.field(c, "compNazwa", [this, texts] { return texts(compNazwa); });
+    r.field(c, "compProfit", [this, texts] { return texts(compProfit); });
+}
+
+}  // namespace fab

@@ -1,0 +1,209 @@
+#include "money/zarzadFakturamiScript.h"
+
+#include <algorithm>
+
+#include "competition/companysScript.h"
+#include "competition/quartellyRepScript.h"
+#include "money/cashScript.h"
+#include "money/fakKlikScript.h"
+#include "money/wyswFaktScript.h"
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+
+namespace fab {
+
+namespace {
+std::vector<std::string> linesOf(const faktura& f) {
+    std::vector<std::string> out;
+    if (f.listaSprzedanychT)
+        for (const auto& line : *f.listaSprzedanychT)
+            if (line) out.push_back(*line);
+    return out;
+}
+
+Value toValue(const faktura& f) {
+    Value lines;
+    if (f.listaSprzedanychT) {
+        Array a;
+        for (const auto& line : *f.listaSprzedanychT) a.push_back(line ? Value(*line) : Value());
+        lines = Value(std::move(a));
+    }
+    return Value(Object{{"kwota", f.kwota},
+                        {"czas", f.czas},
+                        {"typ", std::string(1, static_cast<char>(f.typ))},
+                        {"nr", f.nr},
+                        {"listaSprzedanychT", lines}});
+}
+}  // namespace
+
+zarzadFakturamiScript::zarzadFakturamiScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/fak.dat") {
+    rolkaFaktur = &p.ui.add("zarzadFakturamiScript.rolkaFaktur", ElementKind::List);
+    p.ui.defineTemplate(RowTemplate{fakPref,
+                                    {{"nrT", ElementKind::Text},
+                                     {"kwotaT", ElementKind::Text},
+                                     {"czasT", ElementKind::Text},
+                                     {"pasek", ElementKind::Image}}});
+}
+
+zarzadFakturamiScript::~zarzadFakturamiScript() {
+    if (dueRoutine_) p_.scheduler.release(dueRoutine_);
+    if (offerRoutine_) p_.scheduler.release(offerRoutine_);
+}
+
+int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
+
+void zarzadFakturamiScript::settle(const faktura& f) {
+    if (!kasaScr) return;
+    if (f.kwota <= 0) {
+        kasaScr->useCash(-f.kwota, f.typ == u'e' ? "en" : "tbc");
+    } else if (f.typ == u'm') {
+        kasaScr->addCash(f.kwota, "rs");
+    } else if (f.typ == u'p') {
+        kasaScr->addCash(f.kwota, "ps");
+        if (COMP) COMP->companysProdSoldAdd(linesOf(f));
+    }
+}
+
+void zarzadFakturamiScript::postepCheck() {
+    if (!(STAT && STAT->pause)) {
+        // Settling may append (the bankruptcy countdown), so the length is read afresh and no
+        // reference into the list is held across a payment.
+        for (std::size_t i = 0; i < fak.size(); ++i) {
+            if (fak[i].czas < 1) continue;
+            fak[i].czas -= 1;
+            if (fak[i].czas < 1) {
+                faktura due = fak[i];
+                settle(due);
+            }
+        }
+    }
+    std::erase_if(fak, [](const faktura& f) { return f.czas <= 0; });
+    if (!odliczanieBankrut) std::erase_if(fak, [](const faktura& f) { return f.typ == u'b'; });
+    std::stable_sort(fak.begin(), fak.end(), [](const faktura& a, const faktura& b) { return a.czas > b.czas; });
+    szykuj();
+    save();
+}
+
+float zarzadFakturamiScript::fillOf(const faktura& f) {
+    int ref = f.czas;
+    if (DATA) {
+        if (f.typ == u'k') ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
+        if (f.typ == u'e') ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
+    }
+    int& seen = pelnyCzas_[{f.nr, f.typ}];
+    seen = std::max(seen, ref);
+    return seen > 0 ? std::clamp(static_cast<float>(f.czas) / static_cast<float>(seen), 0.0f, 1.0f) : 0.0f;
+}
+
+void zarzadFakturamiScript::szykuj() {
+    czysc();
+    // Forget the bars of invoices that are gone.
+    std::erase_if(pelnyCzas_, [this](const auto& e) {
+        return std::none_of(fak.begin(), fak.end(),
+                            [&](const faktura& f) { return f.nr == e.first.first && f.typ == e.first.second; });
+    });
+    for (const faktura& f : fak) {
+        Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
+        std::string nazwa = std::to_string(f.nr);
+        row.child("nrT")->setText(nazwa);
+        if (f.typ == u'b') row.child("kwotaT")->setText("BANKRUCTWO");
+        else if (f.typ == u'o') row.child("kwotaT")->setText("OFERTA");
+        else row.child("kwotaT")->setText(p_.culture.format(f.kwota, "#.00"));
+        row.child("czasT")->setText(p_.culture.toString(f.czas));
+        Element* pasek = row.child("pasek");
+        pasek->setFill(fillOf(f));
+        if (f.kwota > 0) pasek->setPicture("receivable");
+        else if (f.typ == u'k' || f.typ == u'o') pasek->setPicture("neutral");
+        else pasek->setPicture("payable");
+        klik_.push_back(std::make_unique<fakKlikScript>(*this, std::move(nazwa)));
+        fakKlikScript* k = klik_.back().get();
+        row.onClick = [k] { k->klik(); };
+    }
+}
+
+void zarzadFakturamiScript::czysc() {
+    p_.ui.removeRows(*rolkaFaktur);
+    klik_.clear();
+}
+
+void zarzadFakturamiScript::wyszukaj(int numer) {
+    auto it = std::find_if(fak.begin(), fak.end(), [numer](const faktura& f) { return f.nr == numer; });
+    if (it == fak.end()) return;
+    const faktura f = *it;
+    if (f.typ == u'k') {
+        if (WYSQUA) WYSQUA->show();
+    } else if (f.typ == u'm') {
+        if (WYSMARK) {
+            WYSMARK->show();
+            WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
+        }
+    } else if (f.typ == u'p') {
+        if (WYSFAK) {
+            WYSFAK->show();
+            WYSFAK->wypelnij(f.nr, f.kwota, linesOf(f), 'p');
+        }
+    }
+    if (STAT) STAT->pauzuj();
+}
+
+void zarzadFakturamiScript::zeruj() {
+    nastepnyNR = 0;
+    faktura marker;
+    marker.kwota = 0;
+    marker.czas = DATA ? static_cast<int>(DATA->czasKwartalu) : 100;
+    marker.typ = u'k';
+    marker.nr = nastepnyNR;
+    fak.clear();
+    fak.push_back(std::move(marker));
+    save();
+}
+
+void zarzadFakturamiScript::load() {
+    if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    nastepnyNR = dane.s_nastepnyNR;
+    // A list stored as null holds no invoices.
+    fak = dane.s_fak ? *dane.s_fak : std::vector<faktura>{};
+}
+
+void zarzadFakturamiScript::save() {
+    dane.s_nastepnyNR = nastepnyNR;
+    dane.s_fak = fak;
+    plik_.save(dane);
+}
+
+void zarzadFakturamiScript::start() {
+    load();
+    dueRoutine_ = p_.scheduler.every(1.0, [this] { postepCheck(); });
+    // Offers are not generated on a timer: the routine only keeps its slot.
+    offerRoutine_ = p_.scheduler.every(15.0, [] {});
+}
+
+void zarzadFakturamiScript::expose(Registry& r) {
+    const std::string c = "zarzadFakturamiScript";
+    r.operation(c, "fakNast", this, &zarzadFakturamiScript::fakNast);
+    r.operation(c, "szykuj", this, &zarzadFakturamiScript::szykuj);
+    r.operation(c, "czysc", this, &zarzadFakturamiScript::czysc);
+    r.operation(c, "wyszukaj", this, &zarzadFakturamiScript::wyszukaj);
+    r.operation(c, "postepCheck", this, &zarzadFakturamiScript::postepCheck);
+    r.operation(c, "zeruj", this, &zarzadFakturamiScript::zeruj);
+    r.operation(c, "load", this, &zarzadFakturamiScript::load);
+    r.operation(c, "save", this, &zarzadFakturamiScript::save);
+    r.field(c, "fak", [this] {
+        Array a;
+        for (const auto& f : fak) a.push_back(toValue(f));
+        return Value(std::move(a));
+    });
+    r.field(c, "nastepnyNR", [this] { return Value(nastepnyNR); });
+    r.field(c, "odliczanieBankrut", [this] { return Value(odliczanieBankrut); });
+    r.field(c, "dane", [this] {
+        Array a;
+        if (dane.s_fak)
+            for (const auto& f : *dane.s_fak) a.push_back(toValue(f));
+        return Value(Object{{"s_nastepnyNR", dane.s_nastepnyNR}, {"s_fak", dane.s_fak ? Value(std::move(a)) : Value()}});
+    });
+}
+
+}  // namespace fab
