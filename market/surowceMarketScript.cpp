@@ -1,0 +1,318 @@
+#include "market/surowceMarketScript.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "market/wykresTest.h"
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+
+namespace fab {
+
+namespace {
+
+constexpr const char* kPlik = "/kur.dat";
+constexpr const char* kWiersz = "surowceMarketScript.towarPref";
+
+// Math.Round(x, 2): the float widened to double, scaled, rounded half to even.
+float zaokraglij2(float x) {
+    const double skala = static_cast<double>(x) * 100.0;
+    double r = std::floor(skala);
+    const double reszta = skala - r;
+    if (reszta > 0.5 || (reszta == 0.5 && std::fmod(r, 2.0) != 0.0)) r += 1.0;
+    return static_cast<float>(r / 100.0);
+}
+
+}  // namespace
+
+surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
+    UiModel& ui = p_.ui;
+    ui.defineTemplate({kWiersz,
+                       {{"nazwaT", ElementKind::Text},
+                        {"cenaT", ElementKind::Text},
+                        {"zmianaProcT", ElementKind::Text},
+                        {"zmianaValT", ElementKind::Text},
+                        {"stzralkaI", ElementKind::Image},
+                        {"stanPoPrzerT", ElementKind::Text},
+                        {"stanT", ElementKind::Text},
+                        {"sredniaCenaT", ElementKind::Text}}});
+    czasSesjiT = &ui.add("surowceMarketScript.czasSesjiT", ElementKind::Text);
+    tabela = &ui.add("surowceMarketScript.tabela", ElementKind::List);
+    for (int i = 0; i < ileTow; ++i) {
+        Element& wiersz = ui.addRow(*tabela, kWiersz);
+        wiersz.onClick = [this, i] { clickWProd(i); };
+        nazwaT.push_back(wiersz.child("nazwaT"));
+        cenaT.push_back(wiersz.child("cenaT"));
+        zmianaProcT.push_back(wiersz.child("zmianaProcT"));
+        zmianaValT.push_back(wiersz.child("zmianaValT"));
+        stzralkaI.push_back(wiersz.child("stzralkaI"));
+        stanPoPrzerT.push_back(wiersz.child("stanPoPrzerT"));
+        stanT.push_back(wiersz.child("stanT"));
+        sredniaCenaT.push_back(wiersz.child("sredniaCenaT"));
+    }
+    prodNazNaListwie = &ui.add("surowceMarketScript.prodNazNaListwie", ElementKind::Text);
+    minWykrT = &ui.add("surowceMarketScript.minWykrT", ElementKind::Text);
+    maxWykrT = &ui.add("surowceMarketScript.maxWykrT", ElementKind::Text);
+    wykres1B = &ui.add("surowceMarketScript.wykres1B", ElementKind::Button);
+    wykres3B = &ui.add("surowceMarketScript.wykres3B", ElementKind::Button);
+    wykres7B = &ui.add("surowceMarketScript.wykres7B", ElementKind::Button);
+    buyB = &ui.add("surowceMarketScript.buyB", ElementKind::Button);
+    sellB = &ui.add("surowceMarketScript.sellB", ElementKind::Button);
+    processB = &ui.add("surowceMarketScript.processB", ElementKind::Button);
+}
+
+// ---- prices ------------------------------------------------------------------------------
+
+void surowceMarketScript::trendCalculator() {
+    auto& cena = DATA->towDrugCena;
+    auto& oryg = DATA->towDrugCenaOryg;
+    auto& trend = DATA->towDrugCenaTrend;
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        if (doKiedyWTrendzie[i] <= 0) {
+            const int r = p_.random.range(-100000, 100000);
+            int k = 0;
+            const char* kierunek = nullptr;
+            if (r >= 99981) {
+                k = 100000 - r;
+                trend[i] = oryg[i] * static_cast<float>(k) / 100.0f;
+                kierunek = " price will be much higher ";
+            } else if (r <= -99981) {
+                k = r + 100000;
+                trend[i] = oryg[i] * static_cast<float>(k) / -100.0f;
+                kierunek = " price will be lower ";
+            }
+            if (kierunek) {
+                doKiedyWTrendzie[i] = static_cast<float>(p_.random.range(300, 2000));
+                p_.log.write("Analiticts say that " + DATA->towDrug[i] + kierunek +
+                             p_.culture.toString(doKiedyWTrendzie[i]) + " " + std::to_string(k));
+            }
+        } else {
+            doKiedyWTrendzie[i] -= 1;
+            if (doKiedyWTrendzie[i] <= 200) trend[i] = 0;
+        }
+        const float d = czySesja ? 5.0f : 20.0f;
+        float c = -(cena[i] / (oryg[i] + trend[i]) - 1.0f) / d;
+        c = std::clamp(c, -0.015f, 0.015f);
+        trendVal[i] += p_.random.range(c - 0.005f, c + 0.005f);
+        if (trendVal[i] > 0.2f)
+            trendVal[i] = 0.15f;
+        else if (trendVal[i] < -0.2f)
+            trendVal[i] = -0.15f;
+        if (p_.random.range(0, 20) == 0) trendVal[i] = 0;
+    }
+}
+
+void surowceMarketScript::dopisz(std::vector<float>& lista, float cena) {
+    lista.push_back(cena);
+    while (lista.size() > maxHistorii) lista.erase(lista.begin());
+}
+
+void surowceMarketScript::zmianaCeny() {
+    if (!czySesja) return;
+    ++czas;
+    auto& cena = DATA->towDrugCena;
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        if (p_.random.range(0, 5) == 0) {
+            const float zmiana = zaokraglij2(p_.random.range(trendVal[i] - 0.02f, trendVal[i] + 0.02f));
+            zmianaProcT[i]->setText(p_.culture.format((cena[i] + zmiana) / kursOtw[i] - 1.0f, "p2"));
+            cena[i] = cena[i] + zmiana;
+        }
+        dopisz(ceny[i], cena[i]);
+        if (czas % 3 == 0) dopisz(ceny3[i], cena[i]);
+        if (czas % 7 == 0) dopisz(ceny7[i], cena[i]);
+    }
+    odswiezWykres();
+    wykazDanych();
+}
+
+void surowceMarketScript::updateCen() {
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        cenaT[i]->setText(p_.culture.format(DATA->towDrugCena[i], "0.00"));
+        stanPoPrzerT[i]->setText(p_.culture.format(trendVal[i], "0.00"));
+    }
+}
+
+void surowceMarketScript::wykazDanych() {
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        const float cena = DATA->towDrugCena[i];
+        zmianaValT[i]->setText((cena > kursOtw[i] ? "+" : "") + p_.culture.format(cena - kursOtw[i], "0.00"));
+        if (cena < kursOtw[i]) {
+            stzralkaI[i]->setPicture("downAr");
+        } else if (cena > kursOtw[i]) {
+            stzralkaI[i]->setPicture("upAr");
+        } else {
+            zmianaProcT[i]->setText("0.00%");
+            zmianaValT[i]->setText("0.00");
+            stzralkaI[i]->setPicture("neutrAr");
+        }
+    }
+}
+
+// ---- sessions ----------------------------------------------------------------------------
+
+void surowceMarketScript::sesjaStep() {
+    constexpr int M = czasSesjiMax, R = czasRozliczaniaSesji, P = czasPrzerwySesja;
+    const int a = ++czasSesji;
+    const std::string doKonca = "Do zakończenia sesji: ";
+    if (a <= M) {
+        czasSesjiT->setText(doKonca + p_.culture.toString(M - a));
+    } else if (a < M + R) {
+        czasSesjiT->setText("Sesja zakończona. Rozliczanie: " + p_.culture.toString(M + R - a));
+        czySesja = false;
+        sellB->setEnabled(false);
+        buyB->setEnabled(false);
+        czyscFaktPoRozliczeniu();
+    } else if (M + R < a && a < M + R + P) {
+        czasSesjiT->setText("Start sesji za: " + p_.culture.toString(M + R + P - a));
+        czySesja = false;
+        sellB->setEnabled(false);
+        buyB->setEnabled(false);
+        for (std::size_t i = 0; i < ileTow; ++i) kursOtw[i] = DATA->towDrugCena[i];
+        updateCen();
+        wykazDanych();
+    } else if (a > M + R + P) {
+        czySesja = true;
+        czasSesji = 0;
+        sellB->setEnabled(true);
+        buyB->setEnabled(true);
+        czasSesjiT->setText(doKonca + p_.culture.toString(M));
+    } else if (a == M + R) {
+        // The settlement has ended and the break starts with the next second: its countdown.
+        czasSesjiT->setText("Start sesji za: " + p_.culture.toString(M + R + P - a));
+    } else {
+        // The break has ended and the next second opens trading: its opening line.
+        czasSesjiT->setText(doKonca + p_.culture.toString(M));
+    }
+    save();
+}
+
+void surowceMarketScript::trendChange() {
+    if (STAT && STAT->pause) return;
+    trendCalculator();
+    updateCen();
+}
+
+void surowceMarketScript::cenaChange() {
+    if (STAT && STAT->pause) return;
+    zmianaCeny();
+    updateCen();
+}
+
+void surowceMarketScript::sesjaTrwa() {
+    if (STAT && STAT->pause) return;
+    sesjaStep();
+}
+
+void surowceMarketScript::goTrendy() {
+    if (!trendR_) trendR_ = p_.scheduler.create(1.0, [this] { trendChange(); }, true);
+    p_.scheduler.start(trendR_);
+}
+
+void surowceMarketScript::goCena() {
+    if (!cenaR_) cenaR_ = p_.scheduler.create(0.5, [this] { cenaChange(); }, true);
+    p_.scheduler.start(cenaR_);
+}
+
+void surowceMarketScript::goSesja() {
+    if (!sesjaR_) sesjaR_ = p_.scheduler.create(1.0, [this] { sesjaTrwa(); }, true);
+    p_.scheduler.start(sesjaR_);
+}
+
+// ---- persistence -------------------------------------------------------------------------
+
+void surowceMarketScript::zeruj() {
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        const float cena = DATA->towDrugCena[i];
+        ceny[i] = {cena};
+        ceny3[i] = {cena};
+        ceny7[i] = {cena};
+        kursOtw[i] = cena;
+        DATA->towDrugCenaTrend[i] = 0;
+    }
+    czasSesji = 0;
+    faktOtwarta = false;
+    czyscFaktPoRozliczeniu();
+    save();
+}
+
+namespace {
+
+std::vector<std::vector<float>> historieZRekordu(const OptVector<OptVector<float>>& s) {
+    std::vector<std::vector<float>> wynik;
+    if (s)
+        for (const auto& lista : *s) wynik.push_back(lista ? *lista : std::vector<float>{});
+    return wynik;
+}
+
+OptVector<OptVector<float>> historieDoRekordu(const std::vector<std::vector<float>>& h) {
+    std::vector<OptVector<float>> wynik;
+    wynik.reserve(h.size());
+    for (const auto& lista : h) wynik.emplace_back(lista);
+    return wynik;
+}
+
+bool starczy(const OptVector<float>& v) { return v && v->size() >= surowceMarketScript::ileTow; }
+bool starczy(const OptVector<OptVector<float>>& v) { return v && v->size() >= surowceMarketScript::ileTow; }
+
+}  // namespace
+
+void surowceMarketScript::load() {
+    daneKursy wczytane;
+    const nrbf::LoadStatus stan = plik_.load(wczytane);
+    if (stan == nrbf::LoadStatus::Loaded &&
+        !(starczy(wczytane.s_ceny) && starczy(wczytane.s_ceny3) && starczy(wczytane.s_ceny7) &&
+          starczy(wczytane.s_kursOtw) && starczy(wczytane.s_cenaAkt) && starczy(wczytane.s_trend))) {
+        // A record without a slot for every good would be read past its end: keep the file
+        // aside and start the market afresh, as for any other unreadable save.
+        const auto odlozony = p_.storage.moveAside(kPlik);
+        p_.log.write(std::string(kPlik) + ": the market record lacks goods; kept as " +
+                     odlozony.value_or("(not moved)") + ", the market starts afresh");
+        zeruj();
+        return;
+    }
+    if (stan != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    ceny = historieZRekordu(wczytane.s_ceny);
+    ceny3 = historieZRekordu(wczytane.s_ceny3);
+    ceny7 = historieZRekordu(wczytane.s_ceny7);
+    kursOtw = *wczytane.s_kursOtw;
+    DATA->towDrugCena = *wczytane.s_cenaAkt;
+    DATA->towDrugCenaTrend = *wczytane.s_trend;
+    czasSesji = wczytane.s_czasSesji;
+    listaSprzedanychT.clear();
+    if (wczytane.s_listaSprzedanychT)
+        for (const auto& linia : *wczytane.s_listaSprzedanychT) listaSprzedanychT.push_back(linia.value_or(""));
+    wartoscNaPodsum = wczytane.s_wartoscNaPodsum;
+    faktOtwarta = wczytane.s_faktOtwarta;
+}
+
+void surowceMarketScript::save() {
+    dane_.s_ceny = historieDoRekordu(ceny);
+    dane_.s_ceny3 = historieDoRekordu(ceny3);
+    dane_.s_ceny7 = historieDoRekordu(ceny7);
+    dane_.s_kursOtw = kursOtw;
+    dane_.s_cenaAkt = DATA->towDrugCena;
+    dane_.s_trend = DATA->towDrugCenaTrend;
+    dane_.s_czasSesji = czasSesji;
+    dane_.s_listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
+    dane_.s_wartoscNaPodsum = wartoscNaPodsum;
+    dane_.s_faktOtwarta = faktOtwarta;
+    plik_.save(dane_);
+}
+
+void surowceMarketScript::start() {
+    for (std::size_t i = 0; i < ileTow; ++i) nazwaT[i]->setText(DATA->prodNazwa[i]);
+    load();
+    goTrendy();
+    goCena();
+    czySesja = true;
+    goSesja();
+    updateCen();
+    wykazDanych();
+    zaznacz(ktoryProdAct);
+    updateStan();
+}
+
+}  // namespace fab

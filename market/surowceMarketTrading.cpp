@@ -1,0 +1,276 @@
+// surowceMarketScript: trading, the stock display, the price chart and the registry names.
+#include <algorithm>
+
+#include "facilities/pieceScript.h"
+#include "market/surowceMarketScript.h"
+#include "market/wykresTest.h"
+#include "money/zarzadFakturamiScript.h"
+#include "production/PodstawoweProdScript.h"
+#include "state/daneScript.h"
+
+namespace fab {
+
+// ---- selection ---------------------------------------------------------------------------
+
+void surowceMarketScript::clickWProd(int ktory) {
+    if (WYK) WYK->showWykres(przeliczDoWykresu(ktory, trybWykresu));
+    ktoryProdAct = ktory;
+    if (PODST) PODST->wybranyProd = ktory;
+    przygotujPoKlik(ktory);
+    updateStan();
+}
+
+void surowceMarketScript::przygotujPoKlik(int ktory) {
+    // The auto-buy toggle follows the selected good; its change event must not flip the flag.
+    zmianaProd = true;
+    prodNazNaListwie->setText(DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
+    zaznacz(ktory);
+    zmianaProd = false;
+}
+
+void surowceMarketScript::zaznacz(int ktory) {
+    for (int i = 0; i < ileTow; ++i) tabela->rows()[static_cast<std::size_t>(i)]->setShadow(i == ktory);
+}
+
+// ---- trading -----------------------------------------------------------------------------
+
+void surowceMarketScript::kupujTow() { kupujTow(ktoryProdAct); }
+
+void surowceMarketScript::kupujTow(int ktory) {
+    const auto k = static_cast<std::size_t>(ktory);
+    const int n = DATA->towDrugIle[k];
+    const float p = DATA->towDrugCena[k];
+    float& srednia = DATA->towDrugUsrCena[k];
+    srednia = n == 0 ? p : (srednia * static_cast<float>(n) + p) / static_cast<float>(n + 1);
+    DATA->towDrugIle[k] += 1;
+    PODST->kupProdSec(ktory);
+    DATA->savePods();
+    updateStan();
+}
+
+void surowceMarketScript::sprzedTow() {
+    const int ktory = ktoryProdAct;
+    const auto k = static_cast<std::size_t>(ktory);
+    if (DATA->towDrugIle[k] <= 0) return;
+    DATA->towDrugIle[k] -= 1;
+    const float p = DATA->towDrugCena[k];
+    float& srednia = DATA->towDrugUsrCena[k];
+    listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(srednia) + ";" +
+                                niezmienna_.toString(p) + ";" + niezmienna_.format(p - srednia, "0.00"));
+    wartoscNaPodsum += p;
+    if (DATA->towDrugIle[k] < 1) srednia = 0;
+
+    auto& fak = FAK->fak;
+    if (faktOtwarta)
+        fak.erase(std::remove_if(fak.begin(), fak.end(), [](const faktura& f) { return f.typ == u'm'; }), fak.end());
+    faktura f;
+    f.kwota = wartoscNaPodsum;
+    f.czas = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
+    f.typ = u'm';
+    f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
+    f.nr = FAK->fakNast();
+    fak.push_back(std::move(f));
+    faktOtwarta = true;
+
+    updateStan();
+    DATA->savePods();
+}
+
+void surowceMarketScript::czyscFaktPoRozliczeniu() {
+    listaSprzedanychT.clear();
+    wartoscNaPodsum = 0;
+}
+
+int surowceMarketScript::wybierzPiec() const {
+    const auto& status = DATA->pieceStatus;
+    for (std::size_t i = 0; i < status.size() && i < 6; ++i)
+        if (status[i] == "idle") return static_cast<int>(i);
+    return 99;
+}
+
+void surowceMarketScript::przetworz() {
+    const int ktory = ktoryProdAct;
+    const auto k = static_cast<std::size_t>(ktory);
+    DATA->towDrugIle[k] -= 1;
+    const int piec = wybierzPiec();
+    if (piec != 99 && PIEC) PIEC->piecStart(piec, ktory, DATA->towDrugUsrCena[k]);
+    DATA->savePods();
+    if (DATA->towDrugIle[k] == 0) DATA->towDrugUsrCena[k] = 0;
+    updateStan();
+}
+
+void surowceMarketScript::updateStan() {
+    for (std::size_t i = 0; i < ileTow; ++i) {
+        stanT[i]->setText(p_.culture.toString(DATA->towDrugIle[i]));
+        sredniaCenaT[i]->setText(p_.culture.format(DATA->towDrugUsrCena[i], "0.00"));
+    }
+    const auto k = static_cast<std::size_t>(ktoryProdAct);
+    const bool naStanie = DATA->towDrugIle[k] >= 1;
+    processB->setEnabled(naStanie && wybierzPiec() != 99);
+    sellB->setEnabled(naStanie && czySesja);
+    if (buttMineStatText) buttMineStatText->setText(DATA->mineAct[k] ? "Shut Down" : "Turn On");
+}
+
+void surowceMarketScript::MineToggleClick() {
+    auto&& dziala = DATA->mineAct[static_cast<std::size_t>(ktoryProdAct)];
+    dziala = !dziala;
+    updateStan();
+}
+
+void surowceMarketScript::autoBuildToggleClick() {
+    if (zmianaProd) return;
+}
+
+void surowceMarketScript::buildMine() { updateStan(); }
+
+void surowceMarketScript::suwakUpd() {}
+
+// ---- chart -------------------------------------------------------------------------------
+
+const std::vector<float>& surowceMarketScript::historia(int ktory, int tr) const {
+    const auto k = static_cast<std::size_t>(ktory);
+    return tr == 1 ? ceny[k] : tr == 3 ? ceny3[k] : ceny7[k];
+}
+
+std::vector<Vec2> surowceMarketScript::przeliczDoWykresu(int ktory, int tr) {
+    float lo = 0, hi = 0;
+    std::vector<Vec2> tab = wykresTest::punkty(historia(ktory, tr), lo, hi);
+    if (!tab.empty()) {
+        minWykrT->setText(p_.culture.format(lo, "0.00"));
+        maxWykrT->setText(p_.culture.format(hi, "0.00"));
+    }
+    return tab;
+}
+
+void surowceMarketScript::trybWykresuChange(int e) {
+    trybWykresu = e;
+    odswiezWykres();
+}
+
+void surowceMarketScript::odswiezWykres() {
+    if (WYK) WYK->showWykres(przeliczDoWykresu(ktoryProdAct, trybWykresu));
+}
+
+}  // namespace fab
+
+// ---- registry ----------------------------------------------------------------------------
+
+namespace fab {
+
+namespace {
+
+Value teksty(const std::vector<Element*>& el) {
+    Array a;
+    for (const Element* e : el) a.emplace_back(e->text());
+    return Value(std::move(a));
+}
+
+Value obrazki(const std::vector<Element*>& el) {
+    Array a;
+    for (const Element* e : el) a.emplace_back(e->picture());
+    return Value(std::move(a));
+}
+
+Value historie(const std::vector<std::vector<float>>& h) {
+    Array a;
+    for (const auto& lista : h) a.push_back(Value::list(lista));
+    return Value(std::move(a));
+}
+
+Value punkty(const std::vector<Vec2>& tab) {
+    Array a;
+    for (Vec2 v : tab) a.emplace_back(Array{Value(v.x), Value(v.y)});
+    return Value(std::move(a));
+}
+
+// A good's index from a call: scripts are outside input, so a bad index is refused.
+int towar(const Value& v) {
+    if (v.kind() != ValueKind::Int || v.asInt() < 0 || v.asInt() >= surowceMarketScript::ileTow)
+        throw ArgumentError("expected a market good 0-10");
+    return static_cast<int>(v.asInt());
+}
+
+}  // namespace
+
+void surowceMarketScript::expose(Registry& r) {
+    const std::string c = "surowceMarketScript";
+    auto op0 = [&](const char* name, void (surowceMarketScript::*fn)()) { r.operation(c, name, this, fn); };
+    op0("trendCalculator", &surowceMarketScript::trendCalculator);
+    op0("zmianaCeny", &surowceMarketScript::zmianaCeny);
+    op0("updateCen", &surowceMarketScript::updateCen);
+    op0("wykazDanych", &surowceMarketScript::wykazDanych);
+    op0("trendChange", &surowceMarketScript::trendChange);
+    op0("cenaChange", &surowceMarketScript::cenaChange);
+    op0("sesjaTrwa", &surowceMarketScript::sesjaTrwa);
+    op0("goTrendy", &surowceMarketScript::goTrendy);
+    op0("goCena", &surowceMarketScript::goCena);
+    op0("goSesja", &surowceMarketScript::goSesja);
+    op0("zeruj", &surowceMarketScript::zeruj);
+    op0("load", &surowceMarketScript::load);
+    op0("save", &surowceMarketScript::save);
+    op0("kupujTow", static_cast<void (surowceMarketScript::*)()>(&surowceMarketScript::kupujTow));
+    op0("sprzedTow", &surowceMarketScript::sprzedTow);
+    op0("przetworz", &surowceMarketScript::przetworz);
+    op0("czyscFaktPoRozliczeniu", &surowceMarketScript::czyscFaktPoRozliczeniu);
+    op0("updateStan", &surowceMarketScript::updateStan);
+    op0("MineToggleClick", &surowceMarketScript::MineToggleClick);
+    op0("autoBuildToggleClick", &surowceMarketScript::autoBuildToggleClick);
+    op0("buildMine", &surowceMarketScript::buildMine);
+    op0("suwakUpd", &surowceMarketScript::suwakUpd);
+    r.operation(c, "kupujTow", 1, [this](const Args& a) {
+        kupujTow(towar(a[0]));
+        return Value();
+    });
+    r.operation(c, "clickWProd", 1, [this](const Args& a) {
+        clickWProd(towar(a[0]));
+        return Value();
+    });
+    r.operation(c, "przygotujPoKlik", 1, [this](const Args& a) {
+        przygotujPoKlik(towar(a[0]));
+        return Value();
+    });
+    r.operation(c, "wybierzPiec", 0, [this](const Args&) { return Value(wybierzPiec()); });
+    r.operation(c, "przeliczDoWykresu", 2, [this](const Args& a) {
+        if (a[1].kind() != ValueKind::Int) throw ArgumentError("expected a chart mode");
+        return punkty(przeliczDoWykresu(towar(a[0]), static_cast<int>(a[1].asInt())));
+    });
+    r.operation(c, "trybWykresuChange", this, &surowceMarketScript::trybWykresuChange);
+
+    r.field(c, "trendVal", [this] { return Value::list(trendVal); });
+    r.field(c, "doKiedyWTrendzie", [this] { return Value::list(doKiedyWTrendzie); });
+    r.field(c, "kursOtw", [this] { return Value::list(kursOtw); });
+    r.field(c, "ceny", [this] { return historie(ceny); });
+    r.field(c, "ceny3", [this] { return historie(ceny3); });
+    r.field(c, "ceny7", [this] { return historie(ceny7); });
+    r.field(c, "czas", [this] { return Value(czas); });
+    r.field(c, "czasSesji", [this] { return Value(czasSesji); });
+    r.field(c, "czasSesjiMax", [] { return Value(czasSesjiMax); });
+    r.field(c, "czasRozliczaniaSesji", [] { return Value(czasRozliczaniaSesji); });
+    r.field(c, "czasPrzerwySesja", [] { return Value(czasPrzerwySesja); });
+    r.field(c, "czySesja", [this] { return Value(czySesja); });
+    r.field(c, "trybWykresu", [this] { return Value(trybWykresu); });
+    r.field(c, "ktoryProdAct", [this] { return Value(ktoryProdAct); });
+    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
+    r.field(c, "wartoscNaPodsum", [this] { return Value(wartoscNaPodsum); });
+    r.field(c, "faktOtwarta", [this] { return Value(faktOtwarta); });
+    r.field(c, "zmianaProd", [this] { return Value(zmianaProd); });
+
+    r.field(c, "nazwaT", [this] { return teksty(nazwaT); });
+    r.field(c, "cenaT", [this] { return teksty(cenaT); });
+    r.field(c, "zmianaProcT", [this] { return teksty(zmianaProcT); });
+    r.field(c, "zmianaValT", [this] { return teksty(zmianaValT); });
+    r.field(c, "stzralkaI", [this] { return obrazki(stzralkaI); });
+    r.field(c, "stanPoPrzerT", [this] { return teksty(stanPoPrzerT); });
+    r.field(c, "stanT", [this] { return teksty(stanT); });
+    r.field(c, "sredniaCenaT", [this] { return teksty(sredniaCenaT); });
+    r.field(c, "czasSesjiT", [this] { return Value(czasSesjiT->text()); });
+    r.field(c, "prodNazNaListwie", [this] { return Value(prodNazNaListwie->text()); });
+    r.field(c, "minWykrT", [this] { return Value(minWykrT->text()); });
+    r.field(c, "maxWykrT", [this] { return Value(maxWykrT->text()); });
+    // A button reads as whether it can be pressed.
+    r.field(c, "buyB", [this] { return Value(buyB->enabled()); });
+    r.field(c, "sellB", [this] { return Value(sellB->enabled()); });
+    r.field(c, "processB", [this] { return Value(processB->enabled()); });
+}
+
+}  // namespace fab
