@@ -1,0 +1,254 @@
+#include "competition/companysScript.h"
+
+#include <algorithm>
+#include <charconv>
+
+#if __has_include("production/ProductionTiersScriptDwa.h")
+#include "production/ProductionTiersScriptDwa.h"
+#define FAB_HAS_TIERS 1
+#endif
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+
+namespace fab {
+
+namespace {
+const int kDemandThresholds[] = {5, 10, 15, 20, 25, 30};
+
+companysScript::Table zeroTable() {
+    return companysScript::Table(companysScript::ileFirm, std::vector<int>(companysScript::N, 0));
+}
+
+IntGrid toGrid(const companysScript::Table& t) {
+    IntGrid g = IntGrid::sized(companysScript::ileFirm, companysScript::N);
+    for (int c = 0; c < companysScript::ileFirm; ++c)
+        for (int k = 0; k < companysScript::N; ++k)
+            g.at(c, k) = t[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)];
+    return g;
+}
+
+bool fits(const std::optional<IntGrid>& g) {
+    return g && g->rows == companysScript::ileFirm && g->cols == companysScript::N &&
+           g->cells.size() == static_cast<std::size_t>(companysScript::ileFirm * companysScript::N);
+}
+
+companysScript::Table fromGrid(const IntGrid& g) {
+    companysScript::Table t = zeroTable();
+    for (int c = 0; c < companysScript::ileFirm; ++c)
+        for (int k = 0; k < companysScript::N; ++k) t[static_cast<std::size_t>(c)][static_cast<std::size_t>(k)] = g.at(c, k);
+    return t;
+}
+
+std::size_t idx(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+companysScript::companysScript(Platform& p)
+    : companyProdBuildKw(zeroTable()),
+      companyProdBuildAn(zeroTable()),
+      companySkill(zeroTable()),
+      p_(p),
+      plik_(p.storage, p.log, "/daneComp.dat") {
+    for (int i = 1; i < ileFirm; ++i) {
+        for (int j = pierwszyProd; j < N; ++j) companySkill[idx(i)][idx(j)] = p.random.range(0, 10);
+        companyName[idx(i)] = "comp" + std::to_string(i);
+    }
+}
+
+companysScript::~companysScript() {
+    if (theyBuildId_) p_.scheduler.release(theyBuildId_);
+}
+
+void companysScript::companysProdSoldAdd(std::vector<std::string> linie) {
+    for (const auto& line : linie) {
+        int k = -1;
+        const char* end = line.data() + line.size();
+        const char* semi = std::find(line.data(), end, ';');
+        auto r = std::from_chars(line.data(), semi, k);
+        // A line that names no catalogue entry counts nowhere rather than past the table.
+        if (r.ec != std::errc() || r.ptr != semi || k < 0 || k >= N) continue;
+        companyProdBuildKw[0][idx(k)] += 1;
+        companyProdBuildAn[0][idx(k)] += 1;
+    }
+}
+
+void companysScript::playerCashChange(float prof) { companyProfit[0] = prof; }
+
+void companysScript::playerBuild(int) {}
+
+void companysScript::generateNewDemand() {
+    if (N >= 17 && DATA) {
+        for (int i = pierwszyProd; i < N; ++i) {
+            int s = 0;
+            for (int c = 0; c < ileFirm; ++c) s += companyProdBuildKw[idx(c)][idx(i)];
+            if (idx(i) >= DATA->prodTier.size() || DATA->prodTier[idx(i)] != 1) continue;
+            if (idx(i) >= DATA->prodDemand.size()) continue;
+            int t = 0;
+            for (int th : kDemandThresholds)
+                if (th < s) ++t;
+            int b = p_.random.range(t - 7, 10);
+            int& d = DATA->prodDemand[idx(i)];
+            if (b <= -2) d += 1;
+            else if (b >= 5) d -= 1;
+            // The level indexes an eleven-entry table of sale-time factors.
+            d = std::clamp(d, 0, 10);
+            p_.log.write(DATA->prodNazwa[idx(i)] + " - sprzedanych " + std::to_string(s) + " / los:" +
+                         std::to_string(b) + "; demand po:" + std::to_string(d));
+        }
+    }
+    resetKW();
+#ifdef FAB_HAS_TIERS
+    if (PROD) PROD->fastUpdateTier();
+#endif
+}
+
+void companysScript::resetKW() {
+    for (int c = 0; c < ileFirm; ++c)
+        for (int k = pierwszyProd; k < N; ++k) companyProdBuildKw[idx(c)][idx(k)] = 0;
+}
+
+std::vector<int> companysScript::miejsceComp() {
+    std::vector<float> lista(companyProfit.begin(), companyProfit.end());
+    std::sort(lista.begin(), lista.end(), [](float a, float b) { return a > b; });
+    std::vector<int> out(ileFirm);
+    for (int k = 0; k < ileFirm; ++k) out[idx(k)] = sprMiejsceProfit(k, lista);
+    return out;
+}
+
+int companysScript::sprMiejsceProfit(int ktory, std::vector<float> lista) {
+    if (ktory < 0 || ktory >= ileFirm) return 0;
+    int place = 0;
+    for (std::size_t i = 0; i < lista.size() && i < idx(ileFirm); ++i)
+        if (lista[i] == companyProfit[idx(ktory)]) place = static_cast<int>(i);
+    return place;
+}
+
+std::vector<int> companysScript::prodComp(int prod) {
+    std::vector<StatInfo> st(ileFirm);
+    for (int i = 0; i < ileFirm; ++i)
+        st[idx(i)] = StatInfo{prod >= 0 && prod < N ? companyProdBuildAn[idx(i)][idx(prod)] : 0, i};
+    std::stable_sort(st.begin(), st.end(), [](const StatInfo& a, const StatInfo& b) { return a.ile > b.ile; });
+    std::vector<int> out;
+    for (const auto& s : st) out.push_back(s.ktory);
+    return out;
+}
+
+int companysScript::sprMiejsceProd(int ktory, std::vector<float> lista, int prod) {
+    if (ktory < 0 || ktory >= ileFirm || prod < 0 || prod >= N) return 0;
+    const auto count = static_cast<float>(companyProdBuildAn[idx(ktory)][idx(prod)]);
+    for (std::size_t i = 0; i < lista.size() && i < idx(ileFirm); ++i)
+        if (lista[i] == count) return static_cast<int>(i);
+    return 0;
+}
+
+void companysScript::theyBuild() {
+    if (!theyBuildId_) theyBuildId_ = p_.scheduler.every(1.0, [this] { theyBuildStep(); });
+}
+
+void companysScript::theyBuildStep() {
+    if (STAT && STAT->pause) return;
+    for (int i = 1; i < ileFirm; ++i) {
+        for (int j = pierwszyProd; j < N; ++j) {
+            int a = p_.random.range(0, 500);
+            if (companySkill[idx(i)][idx(j)] < a) continue;
+            companyProdBuildKw[idx(i)][idx(j)] += 1;
+            companyProdBuildAn[idx(i)][idx(j)] += 1;
+            if (DATA && idx(j) < DATA->profitProd.size()) companyProfit[idx(i)] += DATA->profitProd[idx(j)];
+        }
+    }
+}
+
+void companysScript::zeruj() {
+    companyProdBuildKw = zeroTable();
+    companyProdBuildAn = zeroTable();
+    save();
+}
+
+void companysScript::load() {
+    if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    // Tables of another shape would be indexed past their ends.
+    if (!fits(dane.s_companyProdBuildKw) || !fits(dane.s_companyProdBuildAn) || !fits(dane.s_companySkill)) {
+        p_.log.write("/daneComp.dat: tables are not 10 x " + std::to_string(N) + "; starting from zero counts");
+        zeruj();
+        return;
+    }
+    companyProdBuildKw = fromGrid(*dane.s_companyProdBuildKw);
+    companyProdBuildAn = fromGrid(*dane.s_companyProdBuildAn);
+    companySkill = fromGrid(*dane.s_companySkill);
+}
+
+void companysScript::save() {
+    dane.s_companyProdBuildKw = toGrid(companyProdBuildKw);
+    dane.s_companyProdBuildAn = toGrid(companyProdBuildAn);
+    dane.s_companySkill = toGrid(companySkill);
+    plik_.save(dane);
+}
+
+void companysScript::start() {}
+
+void companysScript::expose(Registry& r) {
+    const std::string c = "companysScript";
+    auto floats = [](const Value& v) {
+        std::vector<float> out;
+        if (v.kind() != Value::Kind::Array) throw ArgumentError("expected a list of numbers");
+        for (const auto& x : v.asArray()) out.push_back(detail::fromValue<float>(x));
+        return out;
+    };
+    r.operation(c, "companysProdSoldAdd", 1, [this](const Args& a) {
+        std::vector<std::string> lines;
+        if (a[0].kind() != Value::Kind::Array) throw ArgumentError("expected a list of lines");
+        for (const auto& v : a[0].asArray()) lines.push_back(detail::fromValue<std::string>(v));
+        companysProdSoldAdd(std::move(lines));
+        return Value();
+    });
+    r.operation(c, "playerCashChange", this, &companysScript::playerCashChange);
+    r.operation(c, "playerBuild", this, &companysScript::playerBuild);
+    r.operation(c, "generateNewDemand", this, &companysScript::generateNewDemand);
+    r.operation(c, "resetKW", this, &companysScript::resetKW);
+    r.operation(c, "miejsceComp", 0, [this](const Args&) { return Value::list(miejsceComp()); });
+    r.operation(c, "sprMiejsceProfit", 2, [this, floats](const Args& a) {
+        return Value(sprMiejsceProfit(detail::fromValue<int>(a[0]), floats(a[1])));
+    });
+    r.operation(c, "prodComp", 1, [this](const Args& a) { return Value::list(prodComp(detail::fromValue<int>(a[0]))); });
+    r.operation(c, "sprMiejsceProd", 3, [this, floats](const Args& a) {
+        return Value(sprMiejsceProd(detail::fromValue<int>(a[0]), floats(a[1]), detail::fromValue<int>(a[2])));
+    });
+    r.operation(c, "theyBuild", this, &companysScript::theyBuild);
+    r.operation(c, "zeruj", this, &companysScript::zeruj);
+    r.operation(c, "load", this, &companysScript::load);
+    r.operation(c, "save", this, &companysScript::save);
+
+    auto table = [](const Table& t) {
+        Array rows;
+        for (const auto& row : t) rows.push_back(Value::list(row));
+        return Value(std::move(rows));
+    };
+    r.field(c, "companyProdBuildKw", [this, table] { return table(companyProdBuildKw); });
+    r.field(c, "companyProdBuildAn", [this, table] { return table(companyProdBuildAn); });
+    r.field(c, "companySkill", [this, table] { return table(companySkill); });
+    r.field(c, "companyProfit", [this] {
+        return Value::list(std::vector<float>(companyProfit.begin(), companyProfit.end()));
+    });
+    r.field(c, "companyName", [this] {
+        return Value::list(std::vector<std::string>(companyName.begin(), companyName.end()));
+    });
+    r.field(c, "dane", [this] {
+        auto grid = [](const std::optional<IntGrid>& g) {
+            if (!g) return Value();
+            Array rows;
+            for (int i = 0; i < g->rows; ++i) {
+                Array row;
+                for (int k = 0; k < g->cols; ++k) row.push_back(Value(g->at(i, k)));
+                rows.push_back(Value(std::move(row)));
+            }
+            return Value(std::move(rows));
+        };
+        return Value(Object{{"s_companyProdBuildKw", grid(dane.s_companyProdBuildKw)},
+                            {"s_companyProdBuildAn", grid(dane.s_companyProdBuildAn)},
+                            {"s_companySkill", grid(dane.s_companySkill)}});
+    });
+}
+
+}  // namespace fab
