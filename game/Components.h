@@ -1,7 +1,10 @@
 // Every component of the game screen, declared in the order they are created.
 #pragma once
 
+#include "market/surowceMarketScript.h"
+#include "market/wykresTest.h"
 #include "platform/Platform.h"
+#include "production/PodstawoweProdScript.h"
 
 namespace fab {
 
@@ -20,6 +23,10 @@ struct Components {
     void startUp();
 
     Platform& platform;
+
+    surowceMarketScript market{platform};
+    wykresTest wykres{platform};
+    PodstawoweProdScript podstawowe{platform};
 };
 
 }  // namespace fab
