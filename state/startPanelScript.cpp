@@ -1,0 +1,43 @@
+#include "state/startPanelScript.h"
+
+#include "money/cashScript.h"
+#include "money/zarzadFakturamiScript.h"
+#include "progression/upgradePanelScript.h"
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+#include "ui/ekranyScript.h"
+
+namespace fab {
+
+startPanelScript::startPanelScript(Platform& p) : p_(p) {
+    newGameB = &p.ui.add("startPanelScript.newGameB", ElementKind::Button);
+    contB = &p.ui.add("startPanelScript.contB", ElementKind::Button);
+}
+
+void startPanelScript::newGameClick() {
+    if (DATA) {
+        DATA->zeruj();
+        DATA->zerujPods();
+    }
+    if (KASA) KASA->zeruj();
+    if (FAK) FAK->zeruj();
+    if (UPG) UPG->zeruj();
+    if (STAT) STAT->zeruj();
+    zamknij();
+}
+
+void startPanelScript::contClick() { zamknij(); }
+
+void startPanelScript::zamknij() {
+    if (!EKR) return;
+    EKR->podstawowePan->setVisible(true);
+    EKR->startPan->setVisible(false);
+}
+
+void startPanelScript::expose(Registry& r) {
+    const std::string c = "startPanelScript";
+    r.operation(c, "newGameClick", this, &startPanelScript::newGameClick);
+    r.operation(c, "contClick", this, &startPanelScript::contClick);
+}
+
+}  // namespace fab

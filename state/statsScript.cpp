@@ -1,0 +1,202 @@
+#include "state/statsScript.h"
+
+#include <cmath>
+#include <string>
+
+#include "facilities/EnergyScript.h"
+#include "facilities/pieceScript.h"
+#include "money/zarzadFakturamiScript.h"
+#include "nrbf/RecordCodec.h"
+#include "state/daneScript.h"
+#include "ui/ekranyScript.h"
+
+// Mines, automation and rewards are built alongside the clock; it calls them once they exist.
+#if __has_include("facilities/mineScript.h")
+#include "facilities/mineScript.h"
+#define FAB_HAS_MINES 1
+#endif
+#if __has_include("facilities/automatyzacjaScript.h")
+#include "facilities/automatyzacjaScript.h"
+#define FAB_HAS_AUTOMATION 1
+#endif
+#if __has_include("progression/rewardScript.h")
+#include "progression/rewardScript.h"
+#define FAB_HAS_REWARDS 1
+#endif
+
+namespace fab {
+
+namespace {
+
+constexpr int ileKatalogu = 105;
+constexpr int ileTowPodst = 5;
+constexpr float okresEnergiiDomyslny = 100;
+
+template <class T>
+bool wZakresie(const std::vector<T>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size();
+}
+
+}  // namespace
+
+statsScript::statsScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/st.dat") {
+    ileProdBuild.assign(ileKatalogu, 0);
+    ileRawKupioneSz.assign(ileTowPodst, 0);
+    odpauzujB = &p.ui.add("statsScript.odpauzuj", ElementKind::Button);
+    odpauzujB->setVisible(false);
+    if (auto r = rozdzielczosc(p.screen.height(), p.screen.aspect())) p.screen.request(*r);
+}
+
+statsScript::~statsScript() {
+    if (zegar_) p_.scheduler.release(zegar_);
+}
+
+std::optional<Resolution> statsScript::rozdzielczosc(int wysokosc, float aspekt) {
+    if (wysokosc <= 1900) return std::nullopt;
+    // Each test that holds replaces the request of the one before it.
+    std::optional<Resolution> r;
+    const double a = aspekt;
+    if (aspekt <= 1.0f) r = Resolution{1000, 1000, 59};
+    if (aspekt <= 0.75f) r = Resolution{720, 960, 59};
+    if (a <= 0.6666) r = Resolution{720, 1080, 59};
+    if (aspekt <= 0.625f) r = Resolution{720, 1152, 59};
+    if (a <= 0.6) r = Resolution{720, 1280, 59};
+    if (aspekt <= 0.5625f) r = Resolution{720, 1280, 59};
+    return r;
+}
+
+bool statsScript::koniecOkresuEnergii(int t, float okres) {
+    return std::fmod(static_cast<float>(t), okres) == 0.0f;
+}
+
+void statsScript::zegarKrok() {
+    if (pause) return;
+    gameTime += 1;
+    save();
+    if (koniecOkresuEnergii(gameTime, DATA ? DATA->okresEnergii : okresEnergiiDomyslny)) {
+        fakturaEnergii();
+        if (naKoniecOkresuEnergii) naKoniecOkresuEnergii(gameTime);
+    }
+    if (EKR && EKR->gameTime) EKR->gameTime->setText("czas gry: " + std::to_string(gameTime));
+}
+
+void statsScript::fakturaEnergii() {
+    if (!ZARZ || !ENER || !DATA) return;
+    faktura f;
+    f.czas = static_cast<int>(DATA->terminPlatnosciEnergia);
+    f.listaSprzedanychT = std::nullopt;
+    f.typ = u'e';
+    // The bill is read before the meter closes its period.
+    f.kwota = -ENER->bill;
+    f.nr = ZARZ->fakNast();
+    ZARZ->fak.push_back(std::move(f));
+    ENER->koniecOkresu();
+}
+
+void statsScript::pauzuj() {
+#ifdef FAB_HAS_MINES
+    if (MINE) MINE->pause();
+#endif
+#ifdef FAB_HAS_AUTOMATION
+    if (AUTO) AUTO->pause();
+#endif
+    if (PIEC) PIEC->pause();
+    pause = true;
+    odpauzujB->setVisible(true);
+}
+
+void statsScript::odpauzuj() {
+#ifdef FAB_HAS_MINES
+    if (MINE) MINE->unPause();
+#endif
+#ifdef FAB_HAS_AUTOMATION
+    if (AUTO) AUTO->unPause();
+#endif
+    if (PIEC) PIEC->unPause();
+    pause = false;
+    odpauzujB->setVisible(false);
+}
+
+void statsScript::prodAdd(int ktory) {
+    // The counters are reachable from scripts too; an index outside them changes nothing.
+    if (!wZakresie(ileProdBuild, ktory)) return;
+    const int ile = ++ileProdBuild[static_cast<std::size_t>(ktory)];
+#ifdef FAB_HAS_REWARDS
+    if (REW && DATA && DATA->wKatalogu(ktory)) REW->rewProdKonkr(ile, DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
+#else
+    (void)ile;
+#endif
+    save();
+}
+
+void statsScript::rawAdd(int ktory) {
+    if (!wZakresie(ileRawKupioneSz, ktory)) return;
+    const int ile = ++ileRawKupioneSz[static_cast<std::size_t>(ktory)];
+    ileRawKupione += 1;
+#ifdef FAB_HAS_REWARDS
+    if (REW) REW->rewRawCheck(ileRawKupione, ile, ktory);
+#else
+    (void)ile;
+#endif
+    save();
+}
+
+void statsScript::zeruj() {
+    gameTime = 0;
+    ileProdBuild = std::vector<int>(DATA ? static_cast<std::size_t>(DATA->ileProdWGrze) : ileKatalogu, 0);
+    ileRawKupione = 0;
+    ileRawKupioneSz = std::vector<int>(ileTowPodst, 0);
+    save();
+}
+
+void statsScript::load() {
+    statsData r;
+    if (plik_.load(r) != nrbf::LoadStatus::Loaded) {
+        zeruj();
+        return;
+    }
+    gameTime = r.s_gameTime;
+    ileProdBuild = r.s_ileProdBuild ? *r.s_ileProdBuild : std::vector<int>();
+    ileRawKupione = r.s_ileRawKupione;
+    ileRawKupioneSz = r.s_ileRawKupioneSz ? *r.s_ileRawKupioneSz : std::vector<int>();
+    // A shorter stored array is completed with zeros, so every catalogue entry has its counter.
+    if (ileProdBuild.size() < static_cast<std::size_t>(ileKatalogu)) ileProdBuild.resize(ileKatalogu, 0);
+    if (ileRawKupioneSz.size() < static_cast<std::size_t>(ileTowPodst)) ileRawKupioneSz.resize(ileTowPodst, 0);
+}
+
+void statsScript::save() {
+    dane.s_gameTime = gameTime;
+    dane.s_ileProdBuild = ileProdBuild;
+    dane.s_ileTierBuild = std::nullopt;
+    dane.s_ileRawKupione = ileRawKupione;
+    dane.s_ileRawKupioneSz = ileRawKupioneSz;
+    plik_.save(dane);
+}
+
+void statsScript::start() {
+    load();
+    zegar_ = p_.scheduler.every(1.0, [this] { zegarKrok(); });
+}
+
+void statsScript::expose(Registry& r) {
+    const std::string c = "statsScript";
+    r.operation(c, "pauzuj", this, &statsScript::pauzuj);
+    r.operation(c, "odpauzuj", this, &statsScript::odpauzuj);
+    r.operation(c, "prodAdd", this, &statsScript::prodAdd);
+    r.operation(c, "rawAdd", this, &statsScript::rawAdd);
+    r.operation(c, "zeruj", this, &statsScript::zeruj);
+    r.operation(c, "load", this, &statsScript::load);
+    r.operation(c, "save", this, &statsScript::save);
+    r.field(c, "gameTime", [this] { return Value(gameTime); });
+    r.field(c, "pause", [this] { return Value(pause); });
+    r.field(c, "ileProdBuild", [this] { return Value::list(ileProdBuild); });
+    r.field(c, "ileRawKupioneSz", [this] { return Value::list(ileRawKupioneSz); });
+    r.field(c, "ileRawKupione", [this] { return Value(ileRawKupione); });
+    r.field(c, "dane", [this] {
+        const Value v = nrbf::toValue(dane);
+        const Value* m = v.find("members");
+        return m ? *m : v;
+    });
+}
+
+}  // namespace fab
