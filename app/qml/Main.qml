@@ -9,8 +9,9 @@ import Fabrykant
 ApplicationWindow {
     id: window
 
-    // The app's own view state: whether the market is in front, and whether the invoice list is open.
-    property bool marketShown: false
+    // The app's own view state: the tab last chosen (the market is the app's own screen), and
+    // whether the invoice list is open.
+    property string tab: "raw"
     property bool invoicesOpen: false
     readonly property real designWidth: 360
     readonly property real designHeight: 640
@@ -55,19 +56,23 @@ ApplicationWindow {
 
                 BasicProductionPage {
                     anchors.fill: parent
+                    shownLocally: window.tab === "raw"
                 }
                 TiersPage {
                     anchors.fill: parent
+                    shownLocally: window.tab === "tiers"
                 }
                 UpgradePage {
                     anchors.fill: parent
+                    shownLocally: window.tab === "upg"
                 }
                 CompaniesPage {
                     anchors.fill: parent
+                    shownLocally: window.tab === "comp"
                 }
                 MarketPage {
                     anchors.fill: parent
-                    visible: window.marketShown
+                    visible: window.tab === "market"
                     Rectangle {
                         z: -1
                         anchors.fill: parent
@@ -78,9 +83,8 @@ ApplicationWindow {
 
             TabButtonBar {
                 Layout.fillWidth: true
-                marketShown: window.marketShown
-                onMarketRequested: window.marketShown = true
-                onScreenRequested: window.marketShown = false
+                current: window.tab
+                onChosen: key => window.tab = key
             }
         }
 
@@ -91,14 +95,12 @@ ApplicationWindow {
         }
         InvoiceDetail {
             anchors.fill: parent
-            panelName: "zarzadFakturamiScript.WYSFAK"
-            prefix: "WYSFAK"
-            columns: ["PRODUKT", "", "CENA"]
+            prefix: "wyswFaktScript.WYSFAK"
+            columns: ["PRODUKT", "CENA"]
         }
         InvoiceDetail {
             anchors.fill: parent
-            panelName: "zarzadFakturamiScript.WYSMARK"
-            prefix: "WYSMARK"
+            prefix: "wyswFaktScript.WYSMARK"
             columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
         }
         QuarterlyReport {

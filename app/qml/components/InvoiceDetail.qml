@@ -6,17 +6,18 @@ import Fabrykant
 // The detail of one invoice: number, total, its lines, and resume. Shown while the core shows
 // its panel.
 Sheet {
-    id: root
+    id: detail
 
-    required property string panelName
+    // The panel's element name; its children are total, fakNr, poleFakt and wznowB.
     required property string prefix
-    property var columns: []
-    readonly property UiElement panel: Ui.element(root.panelName)
-    readonly property UiElement lines: Ui.element(root.prefix + ".poleFakt")
-    readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
+    // Column captions over the lines.
+    property list<string> columns: []
+    readonly property UiElement panel: Ui.element(detail.prefix)
+    readonly property UiElement lines: Ui.element(detail.prefix + ".poleFakt")
+    readonly property UiElement resume: Ui.element(detail.prefix + ".wznowB")
 
-    visible: root.panel.exists && root.panel.visible
-    title: "FAKTURA NR " + Ui.element(root.prefix + ".fakNr").text
+    visible: detail.panel.exists && detail.panel.visible
+    title: "FAKTURA NR " + Ui.element(detail.prefix + ".fakNr").text
 
     ColumnLayout {
         anchors.fill: parent
@@ -30,7 +31,7 @@ Sheet {
             }
             MoneyLabel {
                 Layout.fillWidth: true
-                element: root.prefix + ".total"
+                element: detail.prefix + ".total"
                 font.pixelSize: Style.large
                 font.bold: true
             }
@@ -39,7 +40,7 @@ Sheet {
             Layout.fillWidth: true
 
             Repeater {
-                model: root.columns
+                model: detail.columns
 
                 SectionTitle {
                     required property string modelData
@@ -56,41 +57,16 @@ Sheet {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: root.lines.rows
-            delegate: RowLayout {
-                id: line
-
-                required property UiElement row
-
+            model: detail.lines.rows
+            delegate: InvoiceLine {
                 width: ListView.view.width
-                height: 32
-
-                Repeater {
-                    model: root.columns.length
-
-                    Label {
-                        required property int index
-                        readonly property UiElement cell: line.row.childAt(index)
-
-                        Layout.fillWidth: index === 0
-                        Layout.preferredWidth: index === 0 ? -1 : 64
-                        horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
-                        text: cell.text
-                        elide: Text.ElideRight
-                        font.family: index === 0 ? Style.family : Style.moneyFamily
-                        font.pixelSize: 12
-                    }
-                }
             }
         }
-        ActionButton {
+        ElementButton {
             Layout.fillWidth: true
             implicitHeight: 56
-            text: "WZNÓW"
-            font.bold: true
-            fillColor: Style.accent
-            textColor: Style.lightText
-            onClicked: root.resume.click()
+            element: detail.prefix + ".wznowB"
+            caption: "WZNÓW"
         }
     }
 }

@@ -11,12 +11,13 @@ ItemDelegate {
     required property UiElement row
     required property int index
 
-    // The row's texts by position: number, (kind), amount, seconds left.
-    readonly property UiElement numberText: root.row.childAt(0)
-    readonly property UiElement amountText: root.row.childAt(2)
-    readonly property UiElement secondsText: root.row.childAt(3)
-    readonly property UiElement bar: root.row.child("paskI")
-    readonly property bool payable: root.amountText.text.startsWith("-") || root.amountText.text === "BANKRUCTWO"
+    readonly property UiElement numberText: root.row.child("nrT")
+    readonly property UiElement amountText: root.row.child("kwotaT")
+    readonly property UiElement secondsText: root.row.child("czasT")
+    // The bar's picture says which way the money goes: "payable", "receivable" or "neutral".
+    readonly property UiElement bar: root.row.child("pasek")
+    readonly property bool payable: root.bar.picture === "payable"
+    readonly property bool neutral: root.bar.picture === "neutral"
     readonly property bool special: root.amountText.text === "BANKRUCTWO" || root.amountText.text === "OFERTA"
 
     implicitHeight: 56
@@ -29,7 +30,7 @@ ItemDelegate {
         Rectangle {
             width: 4
             height: parent.height
-            color: root.payable ? Style.payable : Style.receivable
+            color: root.neutral ? Style.muted : root.payable ? Style.payable : Style.receivable
         }
     }
 
@@ -41,7 +42,7 @@ ItemDelegate {
 
             Label {
                 Layout.preferredWidth: 60
-                text: "NR " + (root.numberText.text !== "" ? root.numberText.text : root.row.text)
+                text: root.numberText.text !== "" ? "NR " + root.numberText.text : ""
                 font.pixelSize: 12
                 color: Style.muted
             }
@@ -52,7 +53,8 @@ ItemDelegate {
                 font.family: Style.moneyFamily
                 font.pixelSize: 15
                 font.bold: true
-                color: root.special ? Style.accent : root.payable ? Style.payable : Style.receivable
+                color: root.special ? Style.accent : root.neutral ? Style.text
+                       : root.payable ? Style.payable : Style.receivable
             }
             Label {
                 Layout.preferredWidth: 56
@@ -67,7 +69,7 @@ ItemDelegate {
             implicitHeight: 3
             element: root.bar.name
             visible: root.bar.exists
-            barColor: root.payable ? Style.payable : Style.receivable
+            barColor: root.neutral ? Style.muted : root.payable ? Style.payable : Style.receivable
         }
     }
 }

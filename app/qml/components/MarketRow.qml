@@ -9,9 +9,10 @@ ItemDelegate {
 
     required property UiElement row
     required property int index
-    property bool selected: false
-
     readonly property UiElement nazwa: root.row.child("nazwaT")
+    // The selected good is the one whose name the selection bar shows.
+    readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
+    readonly property bool selected: root.selectedName.text !== "" && root.nazwa.text === root.selectedName.text
 
     implicitHeight: Style.touch
     padding: 0

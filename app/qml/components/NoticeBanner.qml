@@ -17,8 +17,7 @@ Rectangle {
 
     Behavior on y {
         NumberAnimation {
-            duration: 200
-            easing.type: Easing.OutCubic
+            duration: 180
         }
     }
 

@@ -18,9 +18,9 @@ Card {
         required property string levelName
         required property string costName
         required property int upgrade
-        readonly property UiElement level: Ui.element(levelName)
-        readonly property UiElement cost: Ui.element(costName)
-        readonly property UiElement binding: Ui.element(root.p + "upgrButt[" + upgrade + "]")
+        readonly property UiElement level: Ui.element(levelButton.levelName)
+        readonly property UiElement cost: Ui.element(levelButton.costName)
+        readonly property UiElement binding: Ui.element("upgradePanelScript.upgrButt[" + levelButton.upgrade + "]")
         readonly property bool maxed: levelButton.cost.text === "MAX"
 
         Layout.fillWidth: true

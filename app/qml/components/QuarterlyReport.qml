@@ -5,14 +5,12 @@ import Fabrykant
 
 // The quarterly report card: costs, incomes, result and the ranking of the ten companies.
 Sheet {
-    id: root
+    id: report
 
     readonly property string prefix: "quartellyRepScript"
-    readonly property UiElement panel: Ui.element(root.prefix + ".panel")
-    readonly property UiElement close: Ui.element(root.prefix + ".zamknijB")
-    readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
+    readonly property UiElement panel: Ui.element(report.prefix)
 
-    visible: root.panel.exists && root.panel.visible
+    visible: report.panel.exists && report.panel.visible
     title: "RAPORT KWARTALNY"
     cardHeight: parent ? parent.height * 0.9 : 500
 
@@ -30,19 +28,19 @@ Sheet {
             SectionTitle {
                 text: "KOSZTY"
             }
-            ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: root.prefix + ".C1" }
-            ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: root.prefix + ".C2" }
-            ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: root.prefix + ".C3" }
-            ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: root.prefix + ".C4" }
-            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: root.prefix + ".CT"; strong: true }
+            ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: report.prefix + ".C1" }
+            ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: report.prefix + ".C2" }
+            ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: report.prefix + ".C3" }
+            ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: report.prefix + ".C4" }
+            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".CT"; strong: true }
 
             SectionTitle {
                 Layout.topMargin: 8
                 text: "PRZYCHODY"
             }
-            ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: root.prefix + ".I1" }
-            ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: root.prefix + ".I2" }
-            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: root.prefix + ".IT"; strong: true }
+            ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: report.prefix + ".I1" }
+            ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: report.prefix + ".I2" }
+            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".IT"; strong: true }
 
             Rectangle {
                 Layout.fillWidth: true
@@ -50,10 +48,10 @@ Sheet {
                 height: 1
                 color: Style.line
             }
-            ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: root.prefix + ".P"; strong: true }
+            ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: report.prefix + ".P"; strong: true }
             ElementLabel {
                 Layout.fillWidth: true
-                element: root.prefix + ".prizeT"
+                element: report.prefix + ".prizeT"
                 color: Style.accent
                 font.bold: true
             }
@@ -69,8 +67,8 @@ Sheet {
                     id: rank
 
                     required property int index
-                    readonly property UiElement name: Ui.element(root.prefix + ".compNazwa[" + index + "]")
-                    readonly property UiElement profit: Ui.element(root.prefix + ".compProfit[" + index + "]")
+                    readonly property UiElement name: Ui.element("quartellyRepScript.compNazwa[" + rank.index + "]")
+                    readonly property UiElement profit: Ui.element("quartellyRepScript.compProfit[" + rank.index + "]")
                     // The player's company is the first of the ten.
                     readonly property bool mine: rank.index === 0
 
@@ -104,15 +102,12 @@ Sheet {
                     }
                 }
             }
-            ActionButton {
+            ElementButton {
                 Layout.fillWidth: true
                 Layout.topMargin: 8
                 implicitHeight: 56
-                text: "WZNÓW"
-                font.bold: true
-                fillColor: Style.accent
-                textColor: Style.lightText
-                onClicked: root.close.exists ? root.close.click() : root.resume.click()
+                element: report.prefix + ".wznowB"
+                caption: "WZNÓW"
             }
         }
     }

@@ -7,9 +7,8 @@ import Fabrykant
 Sheet {
     id: root
 
-    readonly property UiElement panel: Ui.element("ekranyScript.quartellySalesPan")
+    readonly property UiElement panel: Ui.element("quartellySalesrepScript")
     readonly property UiElement list: Ui.element("quartellySalesrepScript.lista")
-    readonly property UiElement close: Ui.element("quartellySalesrepScript.zamknijB")
 
     visible: root.panel.exists && root.panel.visible
     title: "SPRZEDAŻ W KWARTALE"
@@ -37,16 +36,21 @@ Sheet {
                 width: ListView.view.width
                 height: 36
 
-                Label { Layout.preferredWidth: 40; text: line.row.childAt(0).text; font.pixelSize: 12 }
-                Label { Layout.fillWidth: true; text: line.row.childAt(1).text; font.pixelSize: 12; elide: Text.ElideRight }
+                Label { Layout.preferredWidth: 40; text: line.row.child("tierT").text; font.pixelSize: 12 }
+                Label { Layout.fillWidth: true; text: line.row.child("nazwaT").text; font.pixelSize: 12; elide: Text.ElideRight }
                 Label {
                     Layout.preferredWidth: 56
                     horizontalAlignment: Text.AlignRight
-                    text: line.row.childAt(2).text
+                    text: line.row.child("ileT").text
                     font.family: Style.moneyFamily
                     font.pixelSize: 12
                 }
             }
+        }
+        ElementButton {
+            Layout.fillWidth: true
+            element: "quartellySalesrepScript.prizeB"
+            caption: "ODBIERZ NAGRODĘ"
         }
         ElementButton {
             Layout.fillWidth: true

@@ -23,19 +23,25 @@ Rectangle {
         spacing: 16
 
         Label {
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
             text: "FABRYKANT"
             font.pixelSize: 34
             font.bold: true
             font.letterSpacing: 3
             color: Style.lightText
         }
-        Rectangle {
-            Layout.alignment: Qt.AlignHCenter
+        Item {
+            Layout.fillWidth: true
             Layout.bottomMargin: 24
-            width: 72
-            height: 4
-            color: Style.accent
+            implicitHeight: 4
+
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
+                width: 72
+                height: 4
+                color: Style.accent
+            }
         }
         ElementButton {
             Layout.fillWidth: true

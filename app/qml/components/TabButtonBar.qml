@@ -1,26 +1,15 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The bottom tab bar. The core marks the selected tab (the selected picture, shadow off); the
-// market tab is the app's own view and marks itself.
+// The bottom tab bar. The core marks the selected tab (the selected picture "yel"); the market
+// tab, and any tab whose element the core does not have yet, follow the app's own choice.
 Rectangle {
-    id: root
+    id: tabBar
 
-    property bool marketShown: false
-    readonly property UiElement raw: Ui.element("ekranyScript.raw")
-    readonly property UiElement upg: Ui.element("ekranyScript.upg")
-    readonly property UiElement comp: Ui.element("ekranyScript.comp")
-    readonly property UiElement tier1: Ui.element("ekranyScript.Tier[0]")
-    readonly property UiElement tierPan: Ui.element("ekranyScript.tier1Pan")
+    property string current: "raw"
 
-    signal marketRequested()
-    signal screenRequested()
-
-    function isSelected(el: UiElement): bool {
-        return el.exists && el.picture === "yel"
-    }
+    signal chosen(string key)
 
     implicitHeight: 56
     color: Style.card
@@ -35,48 +24,37 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        TabCell {
-            caption: "PRODUKCJA"
-            glyph: "\u2692"
-            selected: !root.marketShown && root.isSelected(root.raw)
-            onTapped: {
-                root.screenRequested()
-                root.raw.click()
+        Repeater {
+            model: [
+                { key: "raw", caption: "PRODUKCJA", glyph: "\u2692", tab: "ekranyScript.raw" },
+                { key: "market", caption: "RYNEK", glyph: "\u21C5", tab: "" },
+                { key: "tiers", caption: "PRODUKTY", glyph: "\u25A6", tab: "ekranyScript.Tier[0]" },
+                { key: "upg", caption: "ULEPSZENIA", glyph: "\u2B06", tab: "ekranyScript.upg" },
+                { key: "comp", caption: "FIRMY", glyph: "\u2616", tab: "ekranyScript.comp" }
+            ]
+
+            TabCell {
+                id: cell
+
+                required property var modelData
+                readonly property UiElement tab: Ui.element(cell.modelData.tab)
+                readonly property UiElement tierPan: Ui.element("ekranyScript.tier1Pan")
+
+                caption: cell.modelData.caption
+                glyph: cell.modelData.glyph
+                selected: {
+                    if (cell.modelData.key === "market" || tabBar.current === "market" || !cell.tab.exists)
+                        return tabBar.current === cell.modelData.key
+                    // One tier tab stands for the six: the tier screen is the selected one.
+                    if (cell.modelData.key === "tiers")
+                        return cell.tierPan.visible
+                    return cell.tab.picture === "yel"
+                }
+                onTapped: cell.tab.click()
             }
-        }
-        TabCell {
-            caption: "RYNEK"
-            glyph: "\u21C5"
-            selected: root.marketShown
-            onTapped: root.marketRequested()
-        }
-        TabCell {
-            caption: "PRODUKTY"
-            glyph: "\u25A6"
-            selected: !root.marketShown && root.tierPan.visible && !root.isSelected(root.raw)
-                      && !root.isSelected(root.upg) && !root.isSelected(root.comp)
-            onTapped: {
-                root.screenRequested()
-                root.tier1.click()
-            }
-        }
-        TabCell {
-            caption: "ULEPSZENIA"
-            glyph: "\u2B06"
-            selected: !root.marketShown && root.isSelected(root.upg)
-            onTapped: {
-                root.screenRequested()
-                root.upg.click()
-            }
-        }
-        TabCell {
-            caption: "FIRMY"
-            glyph: "\u2616"
-            selected: !root.marketShown && root.isSelected(root.comp)
-            onTapped: {
-                root.screenRequested()
-                root.comp.click()
-            }
+
+            // The delegates cannot reach the bar, so the bar listens to them.
+            onItemAdded: (index, item) => item.tapped.connect(() => tabBar.chosen(item.modelData.key))
         }
     }
 }

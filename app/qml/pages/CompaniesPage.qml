@@ -10,7 +10,10 @@ Item {
     readonly property UiElement panel: Ui.element("ekranyScript.compPan")
     readonly property UiElement list: Ui.element("companysScript.lista")
 
-    visible: root.panel.visible
+    // Until the core has this screen's panel, the app's own tab choice shows it.
+    property bool shownLocally: false
+
+    visible: root.panel.exists ? root.panel.visible : root.shownLocally
 
     ColumnLayout {
         anchors.fill: parent

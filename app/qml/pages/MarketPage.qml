@@ -6,15 +6,15 @@ import Fabrykant
 // The market: session line, the table of goods, the selected good with its chart and trade
 // buttons, the plants and the energy meter.
 Flickable {
-    id: root
+    id: market
 
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
     readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
     readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
     readonly property UiElement buy: Ui.element("surowceMarketScript.buyB")
     // The phase shows in the session line's colour: trading, settlement, break.
-    readonly property color phaseColor: root.buy.enabled ? Style.positive
-                                        : root.session.text.startsWith("Sesja") ? Style.amber : Style.primaryLight
+    readonly property color phaseColor: market.buy.enabled ? Style.positive
+                                        : market.session.text.startsWith("Sesja") ? Style.amber : Style.primaryLight
 
     contentHeight: column.implicitHeight + 16
     clip: true
@@ -27,19 +27,19 @@ Flickable {
 
         x: 8
         y: 8
-        width: root.width - 16
+        width: market.width - 16
         spacing: Style.gap
 
         Rectangle {
             Layout.fillWidth: true
             implicitHeight: 32
             radius: 4
-            color: root.phaseColor
-            visible: root.session.exists
+            color: market.phaseColor
+            visible: market.session.exists
 
             Label {
                 anchors.centerIn: parent
-                text: root.session.text
+                text: market.session.text
                 color: Style.lightText
                 font.bold: true
                 font.pixelSize: 13
@@ -80,14 +80,10 @@ Flickable {
                 }
 
                 Repeater {
-                    model: root.table.rows
+                    model: market.table.rows
 
                     MarketRow {
-                        id: marketRow
-
                         Layout.fillWidth: true
-                        selected: root.selectedName.text !== ""
-                                  && marketRow.nazwa.text === root.selectedName.text
                     }
                 }
             }

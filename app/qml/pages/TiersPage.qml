@@ -5,12 +5,15 @@ import Fabrykant
 
 // The product tiers: the six tier tabs as a segmented row over the tier's product list.
 Item {
-    id: root
+    id: tiers
 
     readonly property UiElement panel: Ui.element("ekranyScript.tier1Pan")
     readonly property UiElement list: Ui.element("ProductionTiersScriptDwa.lista")
 
-    visible: root.panel.visible
+    // Until the core has this screen's panel, the app's own tab choice shows it.
+    property bool shownLocally: false
+
+    visible: tiers.panel.exists ? tiers.panel.visible : tiers.shownLocally
 
     ColumnLayout {
         anchors.fill: parent
@@ -31,7 +34,7 @@ Item {
                     readonly property UiElement tab: Ui.element("ekranyScript.Tier[" + index + "]")
                     readonly property bool selected: tierTab.tab.picture === "yel"
 
-                    width: (root.width - 16) / 6
+                    width: tierTab.parent ? tierTab.parent.width / 6 : 0
                     height: Style.touch
                     onClicked: tierTab.tab.click()
 
@@ -54,7 +57,7 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            model: root.list.rows
+            model: tiers.list.rows
             delegate: ItemDelegate {
                 id: productRow
 

@@ -9,7 +9,10 @@ Flickable {
 
     readonly property UiElement panel: Ui.element("ekranyScript.upgrPan")
 
-    visible: root.panel.visible
+    // Until the core has this screen's panel, the app's own tab choice shows it.
+    property bool shownLocally: false
+
+    visible: root.panel.exists ? root.panel.visible : root.shownLocally
     contentHeight: column.implicitHeight + 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
