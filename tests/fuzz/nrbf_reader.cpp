@@ -1,0 +1,53 @@
+// Fuzzes the save-file reader: any bytes go through readGraph, the dump and the decoding of every
+// record class. Whatever decodes must encode, decode again and encode to the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "nrbf/Dump.h"
+#include "nrbf/Reader.h"
+#include "nrbf/RecordCodec.h"
+
+namespace {
+
+using namespace fab::nrbf;
+
+[[noreturn]] void fail(const char* what, const char* record) {
+    std::fprintf(stderr, "nrbf_reader: %s (%s)\n", what, record);
+    std::abort();
+}
+
+template <class R>
+void roundTrip(const Graph& graph) {
+    Result<R> record = fromGraph<R>(graph);
+    if (!record) return;
+    const char* name = className<R>().data();
+    (void)toValue(*record);
+    std::vector<std::uint8_t> first;
+    encode(*record, first);
+    Result<R> again = decode<R>(first);
+    if (!again) fail("a decoded record's encoding does not decode", name);
+    std::vector<std::uint8_t> second;
+    encode(*again, second);
+    if (first != second) fail("a decoded record does not survive encode and decode", name);
+}
+
+template <std::size_t... I>
+void everyRecord(const Graph& graph, std::index_sequence<I...>) {
+    (roundTrip<std::variant_alternative_t<I, AnyRecord>>(graph), ...);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    Result<Graph> graph = readGraph(std::span<const std::uint8_t>(data, size));
+    if (!graph) return 0;
+    (void)dumpGraph(*graph);
+    everyRecord(*graph, std::make_index_sequence<std::variant_size_v<AnyRecord>>{});
+    return 0;
+}
