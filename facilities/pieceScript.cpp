@@ -147,6 +147,7 @@ void pieceScript::wkladAutoBuild(int i) {
 }
 
 void pieceScript::pieceProgressSave() {
+    if (!DATA) return;
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (pieceIm[k]->fill() > 0) DATA->pieceProgres[k] = pieceIm[k]->fill();
@@ -175,6 +176,7 @@ void pieceScript::unPause() {
 }
 
 void pieceScript::start() {
+    if (!DATA) return;  // nothing to resume or save without the game state
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string& status = DATA->pieceStatus[k];
