@@ -15,6 +15,9 @@ namespace {
 // The plant tables have entries for levels 0 to 10.
 constexpr int kNajwyzszyPoziom = 10;
 
+// Only the eleven market goods are processed.
+bool przetwarzany(int prod) { return prod >= 0 && prod <= 10; }
+
 template <class T>
 Value lista(const std::array<T, pieceScript::ilePiecow>& a) {
     return Value::list(std::vector<T>(a.begin(), a.end()));
@@ -55,7 +58,7 @@ float pieceScript::energiaJednostki(int i, int prod) const {
 }
 
 void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
-    if (ktory < 0 || ktory >= ilePiecow) return;
+    if (ktory < 0 || ktory >= ilePiecow || !przetwarzany(prod)) return;
     const auto i = static_cast<std::size_t>(ktory);
     pieceT[i]->setText(DATA->prodNazwa[static_cast<std::size_t>(prod)]);
     pieceIm[i]->setVisible(true);
@@ -69,7 +72,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
 }
 
 void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
-    if (corotNum < 0 || corotNum >= ilePiecow) return;
+    if (corotNum < 0 || corotNum >= ilePiecow || !przetwarzany(prod)) return;
     const auto i = static_cast<std::size_t>(corotNum);
     DATA->pieceStatus[i] = "working";
     DATA->pieceProd[i] = prod;
@@ -184,7 +187,7 @@ void pieceScript::start() {
             const int prod = DATA->pieceProd[k];
             // Only goods 0 to 10 are ever processed; a record naming anything else cannot be
             // resumed, so that plant is freed.
-            if (prod < 0 || prod > 10) {
+            if (!przetwarzany(prod)) {
                 p_.log.write("pieceScript: plant " + std::to_string(i) + " held entry " + std::to_string(prod) +
                              ", which is not processed; the plant is idle again");
                 DATA->pieceStatus[k] = "idle";
