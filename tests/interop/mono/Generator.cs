@@ -247,6 +247,10 @@ public sealed class Generator {
         int nr = 0;
         r.s_fak = Grow(count, () => Invoice(++nr));
         if (Chance(30)) r.s_fak.Sort((a, b) => b.czas.CompareTo(a.czas));
+        // Legal for the format though the game never does it: one invoice object in two slots,
+        // one line list in two invoices.
+        if (r.s_fak.Count > 0 && Chance(20)) r.s_fak.Add(r.s_fak[rng_.Next(r.s_fak.Count)]);
+        if (r.s_fak.Count > 1 && Chance(20)) r.s_fak[1].listaSprzedanychT = r.s_fak[0].listaSprzedanychT;
         return r;
     }
 
