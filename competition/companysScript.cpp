@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <numeric>
 
 #if __has_include("production/ProductionTiersScriptDwa.h")
 #include "production/ProductionTiersScriptDwa.h"
@@ -52,6 +53,35 @@ companysScript::companysScript(Platform& p)
         for (int j = pierwszyProd; j < N; ++j) companySkill[idx(i)][idx(j)] = p.random.range(0, 10);
         companyName[idx(i)] = "comp" + std::to_string(i);
     }
+    lista = &p.ui.add("companysScript.lista", ElementKind::List);
+    p.ui.defineTemplate(RowTemplate{prefFirma, {{"nazwaT", ElementKind::Text}, {"zyskT", ElementKind::Text}}});
+    for (int i = 0; i < ileFirm; ++i) p.ui.addRow(*lista, prefFirma);
+    refreshList();
+}
+
+std::vector<int> companysScript::rankingOrder() {
+    std::vector<int> place = miejsceComp();
+    std::vector<int> order(place.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return place[idx(a)] < place[idx(b)]; });
+    return order;
+}
+
+std::string companysScript::displayName(int k) const {
+    return k == 0 ? playerName : companyName[idx(k)];
+}
+
+void companysScript::refreshList() {
+    std::vector<int> order = rankingOrder();
+    for (std::size_t row = 0; row < order.size() && row < lista->rows().size(); ++row) {
+        Element& r = *lista->rows()[row];
+        int k = order[row];
+        Color c = k == 0 ? playerColor : Color{};
+        r.child("nazwaT")->setText(displayName(k));
+        r.child("nazwaT")->setColor(c);
+        r.child("zyskT")->setText(p_.culture.format(companyProfit[idx(k)], "#.00"));
+        r.child("zyskT")->setColor(c);
+    }
 }
 
 companysScript::~companysScript() {
@@ -71,7 +101,10 @@ void companysScript::companysProdSoldAdd(std::vector<std::string> linie) {
     }
 }
 
-void companysScript::playerCashChange(float prof) { companyProfit[0] = prof; }
+void companysScript::playerCashChange(float prof) {
+    companyProfit[0] = prof;
+    refreshList();
+}
 
 void companysScript::playerBuild(int) {}
 
@@ -107,18 +140,18 @@ void companysScript::resetKW() {
 }
 
 std::vector<int> companysScript::miejsceComp() {
-    std::vector<float> lista(companyProfit.begin(), companyProfit.end());
-    std::sort(lista.begin(), lista.end(), [](float a, float b) { return a > b; });
+    std::vector<float> sorted(companyProfit.begin(), companyProfit.end());
+    std::sort(sorted.begin(), sorted.end(), [](float a, float b) { return a > b; });
     std::vector<int> out(ileFirm);
-    for (int k = 0; k < ileFirm; ++k) out[idx(k)] = sprMiejsceProfit(k, lista);
+    for (int k = 0; k < ileFirm; ++k) out[idx(k)] = sprMiejsceProfit(k, sorted);
     return out;
 }
 
-int companysScript::sprMiejsceProfit(int ktory, std::vector<float> lista) {
+int companysScript::sprMiejsceProfit(int ktory, std::vector<float> wyniki) {
     if (ktory < 0 || ktory >= ileFirm) return 0;
     int place = 0;
-    for (std::size_t i = 0; i < lista.size() && i < idx(ileFirm); ++i)
-        if (lista[i] == companyProfit[idx(ktory)]) place = static_cast<int>(i);
+    for (std::size_t i = 0; i < wyniki.size() && i < idx(ileFirm); ++i)
+        if (wyniki[i] == companyProfit[idx(ktory)]) place = static_cast<int>(i);
     return place;
 }
 
@@ -132,11 +165,11 @@ std::vector<int> companysScript::prodComp(int prod) {
     return out;
 }
 
-int companysScript::sprMiejsceProd(int ktory, std::vector<float> lista, int prod) {
+int companysScript::sprMiejsceProd(int ktory, std::vector<float> ilosci, int prod) {
     if (ktory < 0 || ktory >= ileFirm || prod < 0 || prod >= N) return 0;
     const auto count = static_cast<float>(companyProdBuildAn[idx(ktory)][idx(prod)]);
-    for (std::size_t i = 0; i < lista.size() && i < idx(ileFirm); ++i)
-        if (lista[i] == count) return static_cast<int>(i);
+    for (std::size_t i = 0; i < ilosci.size() && i < idx(ileFirm); ++i)
+        if (ilosci[i] == count) return static_cast<int>(i);
     return 0;
 }
 
@@ -155,6 +188,7 @@ void companysScript::theyBuildStep() {
             if (DATA && idx(j) < DATA->profitProd.size()) companyProfit[idx(i)] += DATA->profitProd[idx(j)];
         }
     }
+    refreshList();
 }
 
 void companysScript::zeruj() {

@@ -40,6 +40,15 @@ public:
     statsScript* STAT = nullptr;
     ProductionTiersScriptDwa* PROD = nullptr;
 
+    // The name the rankings show for the player's own company (companyName[0] stays empty).
+    static constexpr const char* playerName = "TWOJA FIRMA";
+    // The colour that marks the player's row in the rankings.
+    static constexpr Color playerColor{1.0f, 0.75f, 0.2f, 1.0f};
+    // The companies screen: "companysScript.lista" with ten rows (nazwaT, zyskT) in ranking
+    // order, kept up to date as the results change.
+    Element* lista = nullptr;
+    static constexpr const char* prefFirma = "companysScript.prefFirma";
+
     Table companyProdBuildKw;
     Table companyProdBuildAn;
     Table companySkill;
@@ -54,9 +63,13 @@ public:
     void resetKW();
 
     std::vector<int> miejsceComp();
-    int sprMiejsceProfit(int ktory, std::vector<float> lista);
+    int sprMiejsceProfit(int ktory, std::vector<float> wyniki);
     std::vector<int> prodComp(int prod);
-    int sprMiejsceProd(int ktory, std::vector<float> lista, int prod);
+    int sprMiejsceProd(int ktory, std::vector<float> ilosci, int prod);
+    // The companies in order of their profit place; shared places keep company order.
+    std::vector<int> rankingOrder();
+    // The display name of company k.
+    std::string displayName(int k) const;
 
     // Starts the rivals' selling routine (once a second, skipped while paused). Nothing in the
     // game starts it.
@@ -71,6 +84,7 @@ public:
 
 private:
     void theyBuildStep();
+    void refreshList();
 
     Platform& p_;
     nrbf::SaveFile<companyData> plik_;

@@ -1,20 +1,11 @@
 #include "competition/quartellyRepScript.h"
 
-#include <algorithm>
-#include <numeric>
 #include <vector>
 
 #include "competition/companysScript.h"
 #include "money/cashScript.h"
 
 namespace fab {
-
-namespace {
-// The name the player's own row shows in the ranking.
-constexpr const char* kPlayerName = "TWOJA FIRMA";
-// The look of the player's row, so it stands out from the rivals.
-constexpr Color kPlayerColor{1.0f, 0.75f, 0.2f, 1.0f};
-}  // namespace
 
 quartellyRepScript::quartellyRepScript(Platform& p) : p_(p) {
     panel = &p.ui.add("quartellyRepScript", ElementKind::Panel);
@@ -59,19 +50,12 @@ void quartellyRepScript::show() {
 
 void quartellyRepScript::fillRanking() {
     if (!COMP) return;
-    std::vector<int> place = COMP->miejsceComp();
-    std::vector<int> order(place.size());
-    std::iota(order.begin(), order.end(), 0);
-    // Shared places keep the companies in their own order.
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return place[static_cast<std::size_t>(a)] < place[static_cast<std::size_t>(b)];
-    });
+    std::vector<int> order = COMP->rankingOrder();
     for (std::size_t row = 0; row < order.size() && row < compNazwa.size(); ++row) {
-        auto k = static_cast<std::size_t>(order[row]);
-        bool player = k == 0;
-        compNazwa[row]->setText(player ? kPlayerName : COMP->companyName[k]);
-        compProfit[row]->setText(p_.culture.format(COMP->companyProfit[k], "#.00"));
-        Color c = player ? kPlayerColor : Color{};
+        int k = order[row];
+        compNazwa[row]->setText(COMP->displayName(k));
+        compProfit[row]->setText(p_.culture.format(COMP->companyProfit[static_cast<std::size_t>(k)], "#.00"));
+        Color c = k == 0 ? companysScript::playerColor : Color{};
         compNazwa[row]->setColor(c);
         compProfit[row]->setColor(c);
     }

@@ -13,6 +13,7 @@ quartellySalesrepScript::quartellySalesrepScript(Platform& p) : p_(p) {
     panel->setVisible(false);
     lista = &p.ui.addChild(*panel, "lista", ElementKind::List);
     prizeB = &p.ui.addChild(*panel, "prizeB", ElementKind::Button);
+    zamknijB = &p.ui.addChild(*panel, "zamknijB", ElementKind::Button);
     p.ui.defineTemplate(RowTemplate{prefProdukt,
                                     {{"tierT", ElementKind::Text},
                                      {"nazwaT", ElementKind::Text},

@@ -14,8 +14,8 @@ class upgradePanelScript;
 
 class quartellySalesrepScript {
 public:
-    // The panel is "quartellySalesrepScript" (hidden until shown) with the list lista and the
-    // prize button prizeB.
+    // The panel is "quartellySalesrepScript" (hidden until shown) with the list lista, the
+    // prize button prizeB and the close button zamknijB.
     explicit quartellySalesrepScript(Platform& p);
 
     daneScript* DATA = nullptr;
@@ -26,6 +26,7 @@ public:
     // Rows: tierT, nazwaT, ileT.
     Element* lista = nullptr;
     Element* prizeB = nullptr;
+    Element* zamknijB = nullptr;
     static constexpr const char* prefProdukt = "quartellySalesrepScript.prefProdukt";
 
     // Shows the panel and fills the list.
