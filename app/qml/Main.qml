@@ -73,11 +73,6 @@ ApplicationWindow {
                 MarketPage {
                     anchors.fill: parent
                     visible: window.tab === "market"
-                    Rectangle {
-                        z: -1
-                        anchors.fill: parent
-                        color: Style.background
-                    }
                 }
             }
 

@@ -26,8 +26,8 @@ namespace {
 constexpr int kFrameMs = 16;
 // After this many frames without a change in the UI model the timer slows down: the renderer
 // is already idle, and the game's shortest routine (0.25 s) still runs on time to within a
-// tenth of a second. Any change or touch brings back full rate.
-constexpr int kIdleAfterFrames = 30;
+// tenth of a second. A change or a touch brings back full rate; an animation keeps it.
+constexpr int kIdleAfterFrames = 8;
 constexpr int kIdleFrameMs = 100;
 // A suspended app gets one long frame on resume; the game does not run while it is away.
 constexpr double kMaxFrameSeconds = 0.25;
@@ -101,7 +101,20 @@ bool GameHost::start() {
         timer_.start(0);
     } else {
         connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
+        connect(bridge_.get(), &UiBridge::input, this, [this] {
+            idleFrames_ = 0;
+            if (timer_.interval() != kFrameMs) timer_.start(kFrameMs);
+        });
         timer_.setTimerType(Qt::PreciseTimer);
+        // A phone app in the background gets no frames; its game time waits for it.
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
+                timer_.stop();
+            } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
+                lastNs_ = clock_.nsecsElapsed();
+                timer_.start(kFrameMs);
+            }
+        });
         clock_.start();
         timer_.start(kFrameMs);
     }

@@ -44,6 +44,11 @@ UiElement* UiBridge::element(const QString& name) {
     return e;
 }
 
+void UiBridge::inputDelivered() {
+    sync();
+    Q_EMIT input();
+}
+
 void UiBridge::sync() {
     lastChanged_ = false;
     if (!model_ || model_->revision() == revision_) return;

@@ -44,6 +44,11 @@ public:
 
     fab::UiModel* model() const { return model_; }
     void registerRows(UiRows* rows) { rows_.push_back(rows); }
+    // A tap, toggle, slide, press or release reached the core (whether or not a binding ran).
+    void inputDelivered();
+
+Q_SIGNALS:
+    void input();
 
 private:
     fab::UiModel* model_;

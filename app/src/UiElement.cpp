@@ -63,35 +63,35 @@ UiRows* UiElement::rows() {
 bool UiElement::click() {
     auto* m = bridge_.model();
     const bool ran = m && m->click(key_);
-    bridge_.sync();
+    bridge_.inputDelivered();
     return ran;
 }
 
 bool UiElement::toggle(bool on) {
     auto* m = bridge_.model();
     const bool ran = m && m->toggle(key_, on);
-    bridge_.sync();
+    bridge_.inputDelivered();
     return ran;
 }
 
 bool UiElement::slide(qreal value) {
     auto* m = bridge_.model();
     const bool ran = m && m->slide(key_, static_cast<float>(value));
-    bridge_.sync();
+    bridge_.inputDelivered();
     return ran;
 }
 
 bool UiElement::press() {
     auto* m = bridge_.model();
     const bool ran = m && m->press(key_);
-    bridge_.sync();
+    bridge_.inputDelivered();
     return ran;
 }
 
 bool UiElement::release() {
     auto* m = bridge_.model();
     const bool ran = m && m->release(key_);
-    bridge_.sync();
+    bridge_.inputDelivered();
     return ran;
 }
 

@@ -179,6 +179,38 @@ private Q_SLOTS:
         QCOMPARE(balance->property("text").toString(), QStringLiteral("-7,25"));
         QCOMPARE(balance->property("negative").toBool(), true);
     }
+
+    // Every tab and the invoice list render over the assembled game. With FABRYKANT_SCREENSHOTS
+    // set to a directory, each is saved there as a PNG for review.
+    void everyScreenRenders() {
+        fab::Game game{fab::GameOptions{}};
+        UiBridge bridge(&game.ui());
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(engine, bridge);
+        engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        QVERIFY(window);
+        game.ui().click("startPanelScript.contB");
+        for (int i = 0; i < 120; ++i) {
+            game.advance(1.0 / 60);
+            bridge.sync();
+        }
+        const QString dir = qEnvironmentVariable("FABRYKANT_SCREENSHOTS");
+        const auto shoot = [&](const QString& name) {
+            const QImage image = window->grabWindow();
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.size(), window->size() * window->devicePixelRatio());
+            if (!dir.isEmpty()) QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+        };
+        for (const char* tab : {"raw", "market", "tiers", "upg", "comp"}) {
+            window->setProperty("tab", QString::fromLatin1(tab));
+            shoot(QString::fromLatin1(tab));
+        }
+        window->setProperty("invoicesOpen", true);
+        shoot(QStringLiteral("invoices"));
+    }
 };
 
 QTEST_MAIN(UiBridgeTest)

@@ -9,6 +9,7 @@ Sheet {
     readonly property UiElement list: Ui.element("zarzadFakturamiScript.rolkaFaktur")
 
     title: "FAKTURY"
+    closable: true
 
     ListView {
         anchors.fill: parent

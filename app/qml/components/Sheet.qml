@@ -8,6 +8,7 @@ Item {
     id: root
 
     property string title
+    property bool closable: false
     default property alias content: body.data
     property real cardHeight: parent ? parent.height * 0.8 : 400
 
@@ -42,12 +43,25 @@ Item {
             anchors.margins: 12
             spacing: Style.gap
 
-            Label {
-                text: root.title
-                font.pixelSize: 16
-                font.bold: true
-                font.letterSpacing: 1
-                color: Style.primary
+            RowLayout {
+                Layout.fillWidth: true
+
+                Label {
+                    Layout.fillWidth: true
+                    text: root.title
+                    font.pixelSize: 16
+                    font.bold: true
+                    font.letterSpacing: 1
+                    color: Style.primary
+                }
+                // Only for sheets the app opens itself; the core closes its own panels.
+                ToolButton {
+                    visible: root.closable
+                    text: "\u2715"
+                    implicitWidth: Style.touch
+                    implicitHeight: Style.touch
+                    onClicked: root.backdropTapped()
+                }
             }
             Item {
                 id: body

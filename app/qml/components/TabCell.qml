@@ -13,7 +13,9 @@ AbstractButton {
 
     signal tapped()
 
+    // Equal cells, whatever their captions.
     Layout.fillWidth: true
+    Layout.preferredWidth: 1
     Layout.fillHeight: true
     implicitHeight: Style.touch
     onClicked: root.tapped()

@@ -7,7 +7,7 @@ import Fabrykant
 Rectangle {
     id: root
 
-    readonly property UiElement resume: Ui.element("statsScript.odpauzujB")
+    readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
     readonly property UiElement invoices: Ui.element("zarzadFakturamiScript.rolkaFaktur")
 
     signal invoicesRequested()

@@ -12,6 +12,7 @@ Card {
     readonly property string p: "upgradePanelScript."
     readonly property UiElement cost: Ui.element(root.p + "upgCostT[" + root.index + "]")
     readonly property UiElement button: Ui.element(root.p + "upgrButt[" + root.index + "]")
+    readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
     readonly property bool maxed: root.cost.text === "MAX"
 
     implicitHeight: 64
@@ -27,15 +28,18 @@ Card {
             spacing: 2
 
             Label {
+                Layout.fillWidth: true
                 text: root.caption
                 font.pixelSize: 12
                 font.bold: true
+                elide: Text.ElideRight
             }
             RowLayout {
                 spacing: 4
 
-                ElementLabel {
-                    element: root.p + "lvlT[" + root.index + "]"
+                Label {
+                    text: "LVL. " + root.level.text
+                    visible: root.level.exists
                     font.pixelSize: 11
                     color: Style.muted
                 }
@@ -60,9 +64,9 @@ Card {
         }
         ActionButton {
             implicitHeight: Style.touch
-            implicitWidth: 112
+            Layout.preferredWidth: 112
             enabled: !root.maxed && root.button.enabled
-            text: root.maxed ? "MAX" : "UPGRADE " + root.cost.text
+            text: root.cost.text
             font.pixelSize: 11
             font.bold: true
             fillColor: Style.accent

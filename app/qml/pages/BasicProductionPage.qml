@@ -17,6 +17,14 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
+    // Opaque: a screen shown over another (the core leaves some panels up) hides it.
+    Rectangle {
+        parent: root
+        z: -1
+        anchors.fill: parent
+        color: Style.background
+    }
+
     ColumnLayout {
         id: column
 

@@ -15,6 +15,12 @@ Item {
 
     visible: root.panel.exists ? root.panel.visible : root.shownLocally
 
+    // Opaque: a screen shown over another (the core leaves some panels up) hides it.
+    Rectangle {
+        anchors.fill: parent
+        color: Style.background
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 8

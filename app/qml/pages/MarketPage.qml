@@ -20,6 +20,14 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
+    // Opaque: a screen shown over another (the core leaves some panels up) hides it.
+    Rectangle {
+        parent: market
+        z: -1
+        anchors.fill: parent
+        color: Style.background
+    }
+
     ScrollIndicator.vertical: ScrollIndicator {}
 
     ColumnLayout {

@@ -17,6 +17,14 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
+    // Opaque: a screen shown over another (the core leaves some panels up) hides it.
+    Rectangle {
+        parent: root
+        z: -1
+        anchors.fill: parent
+        color: Style.background
+    }
+
     ScrollIndicator.vertical: ScrollIndicator {}
 
     ColumnLayout {
@@ -51,7 +59,7 @@ Flickable {
         }
 
         Repeater {
-            model: ["AUTOMATYCZNY ZAKUP", "AUTOMATYCZNE PRZETWARZANIE", "AUTOMATYKA TIER 1", "AUTOMATYKA TIER 2"]
+            model: ["AUTO-ZAKUP", "AUTO-PRZETWARZANIE", "AUTO-BUDOWA TIER 1", "AUTO-BUDOWA TIER 2"]
 
             UpgradeRow {
                 required property string modelData
