@@ -5,11 +5,24 @@ namespace fab {
 Components::Components(Platform& p) : platform(p) {}
 
 void Components::wire() {
+    dane.ekrScr = &ekrany;
+    dane.PODST = &podstawowe;
+    stats.DATA = &dane;
+    stats.EKR = &ekrany;
+    startPanel.DATA = &dane;
+    startPanel.EKR = &ekrany;
+    startPanel.STAT = &stats;
+    market.DATA = &dane;
+    market.STAT = &stats;
+    podstawowe.DATA = &dane;
     market.WYK = &wykres;
     market.PODST = &podstawowe;
 }
 
 void Components::bind(UiModel& ui) {
+    ui.at("startPanelScript.newGameB").onClick = [this] { startPanel.newGameClick(); };
+    ui.at("startPanelScript.contB").onClick = [this] { startPanel.contClick(); };
+    ui.at("statsScript.odpauzuj").onClick = [this] { stats.odpauzuj(); };
     ui.at("surowceMarketScript.buyB").onClick = [this] { market.kupujTow(); };
     ui.at("surowceMarketScript.sellB").onClick = [this] { market.sprzedTow(); };
     ui.at("surowceMarketScript.processB").onClick = [this] { market.przetworz(); };
@@ -19,11 +32,18 @@ void Components::bind(UiModel& ui) {
 }
 
 void Components::expose(Registry& registry) {
+    dane.expose(registry);
+    stats.expose(registry);
+    startPanel.expose(registry);
+    ekrany.expose(registry);
     market.expose(registry);
     wykres.expose(registry);
     podstawowe.expose(registry);
 }
 
-void Components::startUp() {}
+void Components::startUp() {
+    dane.start();
+    stats.start();
+}
 
 }  // namespace fab

@@ -5,6 +5,10 @@
 #include "market/wykresTest.h"
 #include "platform/Platform.h"
 #include "production/PodstawoweProdScript.h"
+#include "state/daneScript.h"
+#include "state/startPanelScript.h"
+#include "state/statsScript.h"
+#include "ui/ekranyScript.h"
 
 namespace fab {
 
@@ -24,9 +28,13 @@ struct Components {
 
     Platform& platform;
 
+    daneScript dane{platform};
+    statsScript stats{platform};
+    startPanelScript startPanel{platform};
     surowceMarketScript market{platform};
     wykresTest wykres{platform};
     PodstawoweProdScript podstawowe{platform};
+    ekranyScript ekrany{platform};
 };
 
 }  // namespace fab
