@@ -43,6 +43,8 @@ QColor UiElement::color() const {
     return QColor::fromRgbF(c.r, c.g, c.b, c.a);
 }
 
+bool UiElement::colored() const { return e_ && !(e_->color() == fab::Color{}); }
+
 QVariantList UiElement::points() const {
     QVariantList out;
     if (!e_) return out;

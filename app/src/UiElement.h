@@ -34,6 +34,8 @@ class UiElement : public QObject {
     Q_PROPERTY(QString picture READ picture NOTIFY changed)
     Q_PROPERTY(bool shadow READ shadow NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
+    // The core gave the element a colour of its own (anything but the default white): a mark.
+    Q_PROPERTY(bool colored READ colored NOTIFY changed)
     Q_PROPERTY(bool on READ on NOTIFY changed)
     Q_PROPERTY(qreal value READ value NOTIFY changed)
     Q_PROPERTY(qreal min READ min NOTIFY changed)
@@ -61,6 +63,7 @@ public:
     QString picture() const;
     bool shadow() const;
     QColor color() const;
+    bool colored() const;
     bool on() const;
     qreal value() const;
     qreal min() const;

@@ -10,9 +10,8 @@ ItemDelegate {
     required property UiElement row
     required property int index
     readonly property UiElement nazwa: root.row.child("nazwaT")
-    // The selected good is the one whose name the selection bar shows.
-    readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
-    readonly property bool selected: root.selectedName.text !== "" && root.nazwa.text === root.selectedName.text
+    // The core marks the selected good's row with its shadow.
+    readonly property bool selected: root.row.shadow
 
     implicitHeight: Style.touch
     padding: 0

@@ -69,12 +69,12 @@ Sheet {
                     required property int index
                     readonly property UiElement name: Ui.element("quartellyRepScript.compNazwa[" + rank.index + "]")
                     readonly property UiElement profit: Ui.element("quartellyRepScript.compProfit[" + rank.index + "]")
-                    // The player's company is the first of the ten.
-                    readonly property bool mine: rank.index === 0
+                    // The core colours the player's row.
+                    readonly property bool mine: rank.name.colored
 
                     Layout.fillWidth: true
                     implicitHeight: 28
-                    color: rank.mine ? Style.selected : "transparent"
+                    color: rank.mine ? Qt.lighter(rank.name.color, 1.5) : "transparent"
                     radius: 3
 
                     RowLayout {

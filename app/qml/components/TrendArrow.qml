@@ -8,7 +8,7 @@ Label {
 
     required property UiElement el
 
-    visible: root.el.exists && root.el.visible
+    visible: root.el.visible && root.el.picture !== ""
     text: root.el.picture === "upAr" ? "\u25B2" : root.el.picture === "downAr" ? "\u25BC" : "\u25C6"
     color: root.el.picture === "upAr" ? Style.positive : root.el.picture === "downAr" ? Style.negative : Style.muted
     font.pixelSize: 10

@@ -36,16 +36,42 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: root.list.rows
-            delegate: RowLayout {
+            delegate: Rectangle {
                 id: company
 
                 required property UiElement row
+                required property int index
+                readonly property UiElement name: company.row.child("nazwaT")
+                readonly property UiElement profit: company.row.child("zyskT")
 
                 width: ListView.view.width
                 height: Style.touch
+                // The core colours the player's row.
+                color: company.name.colored ? Qt.lighter(company.name.color, 1.5)
+                                            : company.index % 2 ? "#FAFAF8" : Style.card
 
-                Label { Layout.fillWidth: true; text: company.row.childAt(0).text; elide: Text.ElideRight }
-                Label { text: company.row.childAt(1).text; font.family: Style.moneyFamily }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 10
+                    anchors.rightMargin: 10
+
+                    Label {
+                        Layout.preferredWidth: 28
+                        text: (company.index + 1) + "."
+                        color: Style.muted
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: company.name.text
+                        font.bold: company.name.colored
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        text: company.profit.text
+                        font.family: Style.moneyFamily
+                        font.bold: company.name.colored
+                    }
+                }
             }
         }
     }
