@@ -11,6 +11,7 @@
 
 #include <memory>
 
+#include "QtCulture.h"
 #include "UiBridge.h"
 #include "UiElement.h"
 #include "UiRows.h"
@@ -47,6 +48,26 @@ class UiBridgeTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    // The device's locale drives the number texts and the name ordering.
+    void cultureFromTheLocale() {
+        const fab::Culture pl = cultureFromLocale(QLocale(QLocale::Polish, QLocale::Poland));
+        QCOMPARE(QString::fromStdString(pl.format(1234.5f, "0.00")), QStringLiteral("1234,50"));
+        QCOMPARE(QString::fromStdString(pl.format(-0.5f, "#.00")), QStringLiteral("-,50"));
+        QCOMPARE(QString::fromStdString(pl.format(1234567, "#,0")), QStringLiteral("1\u00a0234\u00a0567"));
+        QVERIFY(pl.compare("\u0105", "b") < 0);   // ą before b
+        QVERIFY(pl.compare("\u0105", "a") > 0);   // and after a
+        QVERIFY(pl.compare("\u017c", "z") > 0);   // ż after z
+        QVERIFY(pl.compare("a", "A") != 0);        // equal only when identical
+        QCOMPARE(pl.compare("Stal", "Stal"), 0);
+
+        const fab::Culture en = cultureFromLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(QString::fromStdString(en.format(1234.5f, "0.00")), QStringLiteral("1234.50"));
+        QCOMPARE(QString::fromStdString(en.format(1234567, "#,0")), QStringLiteral("1,234,567"));
+
+        const fab::Culture de = cultureFromLocale(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(QString::fromStdString(de.format(0.125f, "P1")), QStringLiteral("12,5\u00a0%"));
+    }
 
     void labelFollowsCoreText() {
         Harness h;
