@@ -144,7 +144,15 @@ void GameHost::frame() {
     const qint64 ns = clock_.nsecsElapsed();
     const double dt = std::min(static_cast<double>(ns - lastNs_) / 1e9, kMaxFrameSeconds);
     lastNs_ = ns;
-    game_->advance(dt);
+    try {
+        game_->advance(dt);
+    } catch (const std::exception& e) {
+        // The saves are written after every change, so stopping here loses nothing.
+        fail(QStringLiteral("the game stopped: ") + QString::fromUtf8(e.what()));
+        timer_.stop();
+        QCoreApplication::exit(1);
+        return;
+    }
     bridge_->sync();
     if (bridge_->lastSyncChanged()) {
         idleFrames_ = 0;

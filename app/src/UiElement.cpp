@@ -1,6 +1,9 @@
 #include "UiElement.h"
 
 #include <QPointF>
+#include <QtGlobal>
+
+#include <exception>
 
 #include "UiBridge.h"
 #include "UiRows.h"
@@ -62,39 +65,41 @@ UiRows* UiElement::rows() {
 }
 
 // Input changes the model; syncing right away lets the tap's effect show in the same frame.
-bool UiElement::click() {
+// A fault in a binding must not unwind through Qt's event loop: it is reported and the tap
+// counts as not taken.
+template <class F>
+bool UiElement::deliver(F&& input) {
     auto* m = bridge_.model();
-    const bool ran = m && m->click(key_);
+    bool ran = false;
+    if (m) {
+        try {
+            ran = input(*m);
+        } catch (const std::exception& e) {
+            qWarning("fabrykant: input to %s failed: %s", key_.c_str(), e.what());
+        }
+    }
     bridge_.inputDelivered();
     return ran;
+}
+
+bool UiElement::click() {
+    return deliver([this](fab::UiModel& m) { return m.click(key_); });
 }
 
 bool UiElement::toggle(bool on) {
-    auto* m = bridge_.model();
-    const bool ran = m && m->toggle(key_, on);
-    bridge_.inputDelivered();
-    return ran;
+    return deliver([this, on](fab::UiModel& m) { return m.toggle(key_, on); });
 }
 
 bool UiElement::slide(qreal value) {
-    auto* m = bridge_.model();
-    const bool ran = m && m->slide(key_, static_cast<float>(value));
-    bridge_.inputDelivered();
-    return ran;
+    return deliver([this, value](fab::UiModel& m) { return m.slide(key_, static_cast<float>(value)); });
 }
 
 bool UiElement::press() {
-    auto* m = bridge_.model();
-    const bool ran = m && m->press(key_);
-    bridge_.inputDelivered();
-    return ran;
+    return deliver([this](fab::UiModel& m) { return m.press(key_); });
 }
 
 bool UiElement::release() {
-    auto* m = bridge_.model();
-    const bool ran = m && m->release(key_);
-    bridge_.inputDelivered();
-    return ran;
+    return deliver([this](fab::UiModel& m) { return m.release(key_); });
 }
 
 UiElement* UiElement::child(const QString& shortName) const {

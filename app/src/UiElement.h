@@ -99,6 +99,9 @@ Q_SIGNALS:
     void changed();
 
 private:
+    template <class F>
+    bool deliver(F&& input);
+
     UiBridge& bridge_;
     QString name_;
     std::string key_;
