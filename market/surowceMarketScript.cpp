@@ -7,6 +7,11 @@
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
+#if __has_include("facilities/automatyzacjaScript.h")
+#include "facilities/automatyzacjaScript.h"
+#define FAB_MARKET_HAS_AUTOMATION 1
+#endif
+
 namespace fab {
 
 namespace {
@@ -161,6 +166,7 @@ void surowceMarketScript::sesjaStep() {
         czySesja = false;
         sellB->setEnabled(false);
         buyB->setEnabled(false);
+        automatGo();
         czyscFaktPoRozliczeniu();
     } else if (M + R < a && a < M + R + P) {
         czasSesjiT->setText("Start sesji za: " + p_.culture.toString(M + R + P - a));
@@ -175,6 +181,7 @@ void surowceMarketScript::sesjaStep() {
         czasSesji = 0;
         sellB->setEnabled(true);
         buyB->setEnabled(true);
+        automatGo();
         czasSesjiT->setText(doKonca + p_.culture.toString(M));
     } else if (a == M + R) {
         // The settlement has ended and the break starts with the next second: its countdown.
@@ -184,6 +191,12 @@ void surowceMarketScript::sesjaStep() {
         czasSesjiT->setText(doKonca + p_.culture.toString(M));
     }
     save();
+}
+
+void surowceMarketScript::automatGo() {
+#ifdef FAB_MARKET_HAS_AUTOMATION
+    if (AUTO) AUTO->go(0);
+#endif
 }
 
 void surowceMarketScript::trendChange() {

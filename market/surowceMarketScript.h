@@ -12,9 +12,13 @@
 namespace fab {
 
 class PodstawoweProdScript;
+class automatyzacjaScript;
+class challangeScript;
 class daneScript;
+class mineScript;
 class pieceScript;
 class statsScript;
+class upgradeOptionsScript;
 class wykresTest;
 class zarzadFakturamiScript;
 
@@ -33,6 +37,11 @@ public:
     PodstawoweProdScript* PODST = nullptr;
     pieceScript* PIEC = nullptr;
     wykresTest* WYK = nullptr;
+    // Built later; the market calls them once they exist and are wired.
+    mineScript* MINE = nullptr;
+    automatyzacjaScript* AUTO = nullptr;
+    challangeScript* CHALL = nullptr;
+    upgradeOptionsScript* OPT = nullptr;
 
     // Prices and sessions.
     std::vector<float> trendVal = std::vector<float>(ileSlotow);
@@ -71,8 +80,10 @@ public:
     Element* wykres1B = nullptr;  // the three chart modes
     Element* wykres3B = nullptr;
     Element* wykres7B = nullptr;
-    // The mine switch label, created by the mines' screen part; refreshed when present.
+    // The mine switch label and the auto-buy toggle belong to the mines' and the automation's
+    // screen parts; they are refreshed when present.
     Element* buttMineStatText = nullptr;
+    Element* autoBuildToggle = nullptr;
 
     // Prices and sessions.
     void trendCalculator();
@@ -102,6 +113,7 @@ public:
     void autoBuildToggleClick();
     void buildMine();
     void suwakUpd();
+    void autoBuildToggleClick(int ktory);
 
     // Chart.
     std::vector<Vec2> przeliczDoWykresu(int ktory, int tr);
@@ -122,6 +134,8 @@ private:
     void dopisz(std::vector<float>& lista, float cena);
     void ustawSesje(bool otwarta);
     void zaznacz(int ktory);
+    void automatGo();
+    void zglosWyzwanie(int ktory, char typ);
 
     Platform& p_;
     // Sale lines are written the same way on every device, so the invoice panel reads them back.

@@ -8,6 +8,21 @@
 #include "production/PodstawoweProdScript.h"
 #include "state/daneScript.h"
 
+// Mines, challenges and the automation options are built after the market; it calls them once
+// they exist.
+#if __has_include("facilities/mineScript.h")
+#include "facilities/mineScript.h"
+#define FAB_MARKET_HAS_MINES 1
+#endif
+#if __has_include("progression/challangeScript.h")
+#include "progression/challangeScript.h"
+#define FAB_MARKET_HAS_CHALLENGES 1
+#endif
+#if __has_include("progression/upgradeOptionsScript.h")
+#include "progression/upgradeOptionsScript.h"
+#define FAB_MARKET_HAS_OPTIONS 1
+#endif
+
 namespace fab {
 
 // ---- selection ---------------------------------------------------------------------------
@@ -23,6 +38,9 @@ void surowceMarketScript::clickWProd(int ktory) {
 void surowceMarketScript::przygotujPoKlik(int ktory) {
     // The auto-buy toggle follows the selected good; its change event must not flip the flag.
     zmianaProd = true;
+#ifdef FAB_MARKET_HAS_OPTIONS
+    if (OPT && autoBuildToggle) autoBuildToggle->setOn(OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)]);
+#endif
     prodNazNaListwie->setText(DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
     zaznacz(ktory);
     zmianaProd = false;
@@ -46,6 +64,7 @@ void surowceMarketScript::kupujTow(int ktory) {
     PODST->kupProdSec(ktory);
     DATA->savePods();
     updateStan();
+    zglosWyzwanie(ktory, 'B');
 }
 
 void surowceMarketScript::sprzedTow() {
@@ -73,6 +92,7 @@ void surowceMarketScript::sprzedTow() {
     faktOtwarta = true;
 
     updateStan();
+    zglosWyzwanie(ktory, 'S');
     DATA->savePods();
 }
 
@@ -97,6 +117,7 @@ void surowceMarketScript::przetworz() {
     DATA->savePods();
     if (DATA->towDrugIle[k] == 0) DATA->towDrugUsrCena[k] = 0;
     updateStan();
+    zglosWyzwanie(ktory, 'P');
 }
 
 void surowceMarketScript::updateStan() {
@@ -112,16 +133,45 @@ void surowceMarketScript::updateStan() {
 }
 
 void surowceMarketScript::MineToggleClick() {
-    auto&& dziala = DATA->mineAct[static_cast<std::size_t>(ktoryProdAct)];
-    dziala = !dziala;
+    const int k = ktoryProdAct;
+    auto&& dziala = DATA->mineAct[static_cast<std::size_t>(k)];
+    const bool wlacz = !dziala;
+    dziala = wlacz;
     updateStan();
+#ifdef FAB_MARKET_HAS_MINES
+    if (MINE) {
+        if (wlacz)
+            MINE->go(k);
+        else
+            MINE->stop(k);
+    }
+#endif
 }
 
 void surowceMarketScript::autoBuildToggleClick() {
     if (zmianaProd) return;
+    autoBuildToggleClick(ktoryProdAct);
 }
 
-void surowceMarketScript::buildMine() { updateStan(); }
+void surowceMarketScript::autoBuildToggleClick([[maybe_unused]] int ktory) {
+#ifdef FAB_MARKET_HAS_OPTIONS
+    if (!OPT) return;
+    auto&& flaga = OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)];
+    flaga = !flaga;
+    OPT->save();
+#endif
+}
+
+void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unused]] char typ) {
+#ifdef FAB_MARKET_HAS_CHALLENGES
+    if (CHALL) CHALL->marketChallCheck(ktory, typ);
+#endif
+}
+
+void surowceMarketScript::buildMine() {
+    // (basic production builds one mine level for the selected good here once mines exist)
+    updateStan();
+}
 
 void surowceMarketScript::suwakUpd() {}
 
@@ -227,6 +277,10 @@ void surowceMarketScript::expose(Registry& r) {
     });
     r.operation(c, "przygotujPoKlik", 1, [this](const Args& a) {
         przygotujPoKlik(towar(a[0]));
+        return Value();
+    });
+    r.operation(c, "autoBuildToggleClick", 1, [this](const Args& a) {
+        autoBuildToggleClick(towar(a[0]));
         return Value();
     });
     r.operation(c, "wybierzPiec", 0, [this](const Args&) { return Value(wybierzPiec()); });
