@@ -1,5 +1,7 @@
 #include "game/Components.h"
 
+#include <string>
+
 namespace fab {
 
 Components::Components(Platform& p) : platform(p) {}
@@ -17,6 +19,18 @@ void Components::wire() {
     podstawowe.DATA = &dane;
     market.WYK = &wykres;
     market.PODST = &podstawowe;
+    market.PIEC = &piece;
+    piece.DATA = &dane;
+    piece.SUR = &market;
+    piece.UPG = &upg;
+    piece.ENER = &energy;
+    energy.DATA = &dane;
+    energy.UPGR = &upg;
+    upg.DATA = &dane;
+    upg.PIECE = &piece;
+    stats.PIEC = &piece;
+    stats.ENER = &energy;
+    startPanel.UPG = &upg;
 }
 
 void Components::bind(UiModel& ui) {
@@ -29,6 +43,11 @@ void Components::bind(UiModel& ui) {
     ui.at("surowceMarketScript.wykres1B").onClick = [this] { market.trybWykresuChange(1); };
     ui.at("surowceMarketScript.wykres3B").onClick = [this] { market.trybWykresuChange(3); };
     ui.at("surowceMarketScript.wykres7B").onClick = [this] { market.trybWykresuChange(7); };
+    for (int k : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        ui.at("upgradePanelScript.upgrButt[" + std::to_string(k) + "]").onClick = [this, k] { upg.upgrklik(k); };
+    for (int r = 0; r < 4; ++r)
+        ui.at("upgradePanelScript.upgrOptB[" + std::to_string(r) + "]").onClick = [this, r] { upg.upgrOptions(r); };
+    ui.at("upgradePanelScript.buyPointsButt").onClick = [this] { upg.buyPoints(); };
 }
 
 void Components::expose(Registry& registry) {
@@ -39,11 +58,17 @@ void Components::expose(Registry& registry) {
     market.expose(registry);
     wykres.expose(registry);
     podstawowe.expose(registry);
+    piece.expose(registry);
+    energy.expose(registry);
+    upg.expose(registry);
 }
 
 void Components::startUp() {
     dane.start();
+    upg.start();
+    piece.start();
     stats.start();
+    energy.start();
 }
 
 }  // namespace fab

@@ -1,10 +1,13 @@
 // Every component of the game screen, declared in the order they are created.
 #pragma once
 
+#include "facilities/EnergyScript.h"
+#include "facilities/pieceScript.h"
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
 #include "platform/Platform.h"
 #include "production/PodstawoweProdScript.h"
+#include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/startPanelScript.h"
 #include "state/statsScript.h"
@@ -34,6 +37,9 @@ struct Components {
     surowceMarketScript market{platform};
     wykresTest wykres{platform};
     PodstawoweProdScript podstawowe{platform};
+    pieceScript piece{platform};
+    EnergyScript energy{platform};
+    upgradePanelScript upg{platform};
     ekranyScript ekrany{platform};
 };
 
