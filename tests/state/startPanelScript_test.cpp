@@ -1,0 +1,179 @@
+// The assembled game's first launch, new game, continue, pause and restart, as the start panel
+// and the clock see them.
+#include "state/startPanelScript.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "game/Components.h"
+#include "game/Game.h"
+#include "support/GameFixture.h"
+
+namespace fab {
+namespace {
+
+// The data directory in memory, remembering the order in which files are written.
+class RecordingStorage final : public Storage {
+public:
+    bool exists(const std::string& name) const override { return files.exists(name); }
+    std::optional<Bytes> read(const std::string& name) const override { return files.read(name); }
+    bool write(const std::string& name, const Bytes& bytes) override {
+        written.push_back(name);
+        ++writes_;
+        return files.write(name, bytes);
+    }
+    std::optional<std::string> moveAside(const std::string& name) override { return files.moveAside(name); }
+
+    MemoryStorage files;
+    std::vector<std::string> written;
+};
+
+class StartPanelTest : public ::testing::Test {
+protected:
+    void SetUp() override { uruchom(); }
+    void uruchom() {
+        game.reset();
+        game = std::make_unique<Game>(test::testOptions(storage, 3));
+    }
+    Components& c() { return game->components(); }
+    bool widoczny(const std::string& name) { return game->ui().at(name).visible(); }
+    // Whole seconds in quarter-second frames.
+    void sekundy(int n) {
+        for (int i = 0; i < 4 * n; ++i) game->advance(0.25);
+    }
+
+    std::shared_ptr<RecordingStorage> storage = std::make_shared<RecordingStorage>();
+    std::unique_ptr<Game> game;
+};
+
+TEST_F(StartPanelTest, FirstLaunchWritesTheStateFilesAndShowsTheStartPanel) {
+    for (const char* f : {"/daneGry.dat", "/podst.dat", "/danePiece.dat", "/st.dat"}) EXPECT_TRUE(storage->exists(f)) << f;
+    EXPECT_TRUE(widoczny("ekranyScript.startPan"));
+    EXPECT_TRUE(widoczny("startPanelScript.newGameB"));
+    EXPECT_TRUE(widoczny("startPanelScript.contB"));
+    EXPECT_FALSE(widoczny("statsScript.odpauzuj"));
+    EXPECT_EQ(game->get("daneScript.prodCenaValue[16]"), Value(10));
+    EXPECT_EQ(game->get("daneScript.pieceStatus[5]"), Value("n/a"));
+}
+
+TEST_F(StartPanelTest, NewGameResetsInOrderAndKeepsPlantsMinesAndMarket) {
+    sekundy(12);
+    c().dane.prodGotoweSzt[16] = 5;
+    c().dane.prodUnlocked[16] = true;
+    c().dane.save();
+    c().dane.towDrugIle[2] = 3;
+    c().dane.savePods();
+    c().dane.pieceStatus[0] = "idle";
+    c().dane.savePiece();
+    c().dane.mineLevel[0] = 1;
+    c().dane.towDrugCena[0] = 55;
+    c().stats.prodAdd(16);
+    std::map<std::string, Bytes> przed;
+    for (const char* f : {"/danePiece.dat", "/kur.dat", "/en.dat", "/upgOpt.dat"})
+        if (auto b = storage->read(f)) przed[f] = *b;
+
+    storage->written.clear();
+    ASSERT_TRUE(game->ui().click("startPanelScript.newGameB"));
+
+    // The resets write their files in the new game's order (of the components present).
+    const std::vector<std::string> kolejnosc = {"/daneGry.dat", "/podst.dat", "/cas.dat", "/fak.dat", "/upg.dat", "/st.dat"};
+    std::vector<std::string> pierwsze;
+    for (const auto& f : storage->written)
+        if (std::find(kolejnosc.begin(), kolejnosc.end(), f) != kolejnosc.end() &&
+            std::find(pierwsze.begin(), pierwsze.end(), f) == pierwsze.end())
+            pierwsze.push_back(f);
+    std::vector<std::string> oczekiwane;
+    for (const auto& f : kolejnosc)
+        if (std::find(pierwsze.begin(), pierwsze.end(), f) != pierwsze.end()) oczekiwane.push_back(f);
+    EXPECT_EQ(pierwsze, oczekiwane);
+    for (const char* f : {"/daneGry.dat", "/podst.dat", "/st.dat"})
+        EXPECT_NE(std::find(pierwsze.begin(), pierwsze.end(), f), pierwsze.end()) << f;
+    for (const auto& [f, b] : przed) EXPECT_EQ(storage->read(f), b) << f;
+
+    EXPECT_EQ(c().dane.prodGotoweSzt[16], 0);
+    EXPECT_FALSE(c().dane.prodUnlocked[16]);
+    EXPECT_EQ(c().dane.towDrugIle[2], 0);
+    EXPECT_EQ(c().dane.pieceStatus[0], "idle");
+    EXPECT_EQ(c().dane.mineLevel[0], 1);
+    EXPECT_EQ(c().dane.towDrugCena[0], 55.0f);
+    EXPECT_EQ(c().stats.gameTime, 0);
+    EXPECT_EQ(c().stats.ileProdBuild[16], 0);
+    if (game->registry().findField("cashScript.kasa")) {
+        EXPECT_EQ(game->get("cashScript.kasa"), Value(200.0f));
+    }
+    EXPECT_FALSE(widoczny("ekranyScript.startPan"));
+    EXPECT_TRUE(widoczny("ekranyScript.podstawowePan"));
+
+    sekundy(1);
+    EXPECT_EQ(game->ui().at("ekranyScript.gameTime").text(), "czas gry: 1");
+}
+
+TEST_F(StartPanelTest, ContinueOnlyClosesThePanel) {
+    sekundy(3);
+    c().dane.prodGotoweSzt[20] = 2;
+    c().dane.save();
+    game->ui().at("ekranyScript.podstawowePan").setVisible(false);
+    storage->written.clear();
+    ASSERT_TRUE(game->ui().click("startPanelScript.contB"));
+    EXPECT_TRUE(storage->written.empty());
+    EXPECT_EQ(c().dane.prodGotoweSzt[20], 2);
+    EXPECT_EQ(c().stats.gameTime, 3);
+    EXPECT_FALSE(widoczny("ekranyScript.startPan"));
+    EXPECT_TRUE(widoczny("ekranyScript.podstawowePan"));
+
+    game->call("ekranyScript.startPanShow", {});
+    EXPECT_TRUE(widoczny("ekranyScript.startPan"));
+}
+
+TEST_F(StartPanelTest, ClockStandsStillWhilePausedAndTheResumeButtonRestartsIt) {
+    game->ui().click("startPanelScript.contB");
+    sekundy(5);
+    game->call("statsScript.pauzuj", {});
+    EXPECT_TRUE(widoczny("statsScript.odpauzuj"));
+    sekundy(20);
+    EXPECT_EQ(game->get("statsScript.gameTime"), Value(5));
+    EXPECT_EQ(game->ui().at("ekranyScript.gameTime").text(), "czas gry: 5");
+    ASSERT_TRUE(game->ui().click("statsScript.odpauzuj"));
+    EXPECT_EQ(game->get("statsScript.pause"), Value(false));
+    sekundy(2);
+    EXPECT_EQ(game->get("statsScript.gameTime"), Value(7));
+}
+
+TEST_F(StartPanelTest, EnergyInvoiceEveryHundredGameSeconds) {
+    if (!game->registry().findField("zarzadFakturamiScript.fak")) GTEST_SKIP() << "no invoice manager in this build";
+    game->ui().click("startPanelScript.newGameB");
+    const auto energia = [&] {
+        int n = 0;
+        for (const auto& f : game->get("zarzadFakturamiScript.fak").asArray()) {
+            const Value* m = f.find("members");
+            const Value* typ = (m ? m : &f)->find("typ");
+            if (typ && *typ == Value("e")) ++n;
+        }
+        return n;
+    };
+    sekundy(99);
+    EXPECT_EQ(energia(), 0);
+    sekundy(1);
+    EXPECT_EQ(energia(), 1);
+}
+
+TEST_F(StartPanelTest, StatisticsSurviveARestart) {
+    game->ui().click("startPanelScript.newGameB");
+    sekundy(42);
+    game->call("statsScript.prodAdd", {Value(30)});
+    game->call("statsScript.rawAdd", {Value(1)});
+    uruchom();
+    EXPECT_EQ(game->get("statsScript.gameTime"), Value(42));
+    EXPECT_EQ(game->get("statsScript.ileProdBuild[30]"), Value(1));
+    EXPECT_EQ(game->get("statsScript.ileRawKupione"), Value(1));
+    EXPECT_EQ(game->get("statsScript.ileRawKupioneSz[1]"), Value(1));
+    EXPECT_TRUE(widoczny("ekranyScript.startPan"));
+    game->ui().click("startPanelScript.contB");
+    sekundy(1);
+    EXPECT_EQ(game->get("statsScript.gameTime"), Value(43));
+}
+
+}  // namespace
+}  // namespace fab
