@@ -5,6 +5,7 @@
 #include "nrbf/Dump.h"
 #include "nrbf/Reader.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/Writer.h"
 #include "support/SaveSamples.h"
 
 namespace fab::nrbf {
@@ -76,16 +77,42 @@ TEST_P(SampleTest, CanonicalFilesAreWrittenByteForByte) {
                                         << hexAround(expectedBytes, at) << "\nwritten  " << hexAround(written, at);
 }
 
+// decode takes a fast path for the canonical layout; the general reader must agree with it, and
+// the graph writer with the direct encoder.
+TEST_P(SampleTest, GeneralPathsAgreeWithTheFastOnes) {
+    const SaveSample& s = GetParam();
+    auto bytes = test::readBytes(s.dat);
+    Value expected = test::readJson(s.json);
+    auto record = anyFromValue(expected);
+    ASSERT_TRUE(record);
+    std::visit(
+        [&](const auto& r) {
+            using R = std::decay_t<decltype(r)>;
+            auto graph = readGraph(bytes);
+            ASSERT_TRUE(graph);
+            auto slow = fromGraph<R>(*graph);
+            ASSERT_TRUE(slow) << slow.error().describe();
+            auto fast = decode<R>(bytes);
+            ASSERT_TRUE(fast);
+            EXPECT_FALSE(test::dumpDifference(toValue(*slow), toValue(*fast)));
+            EXPECT_EQ(writeGraph(toGraph(r)), encode(r));
+        },
+        *record);
+}
+
 TEST_P(SampleTest, EveryTruncatedPrefixIsRejected) {
     const SaveSample& s = GetParam();
     auto bytes = test::readBytes(s.dat);
     auto full = readGraph(bytes);
     ASSERT_TRUE(full);
+    std::string cls = test::readJson(s.json).find("class")->asString();
     for (std::size_t n = 0; n < full->endOffset; ++n) {
         auto r = readGraph(std::span(bytes.data(), n));
         ASSERT_FALSE(r) << "a prefix of " << n << " bytes was accepted";
         EXPECT_LE(r.error().offset, n);
         EXPECT_FALSE(r.error().message.empty());
+        auto typed = decodeAs(cls, std::span(bytes.data(), n));
+        ASSERT_FALSE(typed) << "a prefix of " << n << " bytes was decoded";
     }
 }
 

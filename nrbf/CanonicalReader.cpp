@@ -1,0 +1,330 @@
+// The fast read of files in the canonical layout. It accepts exactly what the canonical writer
+// produces and gives up at the first other byte; it must never accept a file that the general
+// reader would refuse, nor read one differently, so its checks mirror the general path's.
+#include <cstring>
+
+#include "nrbf/CanonicalCodec.h"
+#include "nrbf/CanonicalLayout.h"
+#include "nrbf/Utf8.h"
+
+namespace fab::nrbf::detail {
+
+namespace {
+
+struct Mismatch {};
+
+class Reader {
+public:
+    explicit Reader(std::span<const std::uint8_t> in)
+        : in_(in), nullBudget_(16 * in.size() + 65536), copyBudget_(16 * in.size() + 65536) {
+        queue_.reserve(16);
+    }
+
+    template <class R>
+    bool run(R& r) {
+        try {
+            expect(prefix());
+            expectByte(kClassWithMembersAndTypes);
+            expectInt(1);
+            expect(tailOf<R>());
+            Layout<R>::each(r, *this);
+            for (std::size_t head = 0; head < queue_.size(); ++head) {
+                Pending p = queue_[head];
+                process(p);
+            }
+            expectByte(kMessageEnd);
+            // The general path limits what shared arrays may copy by the graph's own length.
+            return spent_ <= 16 * pos_ + 65536;
+        } catch (Mismatch) {
+            return false;
+        }
+    }
+
+    template <class T>
+        requires isPrimitiveElement<T>
+    void operator()(std::string_view, T& x) {
+        if constexpr (std::is_same_v<T, bool>) x = byte() != 0;
+        else x = raw<T>();
+    }
+    void operator()(std::string_view, char16_t& x) {
+        need(1);
+        char32_t cp = nextCodePoint(in_.data(), in_.size(), pos_);
+        if (cp > 0xFFFF) throw Mismatch{};
+        x = static_cast<char16_t>(cp);
+    }
+    template <class T>
+        requires isPrimitiveElement<T>
+    void operator()(std::string_view, OptVector<T>& a) { ref(arrayJob<T>(), a); }
+    void operator()(std::string_view, OptVector<OptString>& a) { ref(Job::Strings, a); }
+    void operator()(std::string_view, ListOf<OptVector<OptString>> l) { ref(Job::StringList, *l.member); }
+    void operator()(std::string_view, ListOf<OptVector<faktura>> l) { ref(Job::FakturaList, *l.member); }
+    void operator()(std::string_view, OptVector<OptVector<float>>& a) { ref(Job::FloatListArray, a); }
+    void operator()(std::string_view, std::optional<IntGrid>& g) { ref(Job::Grid, g); }
+
+private:
+    struct Pending {
+        Job job;
+        void* target;
+        std::int32_t id;
+        std::int32_t count;  // the owning list's _size, for a list's element array
+    };
+
+    std::span<const std::uint8_t> in_;
+    std::size_t pos_ = 0;
+    std::size_t nullBudget_, copyBudget_, spent_ = 0;
+    std::vector<Pending> queue_;
+    std::int32_t nextId_ = kFirstObjectId;
+    std::int32_t fakturaMeta_ = 0, floatListMeta_ = 0, stringListMeta_ = 0, fakturaListMeta_ = 0;
+
+    std::size_t left() const { return in_.size() - pos_; }
+    void need(std::size_t n) const {
+        if (left() < n) throw Mismatch{};
+    }
+    std::uint8_t byte() {
+        need(1);
+        return in_[pos_++];
+    }
+    template <class T>
+    T raw() {
+        need(sizeof(T));
+        T v;
+        if constexpr (std::endian::native == std::endian::big) {
+            std::uint8_t b[sizeof(T)];
+            for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = in_[pos_ + sizeof(T) - 1 - i];
+            std::memcpy(&v, b, sizeof(T));
+        } else {
+            std::memcpy(&v, in_.data() + pos_, sizeof(T));
+        }
+        pos_ += sizeof(T);
+        return v;
+    }
+    std::int32_t count() {
+        std::int32_t n = raw<std::int32_t>();
+        if (n < 0) throw Mismatch{};
+        return n;
+    }
+    void expectByte(std::uint8_t b) {
+        if (byte() != b) throw Mismatch{};
+    }
+    void expectInt(std::int32_t v) {
+        if (raw<std::int32_t>() != v) throw Mismatch{};
+    }
+    void expect(const Bytes& b) {
+        need(b.size());
+        if (std::memcmp(in_.data() + pos_, b.data(), b.size()) != 0) throw Mismatch{};
+        pos_ += b.size();
+    }
+    void expectNextId() {
+        if (raw<std::int32_t>() != nextId_) throw Mismatch{};
+        ++nextId_;
+    }
+    std::string text() {
+        std::uint32_t len = 0;
+        for (int shift = 0;; shift += 7) {
+            std::uint8_t b = byte();
+            if (shift == 28 && b > 0x07) throw Mismatch{};
+            len |= static_cast<std::uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        need(len);
+        std::string s = decodeUtf8(in_.data() + pos_, len);
+        pos_ += len;
+        return s;
+    }
+    void spend(std::size_t n) {
+        if (n > copyBudget_) throw Mismatch{};
+        copyBudget_ -= n;
+        spent_ += n;
+    }
+    std::uint32_t nullRun() {
+        std::uint8_t kind = byte();
+        std::int32_t n = kind == kNull ? 1 : kind == kNullMultiple256 ? byte() : kind == kNullMultiple ? count() : -1;
+        if (n <= 0) throw Mismatch{};
+        if (n > 1) {
+            if (static_cast<std::size_t>(n) > nullBudget_) throw Mismatch{};
+            nullBudget_ -= static_cast<std::size_t>(n);
+        }
+        return static_cast<std::uint32_t>(n);
+    }
+    bool atNull() const { return pos_ < in_.size() && (in_[pos_] == kNull || in_[pos_] == kNullMultiple256 || in_[pos_] == kNullMultiple); }
+
+    void enqueue(Job job, void* target, std::int32_t count = -1) {
+        queue_.push_back({job, target, nextId_, count});
+        expectNextId();
+    }
+    template <class T>
+    void ref(Job job, std::optional<T>& x) {
+        std::uint8_t b = byte();
+        if (b == kNull) {
+            x.reset();
+            return;
+        }
+        if (b != kReference) throw Mismatch{};
+        x.emplace();
+        enqueue(job, &*x);
+    }
+
+    void classHeader(std::int32_t& meta, std::uint8_t kind, const Bytes& tail, std::int32_t id) {
+        if (meta) {
+            expectByte(kClassWithId);
+            expectInt(id);
+            expectInt(meta);
+            return;
+        }
+        expectByte(kind);
+        expectInt(id);
+        expect(tail);
+        meta = id;
+    }
+    void list(std::int32_t& meta, const Bytes& tail, const Pending& p, Job items) {
+        classHeader(meta, kSystemClassWithMembersAndTypes, tail, p.id);
+        expectByte(kReference);
+        enqueue(items, p.target);
+        std::int32_t size = count();
+        raw<std::int32_t>();  // _version: any value
+        queue_.back().count = size;
+    }
+    std::size_t arrayLength(const Pending& p) {
+        std::int32_t n = count();
+        if (p.count >= 0 && n != p.count) throw Mismatch{};
+        spend(static_cast<std::size_t>(n));
+        return static_cast<std::size_t>(n);
+    }
+    template <class T>
+    void primitiveArray(const Pending& p, PrimitiveType type) {
+        auto& v = *static_cast<std::vector<T>*>(p.target);
+        expectByte(kArraySinglePrimitive);
+        expectInt(p.id);
+        std::size_t n = arrayLength(p);
+        expectByte(static_cast<std::uint8_t>(type));
+        if (n > left() / sizeof(T)) throw Mismatch{};
+        if constexpr (std::is_same_v<T, bool>) {
+            v.assign(in_.data() + pos_, in_.data() + pos_ + n);
+            pos_ += n;
+        } else if constexpr (std::endian::native == std::endian::little) {
+            v.resize(n);
+            if (n) std::memcpy(v.data(), in_.data() + pos_, n * sizeof(T));
+            pos_ += n * sizeof(T);
+        } else {
+            v.resize(n);
+            for (auto& x : v) x = raw<T>();
+        }
+    }
+    std::size_t binaryArrayHead(const Pending& p, const Bytes& elementType) {
+        expectByte(kBinaryArray);
+        expectInt(p.id);
+        expect(singleArrayHead());
+        std::size_t n = arrayLength(p);
+        expect(elementType);
+        return n;
+    }
+    // Slots of an array of references: null runs or references to the next ids.
+    template <class Slots, class OnRef>
+    void slots(Slots& v, std::size_t n, OnRef onRef) {
+        if (n > left() + nullBudget_) throw Mismatch{};
+        v.resize(n);
+        for (std::size_t i = 0; i < n;) {
+            if (atNull()) {
+                std::uint32_t run = nullRun();
+                if (run > n - i) throw Mismatch{};
+                for (std::uint32_t k = 0; k < run; ++k) v[i++] = std::nullopt;
+                continue;
+            }
+            onRef(v[i++]);
+        }
+    }
+
+    void process(const Pending& p) {
+        switch (p.job) {
+            case Job::Ints: return primitiveArray<std::int32_t>(p, PrimitiveType::Int32);
+            case Job::Floats: return primitiveArray<float>(p, PrimitiveType::Single);
+            case Job::Bools: return primitiveArray<bool>(p, PrimitiveType::Boolean);
+            case Job::Strings: {
+                auto& v = *static_cast<std::vector<OptString>*>(p.target);
+                expectByte(kArraySingleString);
+                expectInt(p.id);
+                slots(v, arrayLength(p), [this](OptString& s) {
+                    expectByte(kObjectString);
+                    expectNextId();
+                    s = text();
+                });
+                return;
+            }
+            case Job::FloatList: return list(floatListMeta_, floatListTail(), p, Job::Floats);
+            case Job::StringList: return list(stringListMeta_, stringListTail(), p, Job::Strings);
+            case Job::FakturaList: return list(fakturaListMeta_, fakturaListTail(), p, Job::FakturaArray);
+            case Job::FakturaArray: {
+                auto& v = *static_cast<std::vector<faktura>*>(p.target);
+                std::size_t n = binaryArrayHead(p, fakturaElementType());
+                if (n > left() / 5) throw Mismatch{};
+                v.resize(n);
+                for (faktura& f : v) {
+                    expectByte(kReference);
+                    enqueue(Job::Faktura, &f);
+                }
+                return;
+            }
+            case Job::Faktura:
+                classHeader(fakturaMeta_, kClassWithMembersAndTypes, tailOf<faktura>(), p.id);
+                Layout<faktura>::each(*static_cast<faktura*>(p.target), *this);
+                return;
+            case Job::FloatListArray: {
+                auto& v = *static_cast<std::vector<OptVector<float>>*>(p.target);
+                slots(v, binaryArrayHead(p, floatListElementType()), [this](OptVector<float>& l) {
+                    expectByte(kReference);
+                    l.emplace();
+                    enqueue(Job::FloatList, &*l);
+                });
+                return;
+            }
+            case Job::Grid: {
+                auto& g = *static_cast<IntGrid*>(p.target);
+                expectByte(kBinaryArray);
+                expectInt(p.id);
+                expect(gridHead());
+                g.rows = count();
+                g.cols = count();
+                expect(gridElementType());
+                std::size_t rows = static_cast<std::size_t>(g.rows);
+                std::size_t cells = rows * static_cast<std::size_t>(g.cols);
+                if (cells > left() / 4 || rows > nullBudget_) throw Mismatch{};
+                nullBudget_ -= rows;
+                spend(cells);
+                g.cells.resize(cells);
+                if constexpr (std::endian::native == std::endian::little) {
+                    if (cells) std::memcpy(g.cells.data(), in_.data() + pos_, cells * 4);
+                    pos_ += cells * 4;
+                } else {
+                    for (auto& c : g.cells) c = raw<std::int32_t>();
+                }
+                return;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+template <SaveRecord R>
+bool readCanonical(std::span<const std::uint8_t> bytes, R& out) {
+    return Reader(bytes).run(out);
+}
+
+#define FAB_INSTANTIATE(R) template bool readCanonical<R>(std::span<const std::uint8_t>, R&);
+
+FAB_INSTANTIATE(daneGry)
+FAB_INSTANTIATE(danePodstProd)
+FAB_INSTANTIATE(danePiece)
+FAB_INSTANTIATE(daneCash)
+FAB_INSTANTIATE(daneUpg)
+FAB_INSTANTIATE(daneUpgOpt)
+FAB_INSTANTIATE(faktura)
+FAB_INSTANTIATE(daneFak)
+FAB_INSTANTIATE(daneKursy)
+FAB_INSTANTIATE(energyData)
+FAB_INSTANTIATE(statsData)
+FAB_INSTANTIATE(companyData)
+
+#undef FAB_INSTANTIATE
+
+}  // namespace fab::nrbf::detail

@@ -1,0 +1,163 @@
+// fabrykant-save: prints save files as JSON, checks a data directory, writes a file from JSON.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "nrbf/Dump.h"
+#include "nrbf/Reader.h"
+#include "nrbf/RecordCodec.h"
+#include "platform/Storage.h"
+
+namespace {
+
+constexpr int kOk = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+const char* kUsageText =
+    "usage: fabrykant-save dump FILE...        print each save file as one JSON object per line\n"
+    "       fabrykant-save check DIR           report each save file of a data directory\n"
+    "       fabrykant-save write IN.json OUT.dat   encode a dumped record as a save file\n";
+
+int usage(const std::string& problem) {
+    std::cerr << "fabrykant-save: " << problem << "\n" << kUsageText;
+    return kUsage;
+}
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>& out, std::string& error) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        error = "no such file";
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        error = "not a regular file";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot be opened";
+        return false;
+    }
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        error = "cannot be read";
+        return false;
+    }
+    return true;
+}
+
+int dump(const std::vector<std::string>& files) {
+    if (files.empty()) return usage("dump needs at least one FILE");
+    int status = kOk;
+    for (const auto& file : files) {
+        std::vector<std::uint8_t> bytes;
+        std::string error;
+        if (!readFile(file, bytes, error)) {
+            std::cerr << file << ": " << error << "\n";
+            status = kFailed;
+            continue;
+        }
+        auto graph = fab::nrbf::readGraph(bytes);
+        if (!graph) {
+            std::cerr << file << ": damaged: " << graph.error().describe() << "\n";
+            status = kFailed;
+            continue;
+        }
+        auto value = fab::nrbf::dumpGraph(*graph);
+        if (!value) {
+            std::cerr << file << ": damaged: " << value.error().describe() << "\n";
+            status = kFailed;
+            continue;
+        }
+        std::cout << value->json() << "\n";
+    }
+    return status;
+}
+
+int check(const std::vector<std::string>& args) {
+    if (args.size() != 1) return usage("check needs exactly one DIR");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(args[0], ec)) {
+        std::cerr << "fabrykant-save: " << args[0] << " is not a directory\n";
+        return kUsage;
+    }
+    fab::DiskStorage storage(args[0]);
+    int status = kOk;
+    for (const auto& entry : fab::kSaveFiles) {
+        std::string name(entry.file);
+        auto bytes = storage.read(name);
+        if (!bytes) {
+            if (storage.exists(name)) {
+                std::cout << name << ": damaged: it cannot be read\n";
+                status = kFailed;
+            } else {
+                std::cout << name << ": missing\n";
+            }
+            continue;
+        }
+        auto record = fab::nrbf::decodeAs(entry.recordClass, *bytes);
+        if (record) {
+            std::cout << name << ": ok\n";
+        } else {
+            std::cout << name << ": damaged: " << record.error().describe() << "\n";
+            status = kFailed;
+        }
+    }
+    return status;
+}
+
+int write(const std::vector<std::string>& args) {
+    if (args.size() != 2) return usage("write needs IN.json and OUT.dat");
+    std::vector<std::uint8_t> text;
+    std::string error;
+    if (!readFile(args[0], text, error)) {
+        std::cerr << args[0] << ": " << error << "\n";
+        return kFailed;
+    }
+    auto json = fab::parseJson(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()), &error);
+    if (!json) {
+        std::cerr << args[0] << ": not JSON: " << error << "\n";
+        return kFailed;
+    }
+    auto record = fab::nrbf::anyFromValue(*json);
+    if (!record) {
+        std::cerr << args[0] << ": not a save record: " << record.error().message << "\n";
+        return kFailed;
+    }
+    std::vector<std::uint8_t> bytes;
+    try {
+        fab::nrbf::encodeAny(*record, bytes);
+    } catch (const std::invalid_argument& e) {
+        std::cerr << args[0] << ": " << e.what() << "\n";
+        return kFailed;
+    }
+    std::ofstream out(args[1], std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) {
+        std::cerr << args[1] << ": cannot be written\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) return usage("no command given");
+    std::string command = argv[1];
+    std::vector<std::string> args(argv + 2, argv + argc);
+    if (command == "dump") return dump(args);
+    if (command == "check") return check(args);
+    if (command == "write") return write(args);
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << kUsageText;
+        return kOk;
+    }
+    return usage("unknown command '" + command + "'");
+}
