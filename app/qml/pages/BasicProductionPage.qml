@@ -33,28 +33,99 @@ Flickable {
         width: root.width - 16
         spacing: Style.gap
 
+        // The five raw materials: stock and fixed price.
         Card {
             Layout.fillWidth: true
-            implicitHeight: 64
+            implicitHeight: 52
 
-            RowLayout {
+            Row {
                 anchors.fill: parent
-                anchors.margins: 10
+                anchors.margins: 6
 
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 0
-                    SectionTitle { text: "PRODUKCJA PODSTAWOWA" }
-                    ElementLabel {
-                        Layout.fillWidth: true
-                        element: "PodstawoweProdScript.dolProdT"
-                        font.pixelSize: 16
-                        font.bold: true
+                Repeater {
+                    model: 5
+
+                    Column {
+                        id: raw
+
+                        required property int index
+
+                        width: (parent.width) / 5
+                        spacing: 2
+
+                        MoneyLabel {
+                            width: parent.width - 6
+                            element: "PodstawoweProdScript.towPodstIleT[" + raw.index + "]"
+                            font.bold: true
+                        }
+                        MoneyLabel {
+                            width: parent.width - 6
+                            element: "PodstawoweProdScript.towPodstCenaT[" + raw.index + "]"
+                            font.pixelSize: Style.small
+                            color: Style.muted
+                        }
                     }
                 }
-                MoneyLabel {
-                    element: "PodstawoweProdScript.dolIleProdT"
-                    font.pixelSize: 16
+            }
+        }
+
+        QueueStrip {
+            Layout.fillWidth: true
+        }
+
+        Card {
+            Layout.fillWidth: true
+            implicitHeight: bottom.implicitHeight + 20
+
+            ColumnLayout {
+                id: bottom
+
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 6
+
+                RowLayout {
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 0
+                        SectionTitle { text: "PRODUKCJA PODSTAWOWA" }
+                        ElementLabel {
+                            Layout.fillWidth: true
+                            element: "PodstawoweProdScript.dolProdT"
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+                    }
+                    MoneyLabel {
+                        element: "PodstawoweProdScript.dolIleProdT"
+                        font.pixelSize: 16
+                    }
+                }
+
+                // One processing button per secondary material of the selected raw material.
+                Repeater {
+                    model: 4
+
+                    ActionButton {
+                        id: order
+
+                        required property int index
+                        readonly property string p: "PodstawoweProdScript."
+                        readonly property UiElement binding: Ui.element(order.p + "buttonyDol[" + order.index + "]")
+                        readonly property UiElement nazwa: Ui.element(order.p + "buttonyDolNazwa[" + order.index + "]")
+                        readonly property UiElement ile: Ui.element(order.p + "buttonyDolIle[" + order.index + "]")
+                        readonly property UiElement nalicz: Ui.element(order.p + "buttonyDolNalicz[" + order.index + "]")
+
+                        Layout.fillWidth: true
+                        visible: order.binding.exists && order.binding.visible
+                        enabled: order.binding.enabled
+                        fillColor: Style.primary
+                        text: order.nazwa.text + "   " + order.ile.text
+                              + (order.nalicz.text !== "" ? "   (" + order.nalicz.text + ")" : "")
+                        onClicked: order.binding.click()
+                    }
                 }
             }
         }
