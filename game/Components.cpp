@@ -69,6 +69,7 @@ void Components::startUp() {
     piece.start();
     stats.start();
     energy.start();
+    market.start();
 }
 
 }  // namespace fab
