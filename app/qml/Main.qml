@@ -104,6 +104,9 @@ ApplicationWindow {
         SalesReport {
             anchors.fill: parent
         }
+        RewardPopup {
+            anchors.centerIn: parent
+        }
         NoticeBanner {
             x: 16
             width: parent.width - 32

@@ -37,6 +37,7 @@ Flickable {
         Card {
             Layout.fillWidth: true
             implicitHeight: 52
+            visible: Ui.element("PodstawoweProdScript.towPodstIleT[0]").exists
 
             Row {
                 anchors.fill: parent
