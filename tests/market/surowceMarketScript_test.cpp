@@ -359,6 +359,18 @@ TEST_F(MarketTest, FirstSaleOfALaterSessionReplacesAStaleMarketInvoice) {
     EXPECT_EQ(m_[0].kwota, d().towDrugCena[1]);
 }
 
+TEST_F(MarketTest, BasicProductionChargesAndCreditsTheMarketPrice) {
+    d().towDrugCena[3] = 17.5f;
+    const float kasa = w->cash.CashCountN();
+    w->podstawowe.kupProdSec(3);
+    EXPECT_FLOAT_EQ(w->cash.CashCountN(), kasa - 17.5f);
+    EXPECT_FLOAT_EQ(w->cash.cRawB, 17.5f);
+    w->podstawowe.sellProdSec(3);
+    EXPECT_FLOAT_EQ(w->cash.CashCountN(), kasa);
+    EXPECT_FLOAT_EQ(w->cash.iRawS, 17.5f);
+    EXPECT_EQ(d().towDrugIle[3], 0);  // stock is the market's business
+}
+
 TEST_F(MarketTest, ButtonStates) {
     m().clickWProd(5);
     d().towDrugIle[5] = 0;
