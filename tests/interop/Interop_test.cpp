@@ -57,18 +57,6 @@ protected:
             skip_ = std::string(FABRYKANT_INTEROP_MISSING) +
                     ": the BinaryFormatter interop tests are skipped (install mono-mcs and mono-runtime, "
                     "see scripts/lib/deps.sh, and configure again)";
-            return;
-        }
-        std::vector<int> seeds(std::begin(kSeeds), std::end(kSeeds));
-        if (const char* extra = std::getenv("FABRYKANT_INTEROP_SEED")) seeds.push_back(std::atoi(extra));
-        for (int seed : seeds) {
-            const fs::path dir = scratch_->path() / ("gen-" + std::to_string(seed));
-            ChildResult r = mono({"gen", dir.string(), std::to_string(seed)});
-            if (r.exitCode != 0) {
-                genError_ = "gen " + std::to_string(seed) + ": " + r.describe();
-                return;
-            }
-            for (auto& f : filesIn(dir, ".dat")) generated_.push_back(f);
         }
     }
 
@@ -76,12 +64,30 @@ protected:
         delete scratch_;
         scratch_ = nullptr;
         generated_.clear();
+        genError_.clear();
     }
 
     void SetUp() override {
         if (!skip_.empty()) GTEST_SKIP() << skip_;
-        ASSERT_TRUE(genError_.empty()) << genError_;
-        ASSERT_FALSE(generated_.empty());
+    }
+
+    // The files BinaryFormatter generated, made on first use (ctest runs each test alone).
+    static const std::vector<fs::path>& generated() {
+        if (!generated_.empty() || !genError_.empty()) return generated_;
+        std::vector<int> seeds(std::begin(kSeeds), std::end(kSeeds));
+        if (const char* extra = std::getenv("FABRYKANT_INTEROP_SEED")) seeds.push_back(std::atoi(extra));
+        for (int seed : seeds) {
+            const fs::path dir = scratch_->path() / ("gen-" + std::to_string(seed));
+            ChildResult r = mono({"gen", dir.string(), std::to_string(seed)});
+            if (r.exitCode != 0) {
+                genError_ = "gen " + std::to_string(seed) + ": " + r.describe();
+                generated_.clear();
+                break;
+            }
+            for (auto& f : filesIn(dir, ".dat")) generated_.push_back(f);
+        }
+        EXPECT_TRUE(genError_.empty()) << genError_;
+        return generated_;
     }
 
     static ChildResult mono(std::vector<std::string> args) {
@@ -137,7 +143,7 @@ protected:
 
     static std::vector<fs::path> generatedJson() {
         std::vector<fs::path> out;
-        for (const auto& f : generated_) out.push_back(withExtension(f, ".json"));
+        for (const auto& f : generated()) out.push_back(withExtension(f, ".json"));
         return out;
     }
 
@@ -172,7 +178,8 @@ TEST_F(Interop, HarnessReadsAndWritesTheSamplesExactly) {
 
 // The generated files hold what their .json says, as BinaryFormatter itself reads them back.
 TEST_F(Interop, GeneratedFilesMatchTheirJsonInBinaryFormatter) {
-    expectDumpsAsText(generated_);
+    ASSERT_FALSE(generated().empty());
+    expectDumpsAsText(generated());
 }
 
 // BinaryFormatter accepts a member of the wrong primitive type or name without complaint; the
@@ -246,7 +253,7 @@ TEST_F(Interop, OurWriterMatchesBinaryFormatter) {
 TEST_F(Interop, OurReaderReadsBinaryFormatterFiles) {
     ASSERT_TRUE(haveSaveTool()) << "fabrykant-save is not part of this build";
     std::vector<fs::path> files = filesIn(kSamples, ".dat");
-    for (const auto& f : generated_) files.push_back(f);
+    for (const auto& f : generated()) files.push_back(f);
     const auto dumps = dumpAll(true, {"dump"}, files);
     for (std::size_t i = 0; i < files.size(); ++i) {
         if (dumps[i].empty()) continue;  // reported by dumpAll
