@@ -146,13 +146,22 @@ TEST_F(StartPanelTest, EnergyInvoiceEveryHundredGameSeconds) {
     game->ui().click("startPanelScript.newGameB");
     const auto energia = [&] {
         int n = 0;
-        for (const auto& f : game->get("zarzadFakturamiScript.fak").asArray()) {
+        const Value lista = game->get("zarzadFakturamiScript.fak");
+        for (const auto& f : lista.asArray()) {
             const Value* m = f.find("members");
             const Value* typ = (m ? m : &f)->find("typ");
             if (typ && *typ == Value("e")) ++n;
         }
         return n;
     };
+    sekundy(99);
+    EXPECT_EQ(energia(), 0);
+    sekundy(1);
+    EXPECT_EQ(energia(), 1);
+    game->call("statsScript.pauzuj", {});
+    sekundy(100);
+    game->call("statsScript.odpauzuj", {});
+    // The pause delays the next period; the first invoice has been paid by then.
     sekundy(99);
     EXPECT_EQ(energia(), 0);
     sekundy(1);
