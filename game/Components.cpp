@@ -7,6 +7,36 @@ namespace fab {
 Components::Components(Platform& p) : platform(p) {}
 
 void Components::wire() {
+    kasa.FAK = &zarzadFaktur;
+    kasa.UPG = &upg;
+    kasa.DATA = &dane;
+    kasa.COMP = &companys;
+    zarzadFaktur.kasaScr = &kasa;
+    zarzadFaktur.DATA = &dane;
+    zarzadFaktur.STAT = &stats;
+    zarzadFaktur.COMP = &companys;
+    zarzadFaktur.WYSFAK = &wysFak;
+    zarzadFaktur.WYSMARK = &wysMark;
+    zarzadFaktur.WYSQUA = &quartRep;
+    for (wyswFaktScript* w : {&wysFak, &wysMark}) {
+        w->FAK = &zarzadFaktur;
+        w->DATA = &dane;
+    }
+    oferta.DATA = &dane;
+    oferta.FAK = &zarzadFaktur;
+    companys.DATA = &dane;
+    companys.STAT = &stats;
+    quartRep.CASH = &kasa;
+    quartRep.COMP = &companys;
+    quartSalesRep.DATA = &dane;
+    quartSalesRep.COMP = &companys;
+    quartSalesRep.UPGRD = &upg;
+    stats.ZARZ = &zarzadFaktur;
+    startPanel.KASA = &kasa;
+    startPanel.FAK = &zarzadFaktur;
+    upg.KASA = &kasa;
+    podstawowe.kasaScr = &kasa;
+    market.FAK = &zarzadFaktur;
     dane.ekrScr = &ekrany;
     dane.PODST = &podstawowe;
     stats.DATA = &dane;
@@ -34,6 +64,21 @@ void Components::wire() {
 }
 
 void Components::bind(UiModel& ui) {
+    // Closing an invoice's detail or the quarterly report resumes the game it paused.
+    ui.at("wyswFaktScript.WYSFAK.wznowB").onClick = [this] {
+        wysFak.hide();
+        stats.odpauzuj();
+    };
+    ui.at("wyswFaktScript.WYSMARK.wznowB").onClick = [this] {
+        wysMark.hide();
+        stats.odpauzuj();
+    };
+    ui.at("quartellyRepScript.wznowB").onClick = [this] {
+        quartRep.hide();
+        stats.odpauzuj();
+    };
+    ui.at("quartellySalesrepScript.prizeB").onClick = [this] { quartSalesRep.collectPrize(); };
+    ui.at("quartellySalesrepScript.zamknijB").onClick = [this] { quartSalesRep.hide(); };
     ui.at("startPanelScript.newGameB").onClick = [this] { startPanel.newGameClick(); };
     ui.at("startPanelScript.contB").onClick = [this] { startPanel.contClick(); };
     ui.at("statsScript.odpauzuj").onClick = [this] { stats.odpauzuj(); };
@@ -51,6 +96,14 @@ void Components::bind(UiModel& ui) {
 }
 
 void Components::expose(Registry& registry) {
+    kasa.expose(registry);
+    zarzadFaktur.expose(registry);
+    wysFak.expose(registry);
+    wysMark.expose(registry);
+    oferta.expose(registry);
+    companys.expose(registry);
+    quartRep.expose(registry);
+    quartSalesRep.expose(registry);
     dane.expose(registry);
     stats.expose(registry);
     startPanel.expose(registry);
@@ -70,6 +123,7 @@ void Components::startUp() {
     stats.start();
     energy.start();
     market.start();
+    zarzadFaktur.start();
 }
 
 }  // namespace fab

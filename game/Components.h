@@ -1,10 +1,17 @@
 // Every component of the game screen, declared in the order they are created.
 #pragma once
 
+#include "competition/companysScript.h"
+#include "competition/quartellyRepScript.h"
+#include "competition/quartellySalesrepScript.h"
 #include "facilities/EnergyScript.h"
 #include "facilities/pieceScript.h"
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
+#include "money/cashScript.h"
+#include "money/specialOfferScript.h"
+#include "money/wyswFaktScript.h"
+#include "money/zarzadFakturamiScript.h"
 #include "platform/Platform.h"
 #include "production/PodstawoweProdScript.h"
 #include "progression/upgradePanelScript.h"
@@ -34,11 +41,19 @@ struct Components {
     daneScript dane{platform};
     statsScript stats{platform};
     startPanelScript startPanel{platform};
+    cashScript kasa{platform};
+    zarzadFakturamiScript zarzadFaktur{platform};
+    wyswFaktScript wysFak{platform, "WYSFAK"};
+    wyswFaktScript wysMark{platform, "WYSMARK"};
+    specialOfferScript oferta{platform};
     surowceMarketScript market{platform};
     wykresTest wykres{platform};
     PodstawoweProdScript podstawowe{platform};
     pieceScript piece{platform};
     EnergyScript energy{platform};
+    companysScript companys{platform};
+    quartellyRepScript quartRep{platform};
+    quartellySalesrepScript quartSalesRep{platform};
     upgradePanelScript upg{platform};
     ekranyScript ekrany{platform};
 };

@@ -138,6 +138,12 @@ void cashScript::zeruj() {
     kasa = 200.0f;
     cRawB = cRawP = cUnl = cRawM = cTot = 0;
     iRawS = iProd = iTot = 0;
+    // A new game shows its balance at once; an animation still running towards the old
+    // balance would overwrite it.
+    p_.tweens.stopAll(this);
+    for (RoutineId id : pending_) p_.scheduler.release(id);
+    pending_.clear();
+    kasaup(kasa.get());
     save();
 }
 
