@@ -278,6 +278,26 @@ TEST_F(MarketTest, RestoredCounterInSettlementClosesAfterTheFirstSecond) {
     EXPECT_FALSE(aktywny("surowceMarketScript.buyB"));
 }
 
+TEST_F(MarketTest, RecordWithoutEveryGoodIsSetAsideAndTheMarketStartsAfresh) {
+    daneKursy rekord;
+    rekord.s_ceny = std::vector<OptVector<float>>(16, std::vector<float>{5.0f});
+    rekord.s_ceny3 = rekord.s_ceny;
+    rekord.s_ceny7 = rekord.s_ceny;
+    rekord.s_kursOtw = std::vector<float>(16, 5.0f);
+    rekord.s_cenaAkt = std::vector<float>(3, 5.0f);  // too short for the eleven goods
+    rekord.s_trend = std::vector<float>(16, 0.0f);
+    rekord.s_czasSesji = 77;
+    std::vector<std::uint8_t> bufor;
+    ASSERT_TRUE(nrbf::saveRecord(*storage, w->log, "/kur.dat", rekord, bufor));
+    uruchom();
+    EXPECT_EQ(m().czasSesji, 0);
+    EXPECT_EQ(d().towDrugCena, d().towDrugCenaOryg);
+    EXPECT_EQ(m().ceny[10], std::vector<float>{d().towDrugCenaOryg[10]});
+    bool odlozony = false;
+    for (const auto& [nazwa, tresc] : storage->files()) odlozony |= nazwa.rfind("/kur.dat.", 0) == 0;
+    EXPECT_TRUE(odlozony);
+}
+
 // ---- trading -----------------------------------------------------------------------------
 
 TEST_F(MarketTest, AveragePurchasePrice) {
