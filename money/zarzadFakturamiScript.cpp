@@ -191,6 +191,13 @@ void zarzadFakturamiScript::expose(Registry& r) {
     r.operation(c, "zeruj", this, &zarzadFakturamiScript::zeruj);
     r.operation(c, "load", this, &zarzadFakturamiScript::load);
     r.operation(c, "save", this, &zarzadFakturamiScript::save);
+    // A tap on row i of the list, as its row control delivers it.
+    r.operation("fakKlikScript", "klik", 1, [this](const Args& a) {
+        auto i = detail::fromValue<int>(a[0]);
+        if (i < 0 || static_cast<std::size_t>(i) >= klik_.size()) throw ArgumentError("no invoice row " + std::to_string(i));
+        klik_[static_cast<std::size_t>(i)]->klik();
+        return Value();
+    });
     r.field(c, "fak", [this] {
         Array a;
         for (const auto& f : fak) a.push_back(toValue(f));

@@ -70,6 +70,10 @@ TEST(moneyInGame, TappingAnInvoiceRowPausesUntilTheDetailIsClosed) {
     ASSERT_TRUE(g.ui().click("wyswFaktScript.WYSFAK.wznowB"));
     EXPECT_FALSE(g.ui().at("wyswFaktScript.WYSFAK").visible());
     EXPECT_FALSE(c.stats.pause);
+    // The driver reaches the same row control by position.
+    g.call("fakKlikScript.klik", {Value(1)});
+    EXPECT_TRUE(g.ui().at("wyswFaktScript.WYSFAK").visible());
+    EXPECT_THROW(g.call("fakKlikScript.klik", {Value(7)}), ArgumentError);
 }
 
 TEST(moneyInGame, PaidProductInvoiceCountsForTheQuarter) {
