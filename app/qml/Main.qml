@@ -72,7 +72,7 @@ ApplicationWindow {
                 }
                 MarketPage {
                     anchors.fill: parent
-                    visible: window.tab === "market"
+                    shownLocally: window.tab === "market"
                 }
             }
 

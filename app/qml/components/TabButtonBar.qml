@@ -2,14 +2,38 @@ import QtQuick
 import QtQuick.Layouts
 import Fabrykant
 
-// The bottom tab bar. The core marks the selected tab (the selected picture "yel"); the market
-// tab, and any tab whose element the core does not have yet, follow the app's own choice.
+// The bottom tab bar. The core marks the selected tab (the selected picture "yel"); a tab whose
+// element the core does not have yet follows the app's own choice, as does the market while it
+// is the app's own screen.
 Rectangle {
     id: tabBar
 
     property string current: "raw"
+    readonly property UiElement marketTab: Ui.element("ekranyScript.market")
 
     signal chosen(string key)
+
+    function isSelected(key: string, tab: UiElement): bool {
+        if (!tab.exists)
+            return tabBar.current === key
+        // While the market is the app's own screen, it covers whatever the core shows.
+        if (tabBar.current === "market" && !tabBar.marketTab.exists)
+            return false
+        // One tab stands for the six tier tabs: selected while one of them is.
+        if (key === "tiers") {
+            for (let i = 0; i < 6; ++i) {
+                if (Ui.element("ekranyScript.Tier[" + i + "]").picture === "yel")
+                    return true
+            }
+            return false
+        }
+        return tab.picture === "yel"
+    }
+
+    function choose(key: string, tab: UiElement) {
+        tabBar.chosen(key)
+        tab.click()
+    }
 
     implicitHeight: 56
     color: Style.card
@@ -24,37 +48,43 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Repeater {
-            model: [
-                { key: "raw", caption: "PRODUKCJA", glyph: "\u2692", tab: "ekranyScript.raw" },
-                { key: "market", caption: "RYNEK", glyph: "\u21C5", tab: "" },
-                { key: "tiers", caption: "PRODUKTY", glyph: "\u25A6", tab: "ekranyScript.Tier[0]" },
-                { key: "upg", caption: "ULEPSZENIA", glyph: "\u2B06", tab: "ekranyScript.upg" },
-                { key: "comp", caption: "FIRMY", glyph: "\u2616", tab: "ekranyScript.comp" }
-            ]
+        TabCell {
+            readonly property UiElement tab: Ui.element("ekranyScript.raw")
 
-            TabCell {
-                id: cell
+            caption: "PRODUKCJA"
+            glyph: "\u2692"
+            selected: tabBar.isSelected("raw", tab)
+            onTapped: tabBar.choose("raw", tab)
+        }
+        TabCell {
+            caption: "RYNEK"
+            glyph: "\u21C5"
+            selected: tabBar.isSelected("market", tabBar.marketTab)
+            onTapped: tabBar.choose("market", tabBar.marketTab)
+        }
+        TabCell {
+            readonly property UiElement tab: Ui.element("ekranyScript.Tier[0]")
 
-                required property var modelData
-                readonly property UiElement tab: Ui.element(cell.modelData.tab)
-                readonly property UiElement tierPan: Ui.element("ekranyScript.tier1Pan")
+            caption: "PRODUKTY"
+            glyph: "\u25A6"
+            selected: tabBar.isSelected("tiers", tab)
+            onTapped: tabBar.choose("tiers", tab)
+        }
+        TabCell {
+            readonly property UiElement tab: Ui.element("ekranyScript.upg")
 
-                caption: cell.modelData.caption
-                glyph: cell.modelData.glyph
-                selected: {
-                    if (cell.modelData.key === "market" || tabBar.current === "market" || !cell.tab.exists)
-                        return tabBar.current === cell.modelData.key
-                    // One tier tab stands for the six: the tier screen is the selected one.
-                    if (cell.modelData.key === "tiers")
-                        return cell.tierPan.visible
-                    return cell.tab.picture === "yel"
-                }
-                onTapped: cell.tab.click()
-            }
+            caption: "ULEPSZENIA"
+            glyph: "\u2B06"
+            selected: tabBar.isSelected("upg", tab)
+            onTapped: tabBar.choose("upg", tab)
+        }
+        TabCell {
+            readonly property UiElement tab: Ui.element("ekranyScript.comp")
 
-            // The delegates cannot reach the bar, so the bar listens to them.
-            onItemAdded: (index, item) => item.tapped.connect(() => tabBar.chosen(item.modelData.key))
+            caption: "FIRMY"
+            glyph: "\u2616"
+            selected: tabBar.isSelected("comp", tab)
+            onTapped: tabBar.choose("comp", tab)
         }
     }
 }

@@ -8,6 +8,9 @@ import Fabrykant
 Flickable {
     id: market
 
+    readonly property UiElement panel: Ui.element("ekranyScript.marketPan")
+    // Until the core has a market panel, the app's own tab choice shows the market.
+    property bool shownLocally: false
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
     readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
     readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
@@ -16,6 +19,7 @@ Flickable {
     readonly property color phaseColor: market.buy.enabled ? Style.positive
                                         : market.session.text.startsWith("Sesja") ? Style.amber : Style.primaryLight
 
+    visible: market.panel.exists ? market.panel.visible : market.shownLocally
     contentHeight: column.implicitHeight + 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
