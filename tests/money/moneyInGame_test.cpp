@@ -2,6 +2,7 @@
 // countdown with a real upgrade level, pause and resume through the screen's controls.
 #include <gtest/gtest.h>
 
+#include "game/Script.h"
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -52,6 +53,25 @@ TEST(moneyInGame, NewGameShowsTwoHundredAndTheQuarterMarkerOpensTheReport) {
     EXPECT_FALSE(c.stats.pause);
     run(g, 1);
     EXPECT_EQ(c.zarzadFaktur.fak[0].czas, 98);
+}
+
+TEST(moneyInGame, DriverScriptOpensTheQuarterlyReportFromTheMarker) {
+    Game g(testOptions());
+    std::vector<Value> out;
+    ScriptRunner runner(parseScript("tap startPanelScript.newGameB\n"
+                                    "read cashScript.kasaT\n"
+                                    "wait 1\n"
+                                    "call zarzadFakturamiScript.wyszukaj 0\n"
+                                    "read quartellyRepScript.P\n"
+                                    "get statsScript.pause\n"),
+                        60, [&](const std::string& line) { out.push_back(*parseJson(line)); });
+    runner.runAll(g);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_EQ(*out[0].find("value")->find("text"), Value("200.00"));
+    // The report's texts are filled only when it is shown.
+    EXPECT_EQ(*out[1].find("value")->find("text"), Value(".00"));
+    EXPECT_TRUE(g.ui().at("quartellyRepScript").visible());
+    EXPECT_EQ(*out[2].find("value"), Value(true));
 }
 
 TEST(moneyInGame, TappingAnInvoiceRowPausesUntilTheDetailIsClosed) {
