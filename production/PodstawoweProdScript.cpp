@@ -28,7 +28,7 @@ void PodstawoweProdScript::goraAkt() {
 
 void PodstawoweProdScript::expose(Registry& r) {
     auto dobraTow = [this](const Value& v) {
-        if (!v.isNumber() || v.asInt() < 0 || static_cast<std::size_t>(v.asInt()) >= DATA->towDrugCena.size())
+        if (v.kind() != ValueKind::Int || v.asInt() < 0 || static_cast<std::size_t>(v.asInt()) >= DATA->towDrugCena.size())
             throw ArgumentError("expected a market good 0-" + std::to_string(DATA->towDrugCena.size() - 1));
         return static_cast<int>(v.asInt());
     };
