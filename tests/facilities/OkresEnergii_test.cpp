@@ -1,0 +1,56 @@
+// The energy meter in the assembled game: the clock turns its bill into an invoice every period.
+#include <gtest/gtest.h>
+
+#include "support/GameFixture.h"
+
+namespace fab {
+namespace {
+
+std::vector<Value> fakturyEnergii(const Game& g) {
+    std::vector<Value> e;
+    const Value fak = g.get("zarzadFakturamiScript.fak");
+    for (const Value& f : fak.asArray())
+        if (f.find("typ")->asString() == "e") e.push_back(f);
+    return e;
+}
+
+TEST(OkresEnergii, TheClockBillsTheMeterEveryPeriodAndClosesIt) {
+    Game g(test::testOptions());
+    g.call("EnergyScript.zuzycieCalc", {Value(10.0f)});
+    test::run(g, 99.5);
+    EXPECT_TRUE(fakturyEnergii(g).empty());
+    EXPECT_EQ(g.get("EnergyScript.zuzycie"), Value(10.0f));
+
+    test::run(g, 1);
+    auto e = fakturyEnergii(g);
+    ASSERT_EQ(e.size(), 1u);
+    EXPECT_EQ(*e[0].find("kwota"), Value(-2.0f));
+    // Raised at second 100 with 30 s to run; the invoice routine may already have counted the
+    // second it was raised in.
+    EXPECT_GE(e[0].find("czas")->asInt(), 29);
+    EXPECT_LE(e[0].find("czas")->asInt(), 30);
+    EXPECT_EQ(g.get("EnergyScript.zuzycie"), Value(0.0f));
+    EXPECT_EQ(g.ui().at("EnergyScript.billT").text(), ".00");
+
+    // A period without consumption still gets its invoice, of 0.
+    test::run(g, 100);
+    e = fakturyEnergii(g);
+    ASSERT_FALSE(e.empty());
+    bool zero = false;
+    for (const Value& f : e) zero = zero || f.find("kwota")->asDouble() == 0.0;
+    EXPECT_TRUE(zero);
+}
+
+TEST(OkresEnergii, APlantBoughtAndStartedInTheGameFeedsTheMeter) {
+    Game g(test::testOptions());
+    EXPECT_TRUE(g.ui().click("upgradePanelScript.upgrButt[7]"));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[0]"), Value("idle"));
+    g.call("pieceScript.piecStart", {Value(0), Value(4), Value(1.0f)});
+    test::run(g, 6.1);
+    EXPECT_EQ(g.get("daneScript.pieceStatus[0]"), Value("idle"));
+    EXPECT_EQ(g.get("daneScript.prodGotoweSzt[4]"), Value(1));
+    EXPECT_NEAR(g.get("EnergyScript.zuzycie").asDouble(), 6.0 * (1 - 1.0 / 1024), 1e-3);
+}
+
+}  // namespace
+}  // namespace fab
