@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <thread>
 
 extern char** environ;
 
@@ -71,6 +73,20 @@ ChildResult ChildProcess::run(const std::vector<std::string>& argv, const std::f
         result.err += "\nkilled by signal " + std::to_string(WTERMSIG(status));
     }
     return result;
+}
+
+std::vector<ChildResult> ChildProcess::runAll(const std::vector<std::vector<std::string>>& commands,
+                                              const std::filesystem::path& scratch) {
+    std::vector<ChildResult> results(commands.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < commands.size(); i = next++) results[i] = run(commands[i], scratch);
+    };
+    const unsigned n = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+    for (auto& t : threads) t.join();
+    return results;
 }
 
 }  // namespace fab::test

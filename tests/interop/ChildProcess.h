@@ -21,6 +21,10 @@ public:
     // Runs argv[0] (a path) with the arguments, no shell involved; stdout and stderr go through
     // files in scratch, which must exist.
     static ChildResult run(const std::vector<std::string>& argv, const std::filesystem::path& scratch);
+
+    // Runs every command, a few at a time (one per core), and returns the results in order.
+    static std::vector<ChildResult> runAll(const std::vector<std::vector<std::string>>& commands,
+                                           const std::filesystem::path& scratch);
 };
 
 }  // namespace fab::test

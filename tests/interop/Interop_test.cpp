@@ -221,13 +221,17 @@ TEST_F(Interop, OurWriterMatchesBinaryFormatter) {
     for (const auto& j : generatedJson()) inputs.push_back(j);
 
     std::vector<fs::path> ours;
+    std::vector<std::vector<std::string>> writes;
     std::vector<std::string> monoArgs{"write"};
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         ours.push_back(scratch_->path() / ("ours-" + std::to_string(i) + ".dat"));
-        ChildResult r = saveTool({"write", inputs[i].string(), ours.back().string()});
-        EXPECT_EQ(r.exitCode, 0) << inputs[i] << ": " << r.describe();
+        writes.push_back({FABRYKANT_SAVE_TOOL, "write", inputs[i].string(), ours.back().string()});
         monoArgs.push_back(inputs[i].string());
         monoArgs.push_back((scratch_->path() / ("theirs-" + std::to_string(i) + ".dat")).string());
+    }
+    const auto results = ChildProcess::runAll(writes, scratch_->path());
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        EXPECT_EQ(results[i].exitCode, 0) << inputs[i] << ": " << results[i].describe();
     }
     ChildResult w = mono(monoArgs);
     ASSERT_EQ(w.exitCode, 0) << w.describe();
