@@ -1,4 +1,5 @@
-// The rows of a core list element as a QML list model: one entry per row, by position.
+// The rows of a core list element (or the children of a panel) as a QML list model: one entry
+// per row, by position.
 #pragma once
 
 #include <QAbstractListModel>
@@ -18,7 +19,8 @@ class UiRows : public QAbstractListModel {
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
-    enum Role { RowNameRole = Qt::UserRole + 1, RowRole };
+    // "row" and "element" are the same object: a list's row, or a panel's child.
+    enum Role { RowNameRole = Qt::UserRole + 1, RowRole, ElementRole };
 
     UiRows(UiBridge& bridge, const UiElement& list, QObject* parent);
 

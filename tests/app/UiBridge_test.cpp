@@ -170,6 +170,49 @@ private Q_SLOTS:
         QCOMPARE(text.toString(), QStringLiteral("r1"));
     }
 
+    // A row the core defines is drawn from its children's kinds, and its buttons reach the core.
+    void genericRowShowsAndTaps() {
+        Harness h;
+        fab::UiModel& ui = h.game.ui();
+        ui.defineTemplate({"testScript.prod", {{"nazwaT", fab::ElementKind::Text},
+                                               {"budujB", fab::ElementKind::Button},
+                                               {"krokI", fab::ElementKind::Image}}});
+        fab::Element& list = ui.add("testScript.lista", fab::ElementKind::List);
+        fab::Element& row = ui.addRow(list, "testScript.prod");
+        row.child("nazwaT")->setText("Rower");
+        row.child("budujB")->setText("BUDUJ");
+        int built = 0;
+        row.child("budujB")->onClick = [&] { row.child("nazwaT")->setText("Rower " + std::to_string(++built)); };
+        QObject* group = h.load(R"(GenericGroup { width: 300; element: Ui.element("testScript.lista[0]") })");
+        QVERIFY(group);
+
+        // Visual children, depth first: delegates and loaded views hang in the item tree.
+        const auto items = [](QQuickItem* top) {
+            QList<QQuickItem*> out, todo{top};
+            while (!todo.isEmpty()) {
+                QQuickItem* i = todo.takeFirst();
+                out << i;
+                todo << i->childItems();
+            }
+            return out;
+        };
+        const auto withText = [&](const QString& text) -> QObject* {
+            QObject* found = nullptr;
+            for (QQuickItem* i : items(qobject_cast<QQuickItem*>(group))) {
+                if (i->property("text").toString() != text) continue;
+                if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
+                if (!found) found = i;
+            }
+            return found;
+        };
+        QVERIFY(withText(QStringLiteral("Rower")));
+        QObject* button = withText(QStringLiteral("BUDUJ"));
+        QVERIFY(button);
+        QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
+        QCOMPARE(built, 1);
+        QVERIFY(withText(QStringLiteral("Rower 1")));
+    }
+
     // The real screens over the assembled game: they load without a QML warning, and the
     // balance in the top bar shows the core's balance text as it changes.
     void screensLoadAndShowTheBalance() {

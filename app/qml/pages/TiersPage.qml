@@ -64,17 +64,27 @@ Item {
             Layout.fillHeight: true
             clip: true
             model: tiers.list.rows
-            delegate: ItemDelegate {
+            spacing: 6
+            delegate: Card {
                 id: productRow
 
                 required property UiElement row
-                required property int index
 
                 width: ListView.view.width
-                height: 60
+                height: Math.max(60, rowContent.implicitHeight + 16)
                 visible: productRow.row.visible
-                text: productRow.row.childAt(0).text
-                onClicked: productRow.row.click()
+
+                TapHandler {
+                    onTapped: productRow.row.click()
+                }
+                GenericGroup {
+                    id: rowContent
+
+                    x: 8
+                    y: 8
+                    width: parent.width - 16
+                    element: productRow.row
+                }
             }
         }
     }

@@ -1,0 +1,12 @@
+import QtQuick
+import QtQuick.Controls
+import Fabrykant
+
+// A core text in a generic row.
+Label {
+    required property UiElement element
+
+    text: element.text
+    font.pixelSize: 12
+    verticalAlignment: Text.AlignVCenter
+}

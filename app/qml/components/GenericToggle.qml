@@ -1,0 +1,14 @@
+import QtQuick
+import QtQuick.Controls
+import Fabrykant
+
+// A core toggle in a generic row.
+Switch {
+    id: toggle
+
+    required property UiElement element
+
+    enabled: toggle.element.enabled
+    checked: toggle.element.on
+    onToggled: toggle.element.toggle(toggle.checked)
+}
