@@ -54,3 +54,34 @@ TEST(OkresEnergii, APlantBoughtAndStartedInTheGameFeedsTheMeter) {
 
 }  // namespace
 }  // namespace fab
+
+namespace fab {
+namespace {
+
+TEST(PiecWGrze, TheMarketsProcessButtonStartsTheLowestIdlePlant) {
+    Game g(test::testOptions());
+    g.ui().click("startPanelScript.newGameB");
+    EXPECT_FALSE(g.ui().at("pieceScript.pieceIm[0]").visible());
+    EXPECT_EQ(g.ui().at("pieceScript.pieceT[1]").text(), "n/a");
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrButt[9]"));  // plant 1 becomes available
+    EXPECT_EQ(g.ui().at("pieceScript.pieceT[1]").text(), "idle");
+    EXPECT_EQ(g.ui().at("upgradePanelScript.upgrPiecPowerCostT[1]").text(), "20");
+
+    g.call("surowceMarketScript.clickWProd", {Value(4)});
+    g.call("surowceMarketScript.kupujTow", {});
+    ASSERT_EQ(g.get("daneScript.towDrugIle[4]"), Value(1));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.processB"));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[1]"), Value("working"));
+    EXPECT_EQ(g.ui().at("pieceScript.pieceT[1]").text(), "plastik ");
+    EXPECT_TRUE(g.ui().at("pieceScript.pieceIm[1]").visible());
+    // No stock is left and the only plant is busy.
+    EXPECT_FALSE(g.ui().at("surowceMarketScript.processB").enabled());
+
+    test::run(g, 6.1);
+    EXPECT_EQ(g.get("daneScript.prodGotoweSzt[4]"), Value(1));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[1]"), Value("idle"));
+    EXPECT_EQ(g.get("daneScript.prodFirst[4]"), Value(true));
+}
+
+}  // namespace
+}  // namespace fab
