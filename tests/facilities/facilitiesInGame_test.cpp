@@ -1,4 +1,4 @@
-// The energy meter in the assembled game: the clock turns its bill into an invoice every period.
+// Plants and the energy meter in the assembled game: the market starts plants, the clock bills the meter.
 #include <gtest/gtest.h>
 
 #include "support/GameFixture.h"
