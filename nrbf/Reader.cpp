@@ -37,6 +37,7 @@ public:
 
     Graph run() {
         if (in_.empty()) fail("empty input: no stream header", 0);
+        g_.objects.reserve(std::min<std::size_t>(in_.size() / 64 + 4, 4096));
         std::size_t at = pos_;
         if (u8() != kHeader) fail("the stream does not start with a header record", at);
         std::int32_t rootId = i32();
@@ -61,17 +62,18 @@ public:
         }
         g_.endOffset = pos_;
         resolve();
-        auto root = ids_.find(rootId);
-        if (root == ids_.end()) fail("the root object " + std::to_string(rootId) + " is not in the stream", 1);
-        if (root->second.isString) fail("the root object is a string, not a class or an array", 1);
-        g_.root = root->second.index;
+        const Target* root = find(rootId);
+        if (!root) fail("the root object " + std::to_string(rootId) + " is not in the stream", 1);
+        if (root->isString) fail("the root object is a string, not a class or an array", 1);
+        g_.root = root->index;
         return std::move(g_);
     }
 
 private:
     struct Target {
-        bool isString;
-        std::uint32_t index;
+        bool isString = false;
+        std::uint32_t index = 0;
+        bool defined = false;
     };
     struct Fixup {
         std::uint32_t object;
@@ -84,7 +86,9 @@ private:
     std::size_t pos_ = 0;
     std::size_t nullBudget_;
     Graph g_;
-    std::unordered_map<std::int32_t, Target> ids_;
+    // Ids are small and mostly dense in practice; others go to the map.
+    std::vector<Target> denseIds_;
+    std::unordered_map<std::int32_t, Target> sparseIds_;
     std::vector<std::string> strings_;
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
@@ -161,7 +165,24 @@ private:
     }
 
     void define(std::int32_t id, Target t, std::size_t at) {
-        if (!ids_.emplace(id, t).second) fail("object id " + std::to_string(id) + " is used twice", at);
+        t.defined = true;
+        bool fresh = true;
+        if (id > 0 && static_cast<std::size_t>(id) <= in_.size()) {
+            auto i = static_cast<std::size_t>(id);
+            if (i >= denseIds_.size()) denseIds_.resize(std::max(i + 1, 2 * denseIds_.size()));
+            fresh = !denseIds_[i].defined;
+            denseIds_[i] = t;
+        } else {
+            fresh = sparseIds_.emplace(id, t).second;
+        }
+        if (!fresh) fail("object id " + std::to_string(id) + " is used twice", at);
+    }
+
+    const Target* find(std::int32_t id) const {
+        if (id > 0 && static_cast<std::size_t>(id) < denseIds_.size())
+            return denseIds_[static_cast<std::size_t>(id)].defined ? &denseIds_[static_cast<std::size_t>(id)] : nullptr;
+        auto it = sparseIds_.find(id);
+        return it == sparseIds_.end() ? nullptr : &it->second;
     }
 
     void library(std::size_t at) {
@@ -492,14 +513,14 @@ private:
 
     void resolve() {
         for (const Fixup& f : fixups_) {
-            auto it = ids_.find(f.id);
-            if (it == ids_.end()) fail("reference to object " + std::to_string(f.id) + ", which is not in the stream", f.offset);
+            const Target* t = find(f.id);
+            if (!t) fail("reference to object " + std::to_string(f.id) + ", which is not in the stream", f.offset);
             GraphObject& o = g_.objects[f.object];
             Item* slot = nullptr;
             if (auto* c = std::get_if<ClassObject>(&o.body)) slot = &c->values[f.slot];
             else slot = &std::get<ArrayObject>(o.body).items[f.slot];
-            if (it->second.isString) *slot = strings_[it->second.index];
-            else *slot = Ref{it->second.index};
+            if (t->isString) *slot = strings_[t->index];
+            else *slot = Ref{t->index};
         }
     }
 };

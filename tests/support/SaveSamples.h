@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct SaveSample {
     std::filesystem::path json;
     bool canonical = false;
 };
+
+// For test names and failure messages.
+inline void PrintTo(const SaveSample& s, std::ostream* os) { *os << s.name; }
 
 // Every .dat with its .json under the samples directory, in a stable order.
 std::vector<SaveSample> saveSamples();
