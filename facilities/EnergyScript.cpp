@@ -103,6 +103,9 @@ void EnergyScript::expose(Registry& r) {
     r.field(n, "bill", [this] { return Value(bill); });
     r.field(n, "cena", [this] { return Value(cena); });
     r.field(n, "dane", [this] { return Value(Object{{"s_zuzycie", Value(dane.s_zuzycie)}}); });
+    r.field(n, "zuzycieT", [this] { return Value(zuzycieT->text()); });
+    r.field(n, "currentT", [this] { return Value(currentT->text()); });
+    r.field(n, "billT", [this] { return Value(billT->text()); });
 }
 
 }  // namespace fab

@@ -197,6 +197,21 @@ void upgradePanelScript::expose(Registry& r) {
     r.field(n, "currUpgrLev", [this] { return Value::list(currUpgrLev); });
     r.field(n, "upgrPoints", [this] { return Value(upgrPoints.get()); });
     r.field(n, "PointsCountN", [this] { return Value(PointsCountN()); });
+    const auto teksty = [&](const char* name, const auto& elements) {
+        r.field(n, name, [&elements] {
+            Array a;
+            for (const Element* e : elements) a.push_back(Value(e->text()));
+            return Value(std::move(a));
+        });
+    };
+    teksty("lvlT", lvlT);
+    teksty("daneT", daneT);
+    teksty("daneTnext", daneTnext);
+    teksty("upgCostT", upgCostT);
+    teksty("upgrPiecPowerLvlT", upgrPiecPowerLvlT);
+    teksty("upgrPiecEffcLvlT", upgrPiecEffcLvlT);
+    teksty("upgrPiecPowerCostT", upgrPiecPowerCostT);
+    teksty("upgrPiecEffcCostT", upgrPiecEffcCostT);
     r.field(n, "dane", [this] {
         Value lev = dane.s_currUpgrLev ? Value::list(*dane.s_currUpgrLev) : Value();
         return Value(Object{{"s_currUpgrLev", lev}, {"s_upgrPoints", Value(dane.s_upgrPoints)}});

@@ -81,6 +81,8 @@ TEST(PiecWGrze, TheMarketsProcessButtonStartsTheLowestIdlePlant) {
     EXPECT_EQ(g.get("daneScript.prodGotoweSzt[4]"), Value(1));
     EXPECT_EQ(g.get("daneScript.pieceStatus[1]"), Value("idle"));
     EXPECT_EQ(g.get("daneScript.prodFirst[4]"), Value(true));
+    EXPECT_EQ(g.get("upgradePanelScript.upgrPiecPowerLvlT[1]"), Value("LVL. 1"));
+    EXPECT_EQ(g.get("EnergyScript.zuzycieT"), Value("5.994"));
 }
 
 }  // namespace
