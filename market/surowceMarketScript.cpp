@@ -190,6 +190,10 @@ void surowceMarketScript::sesjaStep() {
         // The break has ended and the next second opens trading: its opening line.
         czasSesjiT->setText(doKonca + p_.culture.toString(M));
     }
+    // The line's colour tells the phase its text belongs to.
+    if (M < a && a < M + R) czasSesjiT->setColor(kolorRozliczenia);
+    else if (M + R <= a && a < M + R + P) czasSesjiT->setColor(kolorPrzerwy);
+    else czasSesjiT->setColor(kolorSesji);
     save();
 }
 

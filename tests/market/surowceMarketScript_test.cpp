@@ -229,6 +229,11 @@ TEST_F(MarketTest, SessionPhasesTextsAndButtons) {
         teraz = k.sekunda;
         SCOPED_TRACE(k.sekunda);
         EXPECT_EQ(tekst("surowceMarketScript.czasSesjiT"), k.tekst);
+        const std::string_view t = k.tekst;
+        const Color kolor = t.starts_with("Do") ? surowceMarketScript::kolorSesji
+                            : t.starts_with("Sesja") ? surowceMarketScript::kolorRozliczenia
+                                                     : surowceMarketScript::kolorPrzerwy;
+        EXPECT_EQ(m().czasSesjiT->color(), kolor);
         EXPECT_EQ(m().czySesja, k.otwarta);
         EXPECT_EQ(aktywny("surowceMarketScript.buyB"), k.otwarta);
         if (!k.otwarta) {
