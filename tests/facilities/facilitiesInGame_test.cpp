@@ -1,6 +1,8 @@
 // Plants and the energy meter in the assembled game: the market starts plants, the clock bills the meter.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -83,6 +85,24 @@ TEST(PiecWGrze, TheMarketsProcessButtonStartsTheLowestIdlePlant) {
     EXPECT_EQ(g.get("daneScript.prodFirst[4]"), Value(true));
     EXPECT_EQ(g.get("upgradePanelScript.upgrPiecPowerLvlT[1]"), Value("LVL. 1"));
     EXPECT_EQ(g.get("EnergyScript.zuzycieT"), Value("5.994"));
+}
+
+TEST(PiecWGrze, WithAllSixPlantsWorkingTheMarketFindsNone) {
+    Game g(test::testOptions());
+    g.ui().click("startPanelScript.newGameB");
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrButt[" + std::to_string(7 + 2 * i) + "]"));
+    g.call("surowceMarketScript.clickWProd", {Value(10)});
+    for (int i = 0; i < 7; ++i) g.call("surowceMarketScript.kupujTow", {});
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(g.call("surowceMarketScript.wybierzPiec", {}), Value(i));
+        ASSERT_TRUE(g.ui().click("surowceMarketScript.processB"));
+    }
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(g.get("daneScript.pieceStatus[" + std::to_string(i) + "]"), Value("working"));
+    EXPECT_EQ(g.call("surowceMarketScript.wybierzPiec", {}), Value(99));
+    EXPECT_FALSE(g.ui().at("surowceMarketScript.processB").enabled());
+    // Six plants at level 1 use 0.1 each.
+    test::run(g, 0.5);
+    EXPECT_EQ(g.get("EnergyScript.currentT"), Value(".600"));
 }
 
 }  // namespace
