@@ -65,8 +65,8 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
     pieceIm[i]->setFill(0);
     coprog[i] = 0;
     autoBuild0(ktory, prod, usrdCenaRaw);
-    // The progress saved for the previous unit must not be taken for this one's after a restart
-    // that comes before the next progress save.
+    // A restart before the next progress save must not resume this unit from the progress
+    // the previous unit left behind.
     DATA->pieceProgres[i] = 0;
     DATA->savePiece();
 }
