@@ -93,8 +93,11 @@ void upgradePanelScript::upgrklik(int ktory) {
 }
 
 void upgradePanelScript::upgrOptions(int ktory) {
-    // The options component chooses what it shows from kery once it is part of the game.
+    // The panel's contents and its closing button belong to the options component: without it
+    // an opened panel could not be closed again. Telling it which set to show (its kery) is
+    // its own part of this call.
     (void)ktory;
+    if (!UOPT) return;
     upgOptions->setVisible(true);
 }
 
