@@ -56,9 +56,14 @@ void UiBridge::sync() {
     revision_ = model_->revision();
     const bool structural = model_->structureRevision() != structure_;
     structure_ = model_->structureRevision();
-    // Elements first: a row model counts the rows of its list element, which must not point at
-    // a destroyed element. Indexing, because a handler may create elements (new delegates make
-    // their rows' children); those start up to date.
-    for (std::size_t i = 0; i < order_.size(); ++i) order_[i]->refresh(*model_, structural);
+    // Every element is pointed at its current core element before any signal goes out: a
+    // handler may read any element, and the core may have destroyed the one it saw last.
+    // (A local list: a handler may deliver input, which syncs again.)
+    std::vector<UiElement*> changed;
+    for (UiElement* e : order_)
+        if (e->resolve(*model_, structural)) changed.push_back(e);
+    // Indexing from here on: handlers create elements (new delegates make their rows'
+    // children), which start up to date.
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->refresh();
+    for (UiElement* e : changed) e->notify();
 }

@@ -112,15 +112,15 @@ UiElement* UiElement::childAt(int index) const {
     return bridge_.element(QString::fromStdString(c->name()));
 }
 
-void UiElement::refresh(const fab::UiModel& model, bool structureChanged) {
+bool UiElement::resolve(const fab::UiModel& model, bool structureChanged) {
     const fab::Element* now = structureChanged ? model.find(key_) : e_;
     const std::uint64_t rev = now ? now->revision() : 0;
     // Rows and their children are destroyed and made anew under the same names; a new element
     // may sit at the old one's address with the same revision, so after a structural change an
     // element of a row always counts as changed.
     const bool remade = structureChanged && positional_ && (now || e_);
-    if (now == e_ && rev == seen_ && !remade) return;
+    if (now == e_ && rev == seen_ && !remade) return false;
     e_ = now;
     seen_ = rev;
-    Q_EMIT changed();
+    return true;
 }

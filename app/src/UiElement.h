@@ -90,9 +90,12 @@ public:
     // The i-th child or row as it is now (an inert element when there is none).
     Q_INVOKABLE UiElement* childAt(int index) const;
 
-    // Called by the bridge once per frame in which the model changed; emits changed() when this
-    // element was created, destroyed or changed since the last call.
-    void refresh(const fab::UiModel& model, bool structureChanged);
+    // Called by the bridge once per frame in which the model changed: points this object at the
+    // element now under its name and says whether it was created, destroyed or changed since
+    // the last call. The bridge resolves every element before it notifies any, so no handler
+    // reads an element the core has destroyed.
+    bool resolve(const fab::UiModel& model, bool structureChanged);
+    void notify() { Q_EMIT changed(); }
     const fab::Element* element() const { return e_; }
 
 Q_SIGNALS:

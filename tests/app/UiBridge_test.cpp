@@ -149,7 +149,10 @@ private Q_SLOTS:
             property alias count: rep.count
             function textAt(i) { return rep.itemAt(i).text }
             Repeater { id: rep; model: Ui.element("testScript.lista").rows
-                Text { required property UiElement row; text: row.child("nrT").text } } })");
+                Text { required property UiElement row
+                       // Reads a child while the row's own signal runs: the child must not
+                       // still point at the destroyed row's element.
+                       text: row.visible ? row.child("nrT").text : "" } } })");
         QVERIFY(view);
         QCOMPARE(view->property("count").toInt(), 3);
 
