@@ -277,6 +277,20 @@ private Q_SLOTS:
         }
         window->setProperty("invoicesOpen", true);
         shoot(QStringLiteral("invoices"));
+        window->setProperty("invoicesOpen", false);
+
+        // The panels the core opens, each shown on its own as the core would show it.
+        for (const char* panel : {"quartellyRepScript", "quartellySalesrepScript", "wyswFaktScript.WYSMARK",
+                                  "ekranyScript.startPan"}) {
+            fab::Element* e = game.ui().find(panel);
+            if (!e) continue;
+            const bool was = e->visible();
+            e->setVisible(true);
+            bridge.sync();
+            shoot(QString::fromLatin1(panel));
+            e->setVisible(was);
+            bridge.sync();
+        }
     }
 };
 
