@@ -1,0 +1,126 @@
+// Loading and saving one component's file: missing, loaded, damaged (kept aside), failed writes.
+#include <gtest/gtest.h>
+
+#include "nrbf/SaveFile.h"
+#include "support/TempDir.h"
+
+namespace fab::nrbf {
+namespace {
+
+// A storage whose writes can be made to fail, to see what a failed save reports.
+class FailingStorage final : public Storage {
+public:
+    bool failWrites = false;
+    MemoryStorage inner;
+    bool exists(const std::string& name) const override { return inner.exists(name); }
+    std::optional<Bytes> read(const std::string& name) const override { return inner.read(name); }
+    bool write(const std::string& name, const Bytes& bytes) override { return !failWrites && inner.write(name, bytes); }
+    std::optional<std::string> moveAside(const std::string& name) override { return inner.moveAside(name); }
+};
+
+TEST(SaveFile, AMissingFileLeavesTheRecordAloneAndLogsNothing) {
+    MemoryStorage storage;
+    Log log;
+    daneCash cash{200.0f};
+    EXPECT_EQ(loadRecord(storage, log, "/cas.dat", cash), LoadStatus::Missing);
+    EXPECT_EQ(cash.s_kasa, 200.0f);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(SaveFile, SavesCanonicallyAndLoadsBack) {
+    MemoryStorage storage;
+    Log log;
+    SaveFile<daneFak> file(storage, log, "/fak.dat");
+    daneFak fak;
+    fak.s_fak->push_back({0.0f, 100, u'k', 0, std::nullopt});
+    ASSERT_TRUE(file.save(fak));
+    EXPECT_EQ(*storage.read("/fak.dat"), encode(fak));
+    fak.s_fak->clear();  // a shorter graph replaces the whole file
+    ASSERT_TRUE(file.save(fak));
+    daneFak back;
+    back.s_nastepnyNR = 5;
+    EXPECT_EQ(file.load(back), LoadStatus::Loaded);
+    EXPECT_EQ(back, fak);
+    EXPECT_EQ(storage.writes(), 2u);
+}
+
+TEST(SaveFile, ADamagedFileIsKeptAsideUnderANewNameEachTime) {
+    MemoryStorage storage;
+    Log log;
+    auto good = encode(daneCash{5.0f});
+    struct Damage {
+        const char* what;
+        Bytes bytes;
+        const char* logged;
+    };
+    std::vector<Damage> damages = {
+        {"empty", {}, "empty input"},
+        {"truncated", Bytes(good.begin(), good.begin() + 100), "runs past the end of the data at offset 92"},
+        {"another record", encode(energyData{}), "expected daneCash"},
+    };
+    int n = 0;
+    for (const auto& d : damages) {
+        ++n;
+        storage.write("/cas.dat", d.bytes);
+        daneCash cash{200.0f};
+        EXPECT_EQ(loadRecord(storage, log, "/cas.dat", cash), LoadStatus::Damaged) << d.what;
+        EXPECT_EQ(cash.s_kasa, 200.0f);
+        EXPECT_FALSE(storage.exists("/cas.dat"));
+        std::string kept = "/cas.dat.damaged-" + std::to_string(n);
+        EXPECT_EQ(storage.read(kept), d.bytes) << d.what;
+        ASSERT_EQ(log.lines().size(), static_cast<std::size_t>(n));
+        EXPECT_NE(log.lines().back().find("/cas.dat"), std::string::npos);
+        EXPECT_NE(log.lines().back().find(d.logged), std::string::npos) << log.lines().back();
+        EXPECT_NE(log.lines().back().find(kept), std::string::npos) << log.lines().back();
+    }
+    // The earlier copies are untouched.
+    EXPECT_EQ(*storage.read("/cas.dat.damaged-1"), Bytes{});
+}
+
+TEST(SaveFile, ADamagedFileOnDiskIsRenamedAside) {
+    test::TempDir dir;
+    DiskStorage storage(dir.path());
+    Log log;
+    auto bytes = encode(statsData{});
+    bytes.resize(bytes.size() / 2);
+    ASSERT_TRUE(storage.write("/st.dat", bytes));
+    statsData stats;
+    EXPECT_EQ(loadRecord(storage, log, "/st.dat", stats), LoadStatus::Damaged);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "st.dat"));
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "st.dat.damaged-1"), bytes.size());
+}
+
+TEST(SaveFile, AFailedWriteIsReportedAndLogged) {
+    FailingStorage storage;
+    Log log;
+    std::vector<std::uint8_t> buffer;
+    ASSERT_TRUE(saveRecord(storage, log, "/en.dat", energyData{1.0f}, buffer));
+    storage.failWrites = true;
+    EXPECT_FALSE(saveRecord(storage, log, "/en.dat", energyData{2.0f}, buffer));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("/en.dat could not be written"), std::string::npos);
+    energyData back;
+    EXPECT_EQ(loadRecord(storage, log, "/en.dat", back), LoadStatus::Loaded);
+    EXPECT_EQ(back.s_zuzycie, 1.0f);
+
+    companyData bad;
+    bad.s_companySkill = IntGrid{1, 1, {}};
+    storage.failWrites = false;
+    EXPECT_FALSE(saveRecord(storage, log, "/daneComp.dat", bad, buffer));
+    EXPECT_NE(log.lines().back().find("not written"), std::string::npos);
+    EXPECT_FALSE(storage.exists("/daneComp.dat"));
+}
+
+TEST(Log, KeepsTheLastThousandLinesAndForwardsEach) {
+    Log log;
+    int forwarded = 0;
+    log.setSink([&](const std::string&) { ++forwarded; });
+    for (int i = 0; i < 1005; ++i) log.write("line " + std::to_string(i));
+    EXPECT_EQ(forwarded, 1005);
+    ASSERT_EQ(log.lines().size(), 1000u);
+    EXPECT_EQ(log.lines().front(), "line 5");
+    EXPECT_EQ(log.lines().back(), "line 1004");
+}
+
+}  // namespace
+}  // namespace fab::nrbf
