@@ -1,0 +1,19 @@
+import QtQuick
+import QtQuick.Controls
+import Fabrykant
+
+// A switch bound to a core toggle: shows its state, and a flip reaches the toggle's binding.
+Switch {
+    id: control
+
+    required property string element
+    readonly property UiElement el: Ui.element(control.element)
+
+    visible: control.el.exists && control.el.visible
+    enabled: control.el.enabled
+    checked: control.el.on
+    implicitHeight: Style.touch
+    font.pixelSize: 12
+    font.bold: true
+    onToggled: control.el.toggle(control.checked)
+}
