@@ -61,8 +61,24 @@ void roundAt(Decimal& d, int pos) {
     trimTrailingZeros(d);
 }
 
-// exactDigits is enough for the full decimal expansion of the type (a float needs up to 112),
-// so the rounding to precision sees the exact value, not an already rounded text.
+// Digits and decimal exponent of a number printed by to_chars in scientific notation.
+void parseScientific(std::string_view text, Decimal& d) {
+    const std::size_t e = text.find('e');
+    d.digits.clear();
+    for (char ch : text.substr(0, e))
+        if (ch != '.') d.digits += ch;
+    int exponent = 0;
+    std::string_view exp = text.substr(e + 1);
+    if (!exp.empty() && exp[0] == '+') exp.remove_prefix(1);
+    std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
+    d.scale = exponent + 1;
+}
+
+// Rounds v to precision significant digits, halves away from zero, as if on its exact decimal
+// expansion (exactDigits covers it: a float needs up to 112). Correctly rounded output of
+// to_chars differs from that only at an exact half, which needs the expansion to end right
+// after the rounding digit; two extra digits reading "50" are the only case that needs the
+// long exact expansion.
 Decimal fromBinary(double v, int exactDigits, int precision) {
     Decimal d;
     if (std::isnan(v)) {
@@ -75,15 +91,22 @@ Decimal fromBinary(double v, int exactDigits, int precision) {
     }
     if (v == 0) return d;
     d.negative = v < 0;
+    const double a = std::fabs(v);
     char buf[800];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific,
-                             exactDigits);
-    std::string_view text(buf, static_cast<std::size_t>(res.ptr - buf));
-    std::size_t e = text.find('e');
-    for (char c : text.substr(0, e))
-        if (c != '.') d.digits += c;
-    int exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    d.scale = exponent + 1;
+    auto res = std::to_chars(buf, buf + 64, a, std::chars_format::scientific, precision + 1);
+    std::string_view probe(buf, static_cast<std::size_t>(res.ptr - buf));
+    // probe is "d.ddd...e±x" with precision + 2 significant digits: the two after the kept ones
+    // sit at text positions precision + 1 and precision + 2 (after the point).
+    const bool maybeHalf = probe[static_cast<std::size_t>(precision) + 1] == '5' &&
+                           probe[static_cast<std::size_t>(precision) + 2] == '0';
+    if (!maybeHalf) {
+        res = std::to_chars(buf, buf + 64, a, std::chars_format::scientific, precision - 1);
+        parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
+        trimTrailingZeros(d);
+        return d;
+    }
+    res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactDigits);
+    parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
     trimTrailingZeros(d);
     roundAt(d, precision);
     return d;
