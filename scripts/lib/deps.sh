@@ -13,7 +13,7 @@ FABRYKANT_TEST_PACKAGES=(
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
 )
 FABRYKANT_CI_PACKAGES=(
-  clang
+  clang libclang-rt-14-dev
 )
 
 fabrykant_missing_packages() {
