@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #endif
 
 namespace fab {
@@ -24,7 +25,7 @@ constexpr int kMaxDamagedCopies = 10000;
 std::string damagedName(const std::string& name, int n) { return name + ".damaged-" + std::to_string(n); }
 
 #if defined(_WIN32)
-bool writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
+bool writeDurably(const std::filesystem::path& path, const Bytes& bytes, bool sync) {
     int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0) return false;
     bool ok = true;
@@ -34,12 +35,12 @@ bool writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
         if (n <= 0) ok = false;
         else done += static_cast<std::size_t>(n);
     }
-    ok = ok && _commit(fd) == 0;
+    ok = ok && (!sync || _commit(fd) == 0);
     return _close(fd) == 0 && ok;
 }
 void syncDirectory(const std::filesystem::path&) {}
 #else
-bool writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
+bool writeDurably(const std::filesystem::path& path, const Bytes& bytes, bool sync) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
     bool ok = true;
@@ -51,7 +52,7 @@ bool writeDurably(const std::filesystem::path& path, const Bytes& bytes) {
         else done += static_cast<std::size_t>(n);
     }
     // The data must be on disk before the rename makes it the file's contents.
-    ok = ok && ::fsync(fd) == 0;
+    ok = ok && (!sync || ::fsync(fd) == 0);
     return ::close(fd) == 0 && ok;
 }
 // Makes the rename itself durable; a failure here leaves a complete old or new file.
@@ -62,6 +63,22 @@ void syncDirectory(const std::filesystem::path& dir) {
     ::close(fd);
 }
 #endif
+
+// Makes temp's contents the file's, atomically, and removes temp. Where the system can, the two
+// names swap and temp, now holding the old contents, is deleted: a rename over an existing file
+// costs several times more on ext4, which pushes the new data out on every one.
+bool replaceWith(const std::filesystem::path& temp, const std::filesystem::path& path) {
+    std::error_code ec;
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+        ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, path.c_str(), RENAME_EXCHANGE) == 0) {
+        std::filesystem::remove(temp, ec);
+        return true;
+    }
+#endif
+    std::filesystem::rename(temp, path, ec);
+    return !ec;
+}
 
 }  // namespace
 
@@ -76,7 +93,7 @@ std::string plainFileName(const std::string& name) {
     return plain;
 }
 
-DiskStorage::DiskStorage(std::filesystem::path dir) : dir_(std::move(dir)) {}
+DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {}
 
 std::filesystem::path DiskStorage::pathOf(const std::string& name) const {
     std::string plain = plainFileName(name);
@@ -113,16 +130,15 @@ bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
     if (!std::filesystem::is_directory(dir_, ec)) std::filesystem::create_directories(dir_, ec);
     auto temp = path;
     temp += ".tmp";
-    if (!writeDurably(temp, bytes)) {
+    if (!writeDurably(temp, bytes, sync_)) {
         std::filesystem::remove(temp, ec);
         return false;
     }
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
+    if (!replaceWith(temp, path)) {
         std::filesystem::remove(temp, ec);
         return false;
     }
-    syncDirectory(dir_);
+    if (sync_) syncDirectory(dir_);
     ++writes_;
     return true;
 }

@@ -33,10 +33,12 @@ protected:
 };
 
 // Files in a directory on disk: a write goes to a temporary file in the same directory, is
-// flushed, then renamed over the old file.
+// flushed, then renamed over the old file. With syncWrites the data also reaches the device
+// before the rename (the game's own saves); without it a crash of the process still leaves a
+// whole file, which is all a tool running games at many times real speed needs.
 class DiskStorage final : public Storage {
 public:
-    explicit DiskStorage(std::filesystem::path dir);
+    explicit DiskStorage(std::filesystem::path dir, bool syncWrites = true);
     const std::filesystem::path& dir() const { return dir_; }
     bool exists(const std::string& name) const override;
     std::optional<Bytes> read(const std::string& name) const override;
@@ -47,6 +49,7 @@ public:
 
 private:
     std::filesystem::path dir_;
+    bool sync_;
 };
 
 // Files kept in memory, for tests and fast headless runs.

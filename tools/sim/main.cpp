@@ -121,7 +121,8 @@ int main(int argc, char** argv) {
             std::cerr << "fabrykant-sim: " << dataDir << " is not a directory\n";
             return 2;
         }
-        options.storage = std::make_shared<fab::DiskStorage>(dataDir);
+        // Every save is still a real file replaced atomically; only the wait for the device goes.
+        options.storage = std::make_shared<fab::DiskStorage>(dataDir, false);
     }
 
     std::string out;
