@@ -275,6 +275,12 @@ private Q_SLOTS:
             window->setProperty("tab", QString::fromLatin1(tab));
             shoot(QString::fromLatin1(tab));
         }
+        window->setProperty("tab", QStringLiteral("market"));
+        auto* market = window->findChild<QObject*>(QStringLiteral("marketPage"));
+        QVERIFY(market);
+        market->setProperty("contentY", market->property("contentHeight").toReal() - market->property("height").toReal());
+        shoot(QStringLiteral("market-lower"));
+        market->setProperty("contentY", 0);
         window->setProperty("invoicesOpen", true);
         shoot(QStringLiteral("invoices"));
         window->setProperty("invoicesOpen", false);

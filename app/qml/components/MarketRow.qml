@@ -10,6 +10,10 @@ ItemDelegate {
     required property UiElement row
     required property int index
     readonly property UiElement nazwa: root.row.child("nazwaT")
+    readonly property UiElement arrow: root.row.child("stzralkaI")
+    // The change since opening takes the colour of the price arrow.
+    readonly property color trend: root.arrow.picture === "upAr" ? Style.positive
+                                   : root.arrow.picture === "downAr" ? Style.negative : Style.text
     // The core marks the selected good's row with its shadow.
     readonly property bool selected: root.row.shadow
 
@@ -28,9 +32,9 @@ ItemDelegate {
         spacing: 4
 
         Label {
-            Layout.preferredWidth: 78
+            Layout.preferredWidth: 82
             text: root.nazwa.text
-            font.pixelSize: 12
+            font.pixelSize: 11
             font.bold: root.selected
             elide: Text.ElideRight
         }
@@ -45,22 +49,24 @@ ItemDelegate {
                 font.bold: true
             }
             TrendArrow {
-                el: root.row.child("stzralkaI")
+                el: root.arrow
             }
         }
         ColumnLayout {
-            Layout.preferredWidth: 58
+            Layout.preferredWidth: 54
             spacing: 0
 
             MoneyLabel {
                 Layout.fillWidth: true
                 element: root.row.name + ".zmianaProcT"
                 font.pixelSize: 10
+                color: root.trend
             }
             MoneyLabel {
                 Layout.fillWidth: true
                 element: root.row.name + ".zmianaValT"
                 font.pixelSize: 10
+                color: root.trend
             }
         }
         MoneyLabel {

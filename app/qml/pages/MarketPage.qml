@@ -8,6 +8,8 @@ import Fabrykant
 Flickable {
     id: market
 
+    objectName: "marketPage"
+
     readonly property UiElement panel: Ui.element("ekranyScript.marketPan")
     // Until the core has a market panel, the app's own tab choice shows the market.
     property bool shownLocally: false
@@ -77,7 +79,7 @@ Flickable {
                     spacing: 4
 
                     Repeater {
-                        model: [["TOWAR", 78], ["CENA", 66], ["ZMIANA", 58], ["STAN", 36], ["ŚR. CENA", -1]]
+                        model: [["TOWAR", 82], ["CENA", 66], ["ZMIANA", 54], ["STAN", 36], ["ŚR. CENA", -1]]
 
                         SectionTitle {
                             required property var modelData
