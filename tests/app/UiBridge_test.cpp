@@ -260,6 +260,9 @@ private Q_SLOTS:
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QVERIFY(window);
         game.ui().click("startPanelScript.contB");
+        // A good selected and one unit bought, so the market shows a selection and stock.
+        game.ui().click("surowceMarketScript.tabela[0]");
+        game.ui().click("surowceMarketScript.buyB");
         for (int i = 0; i < 120; ++i) {
             game.advance(1.0 / 60);
             bridge.sync();
