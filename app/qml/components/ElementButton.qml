@@ -1,5 +1,3 @@
-import QtQuick
-import QtQuick.Controls
 import Fabrykant
 
 // A button bound to a core control: enabled and shown exactly as the game says; a tap runs the

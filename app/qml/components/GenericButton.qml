@@ -1,4 +1,3 @@
-import QtQuick
 import Fabrykant
 
 // A core button in a generic row.

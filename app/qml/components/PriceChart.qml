@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Shapes
-import QtQuick.Controls
 import Fabrykant
 
 // The price line of the selected good. The core gives points with x counting steps and y
