@@ -99,6 +99,7 @@ ApplicationWindow {
             columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
         }
         QuarterlyReport {
+            objectName: "quarterlyReport"
             anchors.fill: parent
         }
         SalesReport {

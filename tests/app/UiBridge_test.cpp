@@ -41,6 +41,28 @@ struct Harness {
     }
 };
 
+// Visual children, depth first: delegates and loaded views hang in the item tree.
+QList<QQuickItem*> itemTree(QQuickItem* top) {
+    QList<QQuickItem*> out, todo{top};
+    while (!todo.isEmpty()) {
+        QQuickItem* i = todo.takeFirst();
+        out << i;
+        todo << i->childItems();
+    }
+    return out;
+}
+
+// The item showing text, preferring a control (one with a clicked() signal).
+QQuickItem* itemWithText(QQuickItem* top, const QString& text) {
+    QQuickItem* found = nullptr;
+    for (QQuickItem* i : itemTree(top)) {
+        if (i->property("text").toString() != text) continue;
+        if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
+        if (!found) found = i;
+    }
+    return found;
+}
+
 }  // namespace
 
 class UiBridgeTest : public QObject {
@@ -189,25 +211,7 @@ private Q_SLOTS:
         QObject* group = h.load(R"(GenericGroup { width: 300; element: Ui.element("testScript.lista[0]") })");
         QVERIFY(group);
 
-        // Visual children, depth first: delegates and loaded views hang in the item tree.
-        const auto items = [](QQuickItem* top) {
-            QList<QQuickItem*> out, todo{top};
-            while (!todo.isEmpty()) {
-                QQuickItem* i = todo.takeFirst();
-                out << i;
-                todo << i->childItems();
-            }
-            return out;
-        };
-        const auto withText = [&](const QString& text) -> QObject* {
-            QObject* found = nullptr;
-            for (QQuickItem* i : items(qobject_cast<QQuickItem*>(group))) {
-                if (i->property("text").toString() != text) continue;
-                if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
-                if (!found) found = i;
-            }
-            return found;
-        };
+        const auto withText = [&](const QString& text) { return itemWithText(qobject_cast<QQuickItem*>(group), text); };
         QVERIFY(withText(QStringLiteral("Rower")));
         QObject* button = withText(QStringLiteral("BUDUJ"));
         QVERIFY(button);
@@ -245,6 +249,40 @@ private Q_SLOTS:
         bridge.sync();
         QCOMPARE(balance->property("text").toString(), QStringLiteral("-7,25"));
         QCOMPARE(balance->property("negative").toBool(), true);
+    }
+
+    // Tapping the quarter marker opens the quarterly report over the screens and pauses the
+    // game; its resume button closes it and resumes.
+    void invoiceOpensItsPanelAndResumeClosesIt() {
+        fab::Game game{fab::GameOptions{}};
+        UiBridge bridge(&game.ui());
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(engine, bridge);
+        engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        QCOMPARE(engine.rootObjects().size(), 1);
+        QObject* root = engine.rootObjects().constFirst();
+        auto* report = root->findChild<QQuickItem*>(QStringLiteral("quarterlyReport"));
+        QVERIFY(report);
+        game.ui().click("startPanelScript.contB");
+        // The invoice rows are drawn by the invoice routine's first step.
+        for (int i = 0; i < 70; ++i) {
+            game.advance(1.0 / 60);
+            bridge.sync();
+        }
+        UiElement* marker = bridge.element(QStringLiteral("zarzadFakturamiScript.rolkaFaktur[0]"));
+        if (!marker->exists()) QSKIP("the invoice list is not assembled into the game yet");
+        QVERIFY(!report->isVisible());
+
+        QVERIFY(marker->click());
+        QVERIFY(report->isVisible());
+        QVERIFY(bridge.element(QStringLiteral("statsScript.odpauzuj"))->visible());
+
+        QQuickItem* resume = itemWithText(report, QStringLiteral("WZNÓW"));
+        QVERIFY(resume);
+        QVERIFY(QMetaObject::invokeMethod(resume, "clicked"));
+        QVERIFY(!report->isVisible());
+        QVERIFY(!bridge.element(QStringLiteral("statsScript.odpauzuj"))->visible());
     }
 
     // Every tab and the invoice list render over the assembled game. With FABRYKANT_SCREENSHOTS
