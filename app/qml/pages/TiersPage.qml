@@ -9,6 +9,8 @@ Item {
 
     readonly property UiElement panel: Ui.element("ekranyScript.tier1Pan")
     readonly property UiElement list: Ui.element("ProductionTiersScriptDwa.lista")
+    readonly property UiElement alphabetical: Ui.element("ekranyScript.alfabetI")
+    readonly property UiElement byProfit: Ui.element("ekranyScript.profitI")
 
     // Until the core has this screen's panel, the app's own tab choice shows it.
     property bool shownLocally: false
@@ -56,6 +58,31 @@ Item {
                         color: tierTab.selected ? Style.lightText : Style.text
                     }
                 }
+            }
+        }
+
+        // The sort of the tier list: by name or by profit; the core marks the chosen one.
+        RowLayout {
+            Layout.fillWidth: true
+            visible: tiers.alphabetical.exists || tiers.byProfit.exists
+
+            SectionTitle {
+                Layout.fillWidth: true
+                text: "SORTUJ"
+            }
+            ActionButton {
+                text: "A\u2013Z"
+                visible: tiers.alphabetical.exists
+                fillColor: tiers.alphabetical.picture === "yel" ? Style.accent : Style.card
+                textColor: tiers.alphabetical.picture === "yel" ? Style.lightText : Style.text
+                onClicked: tiers.alphabetical.click()
+            }
+            ActionButton {
+                text: "ZYSK"
+                visible: tiers.byProfit.exists
+                fillColor: tiers.byProfit.picture === "yel" ? Style.accent : Style.card
+                textColor: tiers.byProfit.picture === "yel" ? Style.lightText : Style.text
+                onClicked: tiers.byProfit.click()
             }
         }
 
