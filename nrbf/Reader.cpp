@@ -292,8 +292,8 @@ private:
         }
     }
 
-    // Fills values[from..] with the records of non-primitive slots; a null run may cover
-    // several slots. Returns the position after the last slot filled.
+    // A null run must fit the slots left, and all runs together are bounded by the input's size,
+    // so that a few bytes cannot make the reader allocate without limit.
     void takeNulls(std::uint32_t n, std::size_t room, std::size_t at) {
         if (n > room) fail("null run of " + std::to_string(n) + " is longer than the " + std::to_string(room) + " slots left", at);
         if (n > 1) {
