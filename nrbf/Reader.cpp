@@ -483,14 +483,17 @@ private:
         a.shape = static_cast<ArrayShape>(shape);
         std::int32_t rank = count("array rank");
         if (rank < 1 || rank > kMaxRank) fail("array rank " + std::to_string(rank) + " is not supported", at);
-        std::size_t total = 1, rows = 1;
+        // Products saturate at 2^40 instead of wrapping: anything past 2^31 elements is refused.
+        constexpr std::size_t kCap = std::size_t{1} << 40;
+        const auto times = [](std::size_t x, std::size_t y) { return y != 0 && x > kCap / y ? kCap : x * y; };
+        // rows counts every nested row a reader of the array builds: all the lengths' partial
+        // products before the last dimension, summed.
+        std::size_t total = 1, rows = 0;
         for (std::int32_t i = 0; i < rank; ++i) {
             std::int32_t len = count("array length");
             a.lengths.push_back(len);
-            if (i + 1 < rank) rows = rows * static_cast<std::size_t>(len);
-            // Guard the product against overflow: anything past 2^31 elements is refused anyway.
-            total = std::min<std::size_t>(total * static_cast<std::size_t>(len), std::size_t{1} << 40);
-            rows = std::min<std::size_t>(rows, std::size_t{1} << 40);
+            total = times(total, static_cast<std::size_t>(len));
+            if (i + 1 < rank) rows = std::min(kCap, rows + total);
         }
         if (total > std::numeric_limits<std::int32_t>::max()) fail("array has too many elements", at);
         if (a.shape == ArrayShape::SingleOffset || a.shape == ArrayShape::JaggedOffset ||

@@ -207,7 +207,8 @@ R recordFrom(const Value& dump, const std::string& where) {
     std::string path = where.empty() ? std::string(Layout<R>::name) : where;
     // Every member must be known, so that a misspelt name is reported rather than dropped.
     const R sample{};
-    for (const auto& [k, v] : members->asObject()) {
+    for (const auto& member : members->asObject()) {
+        const std::string& k = member.first;
         bool known = false;
         Layout<R>::each(sample, [&](std::string_view name, const auto&) { known = known || name == k; });
         if (!known) fail(path + "." + k + " is not a member of " + std::string(Layout<R>::name));

@@ -78,6 +78,23 @@ TEST(Reader, ReadsJaggedAndRectangularArrays) {
         "b": [[[0, 1], [2, 3]], [[4, 5], [6, 7]]]}})"));
 }
 
+TEST(Reader, RefusesEmptyArraysWhoseRowsAloneOutgrowTheInput) {
+    // Zero elements in all, but a reader would still build 2^40 rows (or, multiplied without
+    // care, the lengths' product wraps to nothing at all).
+    const std::vector<std::vector<std::int32_t>> shapes{{1 << 20, 1 << 20, 0, 5},
+                                                       {1 << 20, 1 << 20, 1 << 20, 1 << 20, 0}};
+    for (const auto& lengths : shapes) {
+        StreamBuilder s;
+        s.start().objectClass(1, 1).u8(0x09).i32(3);
+        s.u8(0x07).i32(3).u8(0x02).i32(static_cast<std::int32_t>(lengths.size()));
+        for (auto len : lengths) s.i32(len);
+        s.u8(0x00).u8(0x08).end();
+        auto g = readGraph(s.bytes);
+        ASSERT_FALSE(g);
+        EXPECT_NE(g.error().message.find("more rows"), std::string::npos) << g.error().describe();
+    }
+}
+
 TEST(Reader, ReplacesInvalidUtf8AsDotNetDoes) {
     StreamBuilder s;
     s.start().objectClass(1, 1).u8(0x06).i32(3).u8(4).u8s({'a', 0xFF, 0xC5, 'b'}).end();
