@@ -180,7 +180,11 @@ private Q_SLOTS:
 
         // Rebuilt from scratch with other contents, as the invoice list is every second.
         ui.removeRows(list);
-        for (int i = 0; i < 2; ++i) ui.addRow(list, "testScript.wiersz").child("nrT")->setText("r" + std::to_string(i));
+        for (int i = 0; i < 2; ++i) {
+            std::string text = "r";  // appended, not prepended: GCC 12 misreads the latter at -O3
+            text += std::to_string(i);
+            ui.addRow(list, "testScript.wiersz").child("nrT")->setText(text);
+        }
         h.bridge.sync();
         QCOMPARE(view->property("count").toInt(), 2);
         QVariant text;
