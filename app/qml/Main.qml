@@ -98,6 +98,9 @@ ApplicationWindow {
             prefix: "wyswFaktScript.WYSMARK"
             columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
         }
+        OptionsSheet {
+            anchors.fill: parent
+        }
         QuarterlyReport {
             objectName: "quarterlyReport"
             anchors.fill: parent

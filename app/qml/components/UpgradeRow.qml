@@ -62,6 +62,14 @@ Card {
                 }
             }
         }
+        // The automation options of this row.
+        ElementButton {
+            element: root.p + "upgrOptB[" + root.index + "]"
+            caption: "\u2699"
+            implicitWidth: Style.touch
+            fillColor: Style.card
+            textColor: Style.primary
+        }
         ActionButton {
             implicitHeight: Style.touch
             Layout.preferredWidth: 112
