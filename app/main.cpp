@@ -1,4 +1,5 @@
 // The game's executable: reads the command line and hands over to the host.
+#include <QByteArray>
 #include <QFont>
 #include <QGuiApplication>
 #include <QQuickWindow>
@@ -10,7 +11,21 @@
 
 Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
 
+namespace {
+
+// A screenshot renders offscreen unless the caller chose a platform: it needs no display.
+void screenshotsRenderOffscreen(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) return;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray a(argv[i]);
+        if (a == "--screenshot" || a.startsWith("--screenshot=")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    screenshotsRenderOffscreen(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fabrykant"));
     QGuiApplication::setOrganizationName(QStringLiteral("Fabrykant"));
