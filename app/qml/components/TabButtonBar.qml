@@ -66,6 +66,8 @@ Rectangle {
             readonly property UiElement tab: Ui.element("ekranyScript.Tier[0]")
 
             caption: "PRODUKTY"
+            // The product tiers appear with their screen in the core.
+            visible: Ui.element("ProductionTiersScriptDwa.lista").exists
             glyph: "\u25A6"
             selected: tabBar.isSelected("tiers", tab)
             onTapped: tabBar.choose("tiers", tab)

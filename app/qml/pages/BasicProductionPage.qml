@@ -76,6 +76,8 @@ Flickable {
         Card {
             Layout.fillWidth: true
             implicitHeight: bottom.implicitHeight + 20
+            // The basic-production panel shows once the core has it.
+            visible: Ui.element("PodstawoweProdScript.dolProdT").exists
 
             ColumnLayout {
                 id: bottom

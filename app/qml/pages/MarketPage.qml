@@ -16,10 +16,8 @@ Flickable {
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
     readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
     readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
-    readonly property UiElement buy: Ui.element("surowceMarketScript.buyB")
-    // The phase shows in the session line's colour: trading, settlement, break.
-    readonly property color phaseColor: market.buy.enabled ? Style.positive
-                                        : market.session.text.startsWith("Sesja") ? Style.amber : Style.primaryLight
+    // The core colours the session line by its phase: trading, settlement, break.
+    readonly property color phaseColor: market.session.colored ? market.session.color : Style.primaryLight
 
     visible: market.panel.exists ? market.panel.visible : market.shownLocally
     contentHeight: column.implicitHeight + 16
