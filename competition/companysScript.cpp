@@ -4,6 +4,7 @@
 #include <charconv>
 #include <numeric>
 
+// The tier screen is refreshed after a demand step once it is part of the build.
 #if __has_include("production/ProductionTiersScriptDwa.h")
 #include "production/ProductionTiersScriptDwa.h"
 #define FAB_HAS_TIERS 1
