@@ -312,18 +312,7 @@ bool readCanonical(std::span<const std::uint8_t> bytes, R& out) {
 
 #define FAB_INSTANTIATE(R) template bool readCanonical<R>(std::span<const std::uint8_t>, R&);
 
-FAB_INSTANTIATE(daneGry)
-FAB_INSTANTIATE(danePodstProd)
-FAB_INSTANTIATE(danePiece)
-FAB_INSTANTIATE(daneCash)
-FAB_INSTANTIATE(daneUpg)
-FAB_INSTANTIATE(daneUpgOpt)
-FAB_INSTANTIATE(faktura)
-FAB_INSTANTIATE(daneFak)
-FAB_INSTANTIATE(daneKursy)
-FAB_INSTANTIATE(energyData)
-FAB_INSTANTIATE(statsData)
-FAB_INSTANTIATE(companyData)
+FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 
 #undef FAB_INSTANTIATE
 

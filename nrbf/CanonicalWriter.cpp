@@ -248,18 +248,7 @@ void writeCanonical(const R& record, std::vector<std::uint8_t>& out) {
 #define FAB_INSTANTIATE(R)                                                        \
     template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&);
 
-FAB_INSTANTIATE(daneGry)
-FAB_INSTANTIATE(danePodstProd)
-FAB_INSTANTIATE(danePiece)
-FAB_INSTANTIATE(daneCash)
-FAB_INSTANTIATE(daneUpg)
-FAB_INSTANTIATE(daneUpgOpt)
-FAB_INSTANTIATE(faktura)
-FAB_INSTANTIATE(daneFak)
-FAB_INSTANTIATE(daneKursy)
-FAB_INSTANTIATE(energyData)
-FAB_INSTANTIATE(statsData)
-FAB_INSTANTIATE(companyData)
+FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 
 #undef FAB_INSTANTIATE
 

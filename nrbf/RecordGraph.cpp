@@ -417,18 +417,7 @@ Result<R> decode(std::span<const std::uint8_t> bytes) {
     template std::vector<std::uint8_t> encode<R>(const R&);                     \
     template Result<R> decode<R>(std::span<const std::uint8_t>);
 
-FAB_INSTANTIATE(daneGry)
-FAB_INSTANTIATE(danePodstProd)
-FAB_INSTANTIATE(danePiece)
-FAB_INSTANTIATE(daneCash)
-FAB_INSTANTIATE(daneUpg)
-FAB_INSTANTIATE(daneUpgOpt)
-FAB_INSTANTIATE(faktura)
-FAB_INSTANTIATE(daneFak)
-FAB_INSTANTIATE(daneKursy)
-FAB_INSTANTIATE(energyData)
-FAB_INSTANTIATE(statsData)
-FAB_INSTANTIATE(companyData)
+FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 
 #undef FAB_INSTANTIATE
 

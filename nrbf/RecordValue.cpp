@@ -240,18 +240,7 @@ Result<R> fromValue(const Value& dump) {
     template Value toValue<R>(const R&);          \
     template Result<R> fromValue<R>(const Value&);
 
-FAB_INSTANTIATE(daneGry)
-FAB_INSTANTIATE(danePodstProd)
-FAB_INSTANTIATE(danePiece)
-FAB_INSTANTIATE(daneCash)
-FAB_INSTANTIATE(daneUpg)
-FAB_INSTANTIATE(daneUpgOpt)
-FAB_INSTANTIATE(faktura)
-FAB_INSTANTIATE(daneFak)
-FAB_INSTANTIATE(daneKursy)
-FAB_INSTANTIATE(energyData)
-FAB_INSTANTIATE(statsData)
-FAB_INSTANTIATE(companyData)
+FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 
 #undef FAB_INSTANTIATE
 

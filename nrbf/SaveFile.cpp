@@ -58,18 +58,7 @@ bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& re
     template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&);              \
     template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&);
 
-FAB_INSTANTIATE(daneGry)
-FAB_INSTANTIATE(danePodstProd)
-FAB_INSTANTIATE(danePiece)
-FAB_INSTANTIATE(daneCash)
-FAB_INSTANTIATE(daneUpg)
-FAB_INSTANTIATE(daneUpgOpt)
-FAB_INSTANTIATE(faktura)
-FAB_INSTANTIATE(daneFak)
-FAB_INSTANTIATE(daneKursy)
-FAB_INSTANTIATE(energyData)
-FAB_INSTANTIATE(statsData)
-FAB_INSTANTIATE(companyData)
+FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 
 #undef FAB_INSTANTIATE
 

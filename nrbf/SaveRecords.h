@@ -166,6 +166,21 @@ struct companyData {
 inline constexpr std::string_view kSaveLibrary =
     "Fabrykant, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
+// Calls X(record) for every save record, for code that instantiates or lists them all.
+#define FAB_FOR_EACH_SAVE_RECORD(X) \
+    X(daneGry)                      \
+    X(danePodstProd)                \
+    X(danePiece)                    \
+    X(daneCash)                     \
+    X(daneUpg)                      \
+    X(daneUpgOpt)                   \
+    X(faktura)                      \
+    X(daneFak)                      \
+    X(daneKursy)                    \
+    X(energyData)                   \
+    X(statsData)                    \
+    X(companyData)
+
 struct SaveFileEntry {
     std::string_view file;         // the game's name, with its leading slash
     std::string_view recordClass;  // the class of its root object
