@@ -103,7 +103,8 @@ Value Element::describe() const {
         for (const auto& c : children_) {
             Object k;
             k.emplace_back("name", c->name_);
-            for (auto& kv : c->describe().asObject()) k.push_back(kv);
+            const Value d = c->describe();
+            for (const auto& kv : d.asObject()) k.push_back(kv);
             kids.emplace_back(std::move(k));
         }
         o.emplace_back(kind_ == ElementKind::List ? "rows" : "children", std::move(kids));

@@ -32,6 +32,8 @@ TEST(UiModel, RowsAreNamedByPositionAndRenamedAfterRemoval) {
     EXPECT_EQ(ui.at("zarz.lista[1].kwotaT").text(), "2");
     EXPECT_EQ(ui.find("zarz.lista[2].kwotaT"), nullptr);
     EXPECT_EQ(list.childAt(1)->name(), "zarz.lista[1]");
+    const Value d = list.describe();
+    EXPECT_EQ(d.find("rows")->asArray()[1].find("children")->asArray()[0].find("text")->asString(), "2");
     ui.removeRows(list);
     EXPECT_EQ(ui.find("zarz.lista[0]"), nullptr);
 }
