@@ -41,6 +41,7 @@ void Components::wire() {
     dane.PODST = &podstawowe;
     stats.DATA = &dane;
     stats.EKR = &ekrany;
+    ekrany.quartellySalesPan = &quartSalesRep;
     startPanel.DATA = &dane;
     startPanel.EKR = &ekrany;
     startPanel.STAT = &stats;
@@ -79,6 +80,7 @@ void Components::bind(UiModel& ui) {
     };
     ui.at("quartellySalesrepScript.prizeB").onClick = [this] { quartSalesRep.collectPrize(); };
     ui.at("quartellySalesrepScript.zamknijB").onClick = [this] { quartSalesRep.hide(); };
+    ui.at("ekranyScript.quartellySalesB").onClick = [this] { ekrany.quartellySalesShow(); };
     ui.at("startPanelScript.newGameB").onClick = [this] { startPanel.newGameClick(); };
     ui.at("startPanelScript.contB").onClick = [this] { startPanel.contClick(); };
     ui.at("statsScript.odpauzuj").onClick = [this] { stats.odpauzuj(); };

@@ -1,5 +1,7 @@
 #include "ui/ekranyScript.h"
 
+#include "competition/quartellySalesrepScript.h"
+
 namespace fab {
 
 ekranyScript::ekranyScript(Platform& p) : p_(p) {
@@ -9,12 +11,17 @@ ekranyScript::ekranyScript(Platform& p) : p_(p) {
     brakujeT = &p.ui.add("ekranyScript.brakujeT", ElementKind::Panel);
     brakujeTekst_ = &p.ui.addChild(*brakujeT, "tekst", ElementKind::Text);
     brakujeT->setVisible(false);
+    quartellySalesB = &p.ui.add("ekranyScript.quartellySalesB", ElementKind::Button);
     komunikat_ = p.scheduler.create(czasKomunikatu, [this] { brakujeT->setVisible(false); }, false);
 }
 
 ekranyScript::~ekranyScript() { p_.scheduler.release(komunikat_); }
 
 void ekranyScript::startPanShow() { startPan->setVisible(true); }
+
+void ekranyScript::quartellySalesShow() {
+    if (quartellySalesPan) quartellySalesPan->show();
+}
 
 void ekranyScript::noweProd() {
     brakujeTekst_->setText(komunikatNowe);
@@ -28,6 +35,7 @@ void ekranyScript::expose(Registry& r) {
     const std::string c = "ekranyScript";
     r.operation(c, "startPanShow", this, &ekranyScript::startPanShow);
     r.operation(c, "noweProd", this, &ekranyScript::noweProd);
+    r.operation(c, "quartellySalesShow", this, &ekranyScript::quartellySalesShow);
 }
 
 }  // namespace fab

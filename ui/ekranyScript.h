@@ -7,6 +7,8 @@
 
 namespace fab {
 
+class quartellySalesrepScript;
+
 class ekranyScript {
 public:
     static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
@@ -22,8 +24,13 @@ public:
     Element* startPan = nullptr;
     Element* brakujeT = nullptr;  // the banner; its child label "tekst" carries the message
     Element* gameTime = nullptr;
+    // The quarterly sales report: its panel, which fills itself each time it is shown.
+    quartellySalesrepScript* quartellySalesPan = nullptr;
+    // The control on the companies screen that opens it.
+    Element* quartellySalesB = nullptr;
 
     void startPanShow();
+    void quartellySalesShow();
     void noweProd();
 
     void expose(Registry& r);

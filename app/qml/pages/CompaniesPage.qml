@@ -25,11 +25,20 @@ Item {
         anchors.fill: parent
         anchors.margins: 8
 
-        Label {
-            text: "FIRMY"
-            font.pixelSize: 16
-            font.bold: true
-            color: Style.primary
+        RowLayout {
+            Layout.fillWidth: true
+
+            Label {
+                Layout.fillWidth: true
+                text: "FIRMY"
+                font.pixelSize: 16
+                font.bold: true
+                color: Style.primary
+            }
+            ElementButton {
+                element: "ekranyScript.quartellySalesB"
+                caption: "SPRZEDAŻ KWARTAŁU"
+            }
         }
         ListView {
             Layout.fillWidth: true
