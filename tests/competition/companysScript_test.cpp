@@ -9,15 +9,15 @@
 #include "competition/companysScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-#include "support/MoneyRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
 
-using test::MoneyRig;
+using test::PlatformRig;
 
 struct Market {
-    explicit Market(MoneyRig& rig) : dane(rig.p), stat(rig.p), comp(rig.p) {
+    explicit Market(PlatformRig& rig) : dane(rig.p), stat(rig.p), comp(rig.p) {
         dane.start();
         comp.DATA = &dane;
         comp.STAT = &stat;
@@ -48,7 +48,7 @@ void onlyFirstTier(daneScript& dane, std::initializer_list<int> keep) {
 }
 
 TEST(companysScript, StartsWithZeroCountsSkillsFromZeroToNineAndRivalNames) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     const auto& c = m.comp;
     ASSERT_EQ(c.companySkill.size(), 10u);
@@ -70,7 +70,7 @@ TEST(companysScript, StartsWithZeroCountsSkillsFromZeroToNineAndRivalNames) {
 }
 
 TEST(companysScript, EachProductLineIsOneUnitOfThePlayer) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     m.comp.companysProdSoldAdd({"16;29.16", "16;29.16", "104;7728.44", "17"});
     // Lines that name no catalogue entry are not counted anywhere.
@@ -89,7 +89,7 @@ TEST(companysScript, DemandDrawRangeFollowsTheQuarterSales) {
     const std::pair<int, int> cases[] = {{0, -7}, {5, -7}, {6, -6}, {10, -6}, {30, -2}, {31, -1}, {80, -1}};
     for (auto [sold, lowest] : cases) {
         SCOPED_TRACE(sold);
-        MoneyRig rig;
+        PlatformRig rig;
         Market m(rig);
         const std::string name = m.dane.prodNazwa[16];
         onlyFirstTier(m.dane, {16});
@@ -111,7 +111,7 @@ TEST(companysScript, DemandDrawRangeFollowsTheQuarterSales) {
 }
 
 TEST(companysScript, DemandStaysWithinZeroToTen) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     onlyFirstTier(m.dane, {16, 17});
     bool sawRise = false, sawFall = false;
@@ -128,7 +128,7 @@ TEST(companysScript, DemandStaysWithinZeroToTen) {
 }
 
 TEST(companysScript, OnlyFirstTierDemandMovesButEveryQuarterCountIsReset) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     ASSERT_EQ(m.dane.prodTier[26], 2);
     ASSERT_EQ(m.dane.prodTier[16], 1);
@@ -151,7 +151,7 @@ TEST(companysScript, OnlyFirstTierDemandMovesButEveryQuarterCountIsReset) {
 }
 
 TEST(companysScript, ProfitPlacesGiveSharedProfitsTheLastOfTheirPlaces) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     EXPECT_EQ(m.comp.miejsceComp(), std::vector<int>(10, 9));
     m.comp.playerCashChange(5);
@@ -162,7 +162,7 @@ TEST(companysScript, ProfitPlacesGiveSharedProfitsTheLastOfTheirPlaces) {
 }
 
 TEST(companysScript, CompaniesScreenFollowsTheResults) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     auto row = [&](int i, const char* child) {
         return rig.ui.at("companysScript.lista[" + std::to_string(i) + "]." + child).text();
@@ -178,7 +178,7 @@ TEST(companysScript, CompaniesScreenFollowsTheResults) {
 }
 
 TEST(companysScript, ProductRankingOrdersCompaniesBySalesInTotal) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     m.comp.companyProdBuildAn[3][20] = 7;
     m.comp.companyProdBuildAn[0][20] = 4;
@@ -192,7 +192,7 @@ TEST(companysScript, ProductRankingOrdersCompaniesBySalesInTotal) {
 }
 
 TEST(companysScript, RivalsSellOnlyOnceTheirRoutineIsStartedAndNotWhilePaused) {
-    MoneyRig rig;
+    PlatformRig rig;
     Market m(rig);
     for (auto& row : m.comp.companySkill)
         for (int j = 16; j < 105; ++j) row[j] = row[j] ? 9 : 0;
@@ -220,14 +220,14 @@ TEST(companysScript, SavedTablesComeBackAndTablesOfAnotherShapeAreRefused) {
     auto files = std::make_shared<MemoryStorage>();
     companysScript::Table skills;
     {
-        MoneyRig rig(files);
+        PlatformRig rig(files);
         Market m(rig);
         m.comp.companysProdSoldAdd({"30;1"});
         m.comp.save();
         skills = m.comp.companySkill;
     }
     {
-        MoneyRig rig(files, 99);
+        PlatformRig rig(files, 99);
         Market m(rig);
         m.comp.load();
         EXPECT_EQ(m.comp.companyProdBuildKw[0][30], 1);
@@ -242,7 +242,7 @@ TEST(companysScript, SavedTablesComeBackAndTablesOfAnotherShapeAreRefused) {
     odd.s_companyProdBuildAn = IntGrid::sized(10, 105);
     odd.s_companySkill = IntGrid::sized(10, 105);
     files->write("/daneComp.dat", nrbf::encode(odd));
-    MoneyRig rig(files);
+    PlatformRig rig(files);
     Market m(rig);
     m.comp.load();
     EXPECT_EQ(m.comp.companyProdBuildKw[0].size(), 105u);

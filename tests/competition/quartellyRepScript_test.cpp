@@ -6,15 +6,15 @@
 #include "competition/quartellySalesrepScript.h"
 #include "money/cashScript.h"
 #include "state/daneScript.h"
-#include "support/MoneyRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
 
-using test::MoneyRig;
+using test::PlatformRig;
 
 struct Reports {
-    explicit Reports(MoneyRig& rig) : dane(rig.p), kasa(rig.p), comp(rig.p), qua(rig.p), sales(rig.p) {
+    explicit Reports(PlatformRig& rig) : dane(rig.p), kasa(rig.p), comp(rig.p), qua(rig.p), sales(rig.p) {
         dane.start();
         kasa.COMP = &comp;
         comp.DATA = &dane;
@@ -36,7 +36,7 @@ struct Reports {
 };
 
 TEST(quartellyRepScript, ShowsTheTotalsAndTheResult) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     r.kasa.useCash(1.5f, "rb");
     r.kasa.useCash(2, "rp");
@@ -59,7 +59,7 @@ TEST(quartellyRepScript, ShowsTheTotalsAndTheResult) {
 }
 
 TEST(quartellyRepScript, RankingListsCompaniesByPlaceWithThePlayerMarked) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     r.comp.companyProfit[4] = 50;
     r.comp.companyProfit[7] = -3;
@@ -74,7 +74,7 @@ TEST(quartellyRepScript, RankingListsCompaniesByPlaceWithThePlayerMarked) {
 }
 
 TEST(quartellyRepScript, EachShowingEndsADemandQuarter) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     r.comp.companysProdSoldAdd({"16;1", "26;1"});
     r.qua.show();
@@ -88,7 +88,7 @@ TEST(quartellyRepScript, EachShowingEndsADemandQuarter) {
 }
 
 TEST(quartellySalesrepScript, EmptyWithoutRevealedProducts) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     r.sales.show();
     EXPECT_TRUE(r.sales.lista->rows().empty());
@@ -96,7 +96,7 @@ TEST(quartellySalesrepScript, EmptyWithoutRevealedProducts) {
 }
 
 TEST(quartellySalesrepScript, ListsUnlockedProductsFirstWithTierNameAndQuarterSales) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     for (int k : {16, 20, 21}) r.dane.prodRevealed[k] = true;
     r.dane.prodUnlocked[20] = true;
@@ -119,7 +119,7 @@ TEST(quartellySalesrepScript, ListsUnlockedProductsFirstWithTierNameAndQuarterSa
 }
 
 TEST(quartellySalesrepScript, SortsEachGroupByNameOnRequest) {
-    MoneyRig rig;
+    PlatformRig rig;
     rig.culture = Culture::polish();
     Reports r(rig);
     // "śrubki", "narzędzia", "klej", "puszka", "drut", "żarówka", "uszczelka", "wąż"
@@ -131,7 +131,7 @@ TEST(quartellySalesrepScript, SortsEachGroupByNameOnRequest) {
 }
 
 TEST(quartellySalesrepScript, ListsEveryRevealedProductEvenPastThirtyInAGroup) {
-    MoneyRig rig;
+    PlatformRig rig;
     Reports r(rig);
     for (int k = 16; k < 105; ++k) r.dane.prodRevealed[k] = true;
     auto list = r.sales.listaGeneruj(0);

@@ -11,6 +11,7 @@
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "platform/Platform.h"
+#include "support/PlatformRig.h"
 #include "production/PodstawoweProdScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
@@ -18,9 +19,8 @@
 
 namespace fab::test {
 
-struct MarketWorld {
-    explicit MarketWorld(std::shared_ptr<MemoryStorage> s, std::uint64_t seed = 7)
-        : storage(std::move(s)), random(seed) {
+struct MarketWorld : PlatformRig {
+    explicit MarketWorld(std::shared_ptr<MemoryStorage> s, std::uint64_t seed = 7) : PlatformRig(std::move(s), seed) {
         stats.DATA = &dane;
         stats.ZARZ = &faktury;
         stats.PIEC = &piece;
@@ -72,16 +72,6 @@ struct MarketWorld {
         for (int i = 0; i < 4 * n; ++i) scheduler.advance(0.25);
     }
 
-    std::shared_ptr<MemoryStorage> storage;
-    Scheduler scheduler;
-    Tweens tweens{scheduler};
-    UiModel ui;
-    Culture culture = Culture::invariant();
-    Random random;
-    Log log;
-    Screen screen;
-    Registry registry;
-    Platform p{scheduler, tweens, ui, culture, random, log, *storage, screen, registry};
     daneScript dane{p};
     statsScript stats{p};
     cashScript cash{p};

@@ -9,15 +9,15 @@
 #include "money/SafeFloat.h"
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
-#include "support/MoneyRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
 
-using test::MoneyRig;
+using test::PlatformRig;
 
 struct Account {
-    explicit Account(MoneyRig& rig) : kasa(rig.p), fak(rig.p) {
+    explicit Account(PlatformRig& rig) : kasa(rig.p), fak(rig.p) {
         kasa.FAK = &fak;
         fak.kasaScr = &kasa;
         fak.load();
@@ -57,7 +57,7 @@ TEST(cashScript, EachCategoryCountsInItsTotalAndOthersInNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tyt) + (c.cost ? " cost" : " income"));
-        MoneyRig rig;
+        PlatformRig rig;
         Account a(rig);
         Totals expected = totals(a.kasa);
         if (c.cost) a.kasa.useCash(10, c.tyt);
@@ -72,7 +72,7 @@ TEST(cashScript, EachCategoryCountsInItsTotalAndOthersInNone) {
 }
 
 TEST(cashScript, NewGameShowsTwoHundredAndBalanceTextsUseTheTwoDecimalFormat) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     EXPECT_EQ(rig.ui.at("cashScript.kasaT").text(), "200.00");
     const std::pair<float, const char*> shown[] = {{0.5f, ".50"}, {0.0f, ".00"}, {-0.25f, "-.25"}, {1234.5f, "1234.50"}};
@@ -85,7 +85,7 @@ TEST(cashScript, NewGameShowsTwoHundredAndBalanceTextsUseTheTwoDecimalFormat) {
 }
 
 TEST(cashScript, BalanceTextAnimatesFromWhatItShowsToTheBalance) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.addCash(100, "rs");
     EXPECT_EQ(a.kasa.kasaT->text(), "200.00");  // the animation waits 0.15 s
@@ -98,7 +98,7 @@ TEST(cashScript, BalanceTextAnimatesFromWhatItShowsToTheBalance) {
 }
 
 TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.useCash(50, "rb");
     rig.run(0.1);
@@ -108,7 +108,7 @@ TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
 }
 
 TEST(cashScript, NewGameShowsItsBalanceAtOnceAndStopsAnimationsTowardsTheOldOne) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.addCash(1000, "rs");
     rig.run(0.3);  // the animation is under way
@@ -120,7 +120,7 @@ TEST(cashScript, NewGameShowsItsBalanceAtOnceAndStopsAnimationsTowardsTheOldOne)
 }
 
 TEST(cashScript, CountdownStartsBelowZeroAndStopsOnlyAboveZero) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.useCash(195, "x");
     ASSERT_EQ(a.kasa.CashCountN(), 5.0f);
@@ -148,7 +148,7 @@ TEST(cashScript, CountdownStartsBelowZeroAndStopsOnlyAboveZero) {
 }
 
 TEST(cashScript, CountdownInvoiceTakesTheNextNumberAndUpgradeElevenSeconds) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.useCash(300, "x");
     ASSERT_EQ(a.countdownInvoices(), 1);
@@ -161,7 +161,7 @@ TEST(cashScript, CountdownInvoiceTakesTheNextNumberAndUpgradeElevenSeconds) {
 }
 
 TEST(cashScript, CountdownInvoiceWithNoTimeGoesAtTheNextStepUnsettledAndTheFlagStays) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.useCash(300, "x");
     a.fak.postepCheck();
@@ -173,7 +173,7 @@ TEST(cashScript, CountdownInvoiceWithNoTimeGoesAtTheNextStepUnsettledAndTheFlagS
 }
 
 TEST(cashScript, FastLoanAppendsALoanInvoiceWithoutMovingMoney) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     a.kasa.fastLoan();
     ASSERT_EQ(a.fak.fak.size(), 2u);
@@ -186,7 +186,7 @@ TEST(cashScript, FastLoanAppendsALoanInvoiceWithoutMovingMoney) {
 }
 
 TEST(cashScript, QuarterEndClearsTheTotalsButNotUpgradesOrBalance) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     for (const char* c : {"rb", "rp", "un", "rm", "up"}) a.kasa.useCash(1, c);
     for (const char* c : {"rs", "ps"}) a.kasa.addCash(2, c);
@@ -198,7 +198,7 @@ TEST(cashScript, QuarterEndClearsTheTotalsButNotUpgradesOrBalance) {
 TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
     auto files = std::make_shared<MemoryStorage>();
     {
-        MoneyRig rig(files);
+        PlatformRig rig(files);
         Account a(rig);
         a.kasa.useCash(10, "up");
         a.kasa.useCash(3.5f, "rb");
@@ -207,7 +207,7 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
         ASSERT_TRUE(a.kasa.odliczanieBankrut);
         a.fak.save();
     }
-    MoneyRig rig(files);
+    PlatformRig rig(files);
     Account a(rig);
     EXPECT_FLOAT_EQ(a.kasa.CashCountN(), 200 - 10 - 3.5f + 7.25f - 500);
     EXPECT_EQ(totals(a.kasa), (Totals{3.5f, 0, 0, 0, 0, 13.5f, 0, 7.25f, 7.25f}));
@@ -225,7 +225,7 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
 }
 
 TEST(cashScript, EveryChangeRewritesTheFile) {
-    MoneyRig rig;
+    PlatformRig rig;
     Account a(rig);
     ASSERT_TRUE(rig.storage->exists("/cas.dat"));
     auto writes = rig.storage->writes();
@@ -237,7 +237,7 @@ TEST(cashScript, EveryChangeRewritesTheFile) {
 TEST(cashScript, DamagedFileStartsANewAccount) {
     auto files = std::make_shared<MemoryStorage>();
     files->write("/cas.dat", Bytes{1, 2, 3});
-    MoneyRig rig(files);
+    PlatformRig rig(files);
     cashScript kasa(rig.p);
     EXPECT_EQ(kasa.CashCountN(), 200.0f);
     EXPECT_EQ(kasa.kasaT->text(), "200.00");

@@ -4,13 +4,13 @@
 #include "money/specialOfferScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
-#include "support/MoneyRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
 
 TEST(specialOfferScript, OffersLastTwentyToFiftyNineSecondsAndTakeNoNumber) {
-    test::MoneyRig rig;
+    test::PlatformRig rig;
     daneScript dane(rig.p);
     dane.start();
     zarzadFakturamiScript fak(rig.p);

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "nrbf/SaveFile.h"
-#include "support/StateRig.h"
+#include "support/PlatformRig.h"
 #include "ui/ekranyScript.h"
 
 namespace fab {
@@ -22,7 +22,7 @@ protected:
     void uruchom() {
         dane.reset();
         ekrany.reset();
-        rig = std::make_unique<test::StateRig>(storage);
+        rig = std::make_unique<test::PlatformRig>(storage);
         ekrany = std::make_unique<ekranyScript>(rig->p);
         dane = std::make_unique<daneScript>(rig->p);
         dane->ekrScr = ekrany.get();
@@ -31,7 +31,7 @@ protected:
     daneScript& d() { return *dane; }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
-    std::unique_ptr<test::StateRig> rig;
+    std::unique_ptr<test::PlatformRig> rig;
     std::unique_ptr<ekranyScript> ekrany;
     std::unique_ptr<daneScript> dane;
 };

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "state/daneScript.h"
-#include "support/StateRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
@@ -16,7 +16,7 @@ protected:
     void SetUp() override { dane.start(); }
     const produkt& p(int i) { return dane.prod[static_cast<std::size_t>(i)]; }
 
-    test::StateRig rig;
+    test::PlatformRig rig;
     daneScript dane{rig.p};
 };
 

@@ -9,7 +9,7 @@
 #include "facilities/EnergyScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
-#include "support/StateRig.h"
+#include "support/PlatformRig.h"
 #include "ui/ekranyScript.h"
 
 namespace fab {
@@ -22,7 +22,7 @@ protected:
         stats.reset();
         ekrany.reset();
         dane.reset();
-        rig = std::make_unique<test::StateRig>(storage);
+        rig = std::make_unique<test::PlatformRig>(storage);
         dane = std::make_unique<daneScript>(rig->p);
         ekrany = std::make_unique<ekranyScript>(rig->p);
         stats = std::make_unique<statsScript>(rig->p);
@@ -36,7 +36,7 @@ protected:
     std::string etykieta() { return ekrany->gameTime->text(); }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
-    std::unique_ptr<test::StateRig> rig;
+    std::unique_ptr<test::PlatformRig> rig;
     std::unique_ptr<daneScript> dane;
     std::unique_ptr<ekranyScript> ekrany;
     std::unique_ptr<statsScript> stats;
@@ -164,7 +164,7 @@ TEST(StatsResolution, ChoiceByHeightAndAspect) {
              {1190, 2000, 720, 1280},
              {1080, 2400, 720, 1280},
          }) {
-        test::StateRig rig(std::make_shared<MemoryStorage>(), c.w, c.h);
+        test::PlatformRig rig(std::make_shared<MemoryStorage>(), c.w, c.h);
         statsScript s(rig.p);
         const auto& r = rig.screen.requested();
         if (c.rw == 0) {

@@ -8,13 +8,14 @@
 #include "facilities/pieceScript.h"
 #include "money/cashScript.h"
 #include "platform/Platform.h"
+#include "support/PlatformRig.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
 namespace fab::test {
 
-struct PlantWorld {
-    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>()) : storage(std::move(s)) {
+struct PlantWorld : PlatformRig {
+    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>()) : PlatformRig(std::move(s)) {
         cash.UPG = &upg;
         cash.DATA = &dane;
         upg.DATA = &dane;
@@ -30,12 +31,6 @@ struct PlantWorld {
         energy.start();
         piece.start();
     }
-    // Advances in frames of 1/fps s.
-    void run(double seconds, int fps = 60) {
-        const auto frames = static_cast<long long>(seconds * fps + 0.5);
-        for (long long i = 0; i < frames; ++i) scheduler.advance(1.0 / fps);
-    }
-
     // Makes plant i available (its first power level) and sets its levels.
     void plant(int i, int power, int efficiency = 0) {
         if (dane.pieceStatus[static_cast<std::size_t>(i)] == "n/a") upg.upgrklik(7 + 2 * i);
@@ -43,16 +38,6 @@ struct PlantWorld {
         upg.currUpgrLev[static_cast<std::size_t>(8 + 2 * i)] = efficiency;
     }
 
-    std::shared_ptr<Storage> storage;
-    Scheduler scheduler;
-    Tweens tweens{scheduler};
-    UiModel ui;
-    Culture culture = Culture::invariant();
-    Random random{7};
-    Log log;
-    Screen screen;
-    Registry registry;
-    Platform p{scheduler, tweens, ui, culture, random, log, *storage, screen, registry};
     daneScript dane{p};
     cashScript cash{p};
     pieceScript piece{p};

@@ -3,13 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include "support/StateRig.h"
+#include "support/PlatformRig.h"
 
 namespace fab {
 namespace {
 
 TEST(Ekrany, StartPanelOpensOverTheCurrentScreen) {
-    test::StateRig rig;
+    test::PlatformRig rig;
     ekranyScript e(rig.p);
     EXPECT_TRUE(e.startPan->visible());
     EXPECT_TRUE(e.podstawowePan->visible());
@@ -21,7 +21,7 @@ TEST(Ekrany, StartPanelOpensOverTheCurrentScreen) {
 }
 
 TEST(Ekrany, NoticeStaysTwoSecondsAfterTheLatestReveal) {
-    test::StateRig rig;
+    test::PlatformRig rig;
     ekranyScript e(rig.p);
     Element& napis = rig.ui.at("ekranyScript.brakujeT.tekst");
     EXPECT_FALSE(e.brakujeT->visible());
