@@ -2,14 +2,16 @@ import QtQuick
 import QtQuick.Shapes
 import Fabrykant
 
-// The price line of the selected good. The core gives points with x counting steps and y
-// measured upwards within the element's height; the chart stretches them over its own box.
+// The price line of the selected good. The core gives points inside the element's rectangle,
+// y measured upwards; the chart maps that rectangle onto its own box.
 Item {
     id: root
 
     readonly property UiElement line: Ui.element("wykresTest.LineRenderer")
     readonly property var pts: root.line.points
     readonly property real maxX: {
+        if (root.line.sizeX > 0)
+            return root.line.sizeX
         let m = 1
         for (let i = 0; i < root.pts.length; ++i)
             m = Math.max(m, root.pts[i].x)
