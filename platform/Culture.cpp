@@ -74,6 +74,37 @@ void parseScientific(std::string_view text, Decimal& d) {
     d.scale = exponent + 1;
 }
 
+// The common case of fromBinary without printing: for up to 9 significant digits and a
+// magnitude whose scaling by a power of ten is exact or correctly rounded, a * 10^k lands within
+// a few units of 1e-9 of its true value, so a fraction clear of one half rounds the same as
+// the exact expansion would. Returns false when the slower exact path must decide.
+bool roundedByScaling(double a, int precision, Decimal& d) {
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (precision < 1 || precision > 9) return false;
+    const auto scaled = [&](int k) { return k >= 0 ? a * kPow10[k] : a / kPow10[-k]; };
+    int k = precision - 1 - static_cast<int>(std::floor(std::log10(a)));
+    if (k < -21 || k > 21) return false;
+    const double lo = kPow10[precision - 1], hi = kPow10[precision];
+    double y = scaled(k);
+    if (y < lo) y = scaled(++k);
+    else if (y >= hi) y = scaled(--k);
+    if (y < lo || y >= hi) return false;
+    const double whole = std::floor(y);
+    const double frac = y - whole;
+    if (std::fabs(frac - 0.5) < 1e-6) return false;
+    auto n = static_cast<std::uint64_t>(whole) + (frac > 0.5 ? 1 : 0);
+    d.scale = precision - k;
+    if (static_cast<double>(n) >= hi) {
+        n /= 10;
+        ++d.scale;
+    }
+    d.digits = std::to_string(n);
+    trimTrailingZeros(d);
+    return true;
+}
+
 // Rounds v to precision significant digits, halves away from zero, as if on its exact decimal
 // expansion (exactDigits covers it: a float needs up to 112). Correctly rounded output of
 // to_chars differs from that only at an exact half, which needs the expansion to end right
@@ -92,6 +123,7 @@ Decimal fromBinary(double v, int exactDigits, int precision) {
     if (v == 0) return d;
     d.negative = v < 0;
     const double a = std::fabs(v);
+    if (roundedByScaling(a, precision, d)) return d;
     char buf[800];
     auto res = std::to_chars(buf, buf + 64, a, std::chars_format::scientific, precision + 1);
     std::string_view probe(buf, static_cast<std::size_t>(res.ptr - buf));
