@@ -128,6 +128,9 @@ void companysScript::generateNewDemand() {
             p_.log.write(DATA->prodNazwa[idx(i)] + " - sprzedanych " + std::to_string(s) + " / los:" +
                          std::to_string(b) + "; demand po:" + std::to_string(d));
         }
+        // The new levels are part of the products record: written now, they survive a restart
+        // before the next product save.
+        DATA->save();
     }
     resetKW();
 #ifdef FAB_HAS_TIERS

@@ -42,6 +42,9 @@ void quartellyRepScript::show() {
         I2->setText(f(CASH->iProd));
         IT->setText(f(CASH->iTot));
         P->setText(f(CASH->iTot - CASH->cTot));
+        // The player's line of the ranking shows this same result, also after a restart or a
+        // new game, before any cash operation has passed it on.
+        if (COMP) COMP->playerCashChange(CASH->iTot - CASH->cTot);
     }
     fillRanking();
     if (qEnd) prizeT->setVisible(true);
