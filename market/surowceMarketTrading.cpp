@@ -169,7 +169,8 @@ void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unus
 }
 
 void surowceMarketScript::buildMine() {
-    // (basic production builds one mine level for the selected good here once mines exist)
+    // Basic production builds for its wybranyProd, which selecting a good here has set.
+    PODST->buildMine();
     updateStan();
 }
 

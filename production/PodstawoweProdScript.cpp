@@ -19,6 +19,13 @@ void PodstawoweProdScript::sellProdSec(int ktory) {
     goraAkt();
 }
 
+void PodstawoweProdScript::buildMine() {
+    const auto m = static_cast<std::size_t>(wybranyProd);
+    DATA->mineLevel[m] += 1;
+    DATA->mineAct[m] = true;
+    kasaScr->useCash(DATA->kosztPrzer[m], "rp");
+}
+
 void PodstawoweProdScript::goraAkt() {
     for (std::size_t i = 0; i < towPodstCenaT.size() && i < DATA->towPodstCena.size(); ++i)
         if (towPodstCenaT[i]) towPodstCenaT[i]->setText(std::to_string(DATA->towPodstCena[i]));
@@ -38,6 +45,14 @@ void PodstawoweProdScript::expose(Registry& r) {
     });
     r.operation("PodstawoweProdScript", "sellProdSec", 1, [this, dobraTow](const Args& a) {
         sellProdSec(dobraTow(a[0]));
+        return Value();
+    });
+    r.operation("PodstawoweProdScript", "buildMine", 0, [this](const Args&) {
+        // wybranyProd is only ever set by a selection, but a script call must not reach past
+        // the cost table.
+        if (wybranyProd < 0 || static_cast<std::size_t>(wybranyProd) >= DATA->kosztPrzer.size())
+            throw ArgumentError("no good with a mine cost is selected");
+        buildMine();
         return Value();
     });
     r.operation("PodstawoweProdScript", "goraAkt", this, &PodstawoweProdScript::goraAkt);

@@ -28,6 +28,9 @@ public:
     void kupProdSec(int ktory);
     // Credits the market price of good ktory.
     void sellProdSec(int ktory);
+    // Builds one mine level for the good in wybranyProd (the market sets it to its selection),
+    // switches that mine on and charges its cost; the market refreshes its own panel.
+    void buildMine();
     void goraAkt();
 
     void expose(Registry& r);

@@ -396,6 +396,19 @@ TEST_F(MarketTest, BasicProductionChargesAndCreditsTheMarketPrice) {
     EXPECT_EQ(d().towDrugIle[3], 0);  // stock is the market's business
 }
 
+TEST_F(MarketTest, BuildMineBuildsOneLevelForTheSelectedGoodAndCharges) {
+    m().clickWProd(7);
+    const float kasa = w->cash.CashCountN();
+    const int poziom = d().mineLevel[7];
+    d().mineAct[7] = false;
+    m().buildMine();
+    EXPECT_EQ(d().mineLevel[7], poziom + 1);
+    EXPECT_TRUE(d().mineAct[7]);
+    EXPECT_FLOAT_EQ(w->cash.CashCountN(), kasa - d().kosztPrzer[7]);
+    EXPECT_FLOAT_EQ(w->cash.cRawP, d().kosztPrzer[7]);
+    EXPECT_EQ(d().mineLevel[6], 0);
+}
+
 TEST_F(MarketTest, ButtonStates) {
     m().clickWProd(5);
     d().towDrugIle[5] = 0;
