@@ -1,6 +1,9 @@
 // The market in the assembled game: its start-up, its bound controls and its registry names.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -45,6 +48,42 @@ TEST(MarketGame, ControlsAndOperationsReachTheMarket) {
     EXPECT_EQ(g.call("surowceMarketScript.przeliczDoWykresu", {Value(0), Value(1)}),
               Value(Array{Value(Array{Value(0.0f), Value(150.0f)})}));
     EXPECT_EQ(g.get("wykresTest.LineRenderer"), Value(Array{Value(Array{Value(0.0f), Value(150.0f)})}));
+}
+
+TEST(MarketGame, NewGameLeavesTheMarketAndItsSaleListAsTheyWere) {
+    Game g(test::testOptions());
+    test::run(g, 20);
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.tabela[1]"));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.buyB"));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.sellB"));
+    const char* pola[] = {"ceny", "ceny3", "ceny7", "kursOtw", "czasSesji", "listaSprzedanychT",
+                          "wartoscNaPodsum", "faktOtwarta"};
+    std::vector<Value> przed;
+    for (const char* pole : pola) przed.push_back(g.get(std::string("surowceMarketScript.") + pole));
+    const Value ceny = g.get("daneScript.towDrugCena");
+    const Value trend = g.get("daneScript.towDrugCenaTrend");
+
+    g.call("startPanelScript.newGameClick", {});
+    for (std::size_t i = 0; i < std::size(pola); ++i)
+        EXPECT_EQ(g.get(std::string("surowceMarketScript.") + pola[i]), przed[i]) << pola[i];
+    EXPECT_EQ(g.get("daneScript.towDrugCena"), ceny);
+    EXPECT_EQ(g.get("daneScript.towDrugCenaTrend"), trend);
+    auto fakturyM = [&g] {
+        Array m;
+        const Value fak = g.get("zarzadFakturamiScript.fak");
+        for (const Value& f : fak.asArray())
+            if (f.find("typ")->asString() == "m") m.push_back(f);
+        return m;
+    };
+    EXPECT_TRUE(fakturyM().empty());
+
+    // The sale list of before the new game continues into the next market invoice.
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.buyB"));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.sellB"));
+    EXPECT_EQ(g.get("surowceMarketScript.listaSprzedanychT").asArray().size(), 2u);
+    const Array m = fakturyM();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].find("listaSprzedanychT")->asArray().size(), 2u);
 }
 
 }  // namespace
