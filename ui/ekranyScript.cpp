@@ -2,6 +2,12 @@
 
 #include "competition/quartellySalesrepScript.h"
 
+// The production queue is built alongside the screens; the start panel shrinks it once it exists.
+#if __has_include("production/ProdQueScript.h")
+#include "production/ProdQueScript.h"
+#define FAB_HAS_QUEUE 1
+#endif
+
 namespace fab {
 
 ekranyScript::ekranyScript(Platform& p) : p_(p) {
@@ -17,7 +23,12 @@ ekranyScript::ekranyScript(Platform& p) : p_(p) {
 
 ekranyScript::~ekranyScript() { p_.scheduler.release(komunikat_); }
 
-void ekranyScript::startPanShow() { startPan->setVisible(true); }
+void ekranyScript::startPanShow() {
+    startPan->setVisible(true);
+#ifdef FAB_HAS_QUEUE
+    if (PQS && !PQS->minim) PQS->zamknijProd();
+#endif
+}
 
 void ekranyScript::quartellySalesShow() {
     if (quartellySalesPan) quartellySalesPan->show();

@@ -7,6 +7,7 @@
 
 namespace fab {
 
+class ProdQueScript;
 class quartellySalesrepScript;
 
 class ekranyScript {
@@ -28,6 +29,8 @@ public:
     quartellySalesrepScript* quartellySalesPan = nullptr;
     // The control on the companies screen that opens it.
     Element* quartellySalesB = nullptr;
+    // The production queue strip, shrunk whenever another screen covers the basic-production one.
+    ProdQueScript* PQS = nullptr;
 
     void startPanShow();
     void quartellySalesShow();
