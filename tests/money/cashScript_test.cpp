@@ -85,16 +85,27 @@ TEST(cashScript, NewGameShowsTwoHundredAndBalanceTextsUseTheTwoDecimalFormat) {
 }
 
 TEST(cashScript, BalanceTextAnimatesFromWhatItShowsToTheBalance) {
-    PlatformRig rig;
-    Account a(rig);
-    a.kasa.addCash(100, "rs");
-    EXPECT_EQ(a.kasa.kasaT->text(), "200.00");  // the animation waits 0.15 s
-    rig.run(0.15 + 0.25);
-    // Quadratic ease-in: a quarter of the way at half the time.
-    EXPECT_EQ(a.kasa.kasaT->text(), "225.00");
-    rig.run(0.3);
-    EXPECT_EQ(a.kasa.kasaT->text(), "300.00");
-    EXPECT_EQ(rig.tweens.count(), 0u);
+    // The start is read back from the text, so it must parse with the device's separators.
+    struct Case {
+        Culture culture;
+        const char *before, *quarter, *after;
+    };
+    const Case cases[] = {{Culture::invariant(), "200.00", "225.00", "300.00"},
+                          {Culture::polish(), "200,00", "225,00", "300,00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.culture.name());
+        PlatformRig rig;
+        rig.culture = c.culture;
+        Account a(rig);
+        a.kasa.addCash(100, "rs");
+        EXPECT_EQ(a.kasa.kasaT->text(), c.before);  // the animation waits 0.15 s
+        rig.run(0.15 + 0.25);
+        // Quadratic ease-in: a quarter of the way at half the time.
+        EXPECT_EQ(a.kasa.kasaT->text(), c.quarter);
+        rig.run(0.3);
+        EXPECT_EQ(a.kasa.kasaT->text(), c.after);
+        EXPECT_EQ(rig.tweens.count(), 0u);
+    }
 }
 
 TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
@@ -105,6 +116,17 @@ TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
     a.kasa.useCash(25.25f, "rb");  // lands before the first animation starts
     rig.run(1.0);
     EXPECT_EQ(a.kasa.kasaT->text(), "124.75");
+}
+
+TEST(cashScript, AnimationEndsOnTheBalanceTextEvenWhenTheStartIsFarFromIt) {
+    // start + (end - start) in floats can miss end by an ulp of start, which is a cent here.
+    PlatformRig rig;
+    Account a(rig);
+    a.kasa.kasaup(1000);
+    a.kasa.useCash(200.015f, "x");
+    ASSERT_EQ(rig.culture.format(a.kasa.CashCountN(), "#.00"), "-.01");
+    rig.run(1.0);
+    EXPECT_EQ(a.kasa.kasaT->text(), "-.01");
 }
 
 TEST(cashScript, NewGameShowsItsBalanceAtOnceAndStopsAnimationsTowardsTheOldOne) {
