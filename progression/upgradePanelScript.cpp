@@ -200,6 +200,7 @@ void upgradePanelScript::expose(Registry& r) {
     r.field(n, "currUpgrLev", [this] { return Value::list(currUpgrLev); });
     r.field(n, "upgrPoints", [this] { return Value(upgrPoints.get()); });
     r.field(n, "PointsCountN", [this] { return Value(PointsCountN()); });
+    r.field(n, "upgOptions", [this] { return Value(upgOptions->visible()); });
     const auto teksty = [&](const char* name, const auto& elements) {
         r.field(n, name, [&elements] {
             Array a;

@@ -107,3 +107,52 @@ TEST(PiecWGrze, WithAllSixPlantsWorkingTheMarketFindsNone) {
 
 }  // namespace
 }  // namespace fab
+
+namespace fab {
+namespace {
+
+TEST(PiecWGrze, ANewGameLeavesAWorkingPlantAndTheMeterAlone) {
+    Game g(test::testOptions());
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrButt[7]"));
+    g.call("pieceScript.piecStart", {Value(0), Value(0), Value(1.0f)});
+    test::run(g, 5);
+    const Value zuzycie = g.get("EnergyScript.zuzycie");
+    ASSERT_GT(zuzycie.asDouble(), 1.0);
+
+    g.ui().click("startPanelScript.newGameB");
+    EXPECT_EQ(g.get("upgradePanelScript.currUpgrLev[7]"), Value(0));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[0]"), Value("working"));
+    EXPECT_EQ(g.get("EnergyScript.zuzycie"), zuzycie);
+    // Buying the plant's first power level again does not take its unit away.
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrButt[7]"));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[0]"), Value("working"));
+
+    test::run(g, 9.1);
+    EXPECT_EQ(g.get("daneScript.prodGotoweSzt[0]"), Value(1));
+    EXPECT_EQ(g.get("daneScript.pieceStatus[0]"), Value("idle"));
+    EXPECT_NEAR(g.get("EnergyScript.zuzycie").asDouble(), 14.0 * (1 - 1.0 / 1024), 1e-3);
+}
+
+TEST(PiecWGrze, TheClocksPauseHoldsAPlantAndItsResumeFinishesTheUnit) {
+    Game g(test::testOptions());
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrButt[7]"));
+    g.call("pieceScript.piecStart", {Value(0), Value(4), Value(0.0f)});
+    test::run(g, 3);
+    g.call("statsScript.pauzuj", {});
+    const Value bar = g.get("pieceScript.pieceIm[0]");
+    const Value zuzycie = g.get("EnergyScript.zuzycie");
+    test::run(g, 30);
+    EXPECT_EQ(g.get("pieceScript.pieceIm[0]"), bar);
+    EXPECT_EQ(g.get("EnergyScript.zuzycie"), zuzycie);
+    EXPECT_EQ(g.get("daneScript.prodGotoweSzt[4]"), Value(0));
+
+    g.call("statsScript.odpauzuj", {});
+    test::run(g, 3.1);
+    EXPECT_EQ(g.get("daneScript.prodGotoweSzt[4]"), Value(1));
+    // The bar eases from where it stood to the same end as a unit that never paused.
+    const double f = bar.asDouble();
+    EXPECT_NEAR(g.get("EnergyScript.zuzycie").asDouble(), 6.0 * (f + (1 - f) * (1 - 1.0 / 1024)), 1e-3);
+}
+
+}  // namespace
+}  // namespace fab
