@@ -172,5 +172,30 @@ TEST(Piec, ProgressIsSavedEverySecondAndAStartForgetsTheLastUnits) {
     EXPECT_EQ(w.dane.prodGotoweSzt[0], 1);
 }
 
+TEST(Piec, OnlyTheElevenMarketGoodsAreProcessed) {
+    auto storage = std::make_shared<MemoryStorage>();
+    {
+        PlantWorld w(storage);
+        w.plant(0, 0);
+        w.plant(1, 0);
+        // Entries 11 to 14 have no processing time, entries from 16 on are products.
+        w.dane.pieceStatus[0] = "working";
+        w.dane.pieceProd[0] = 12;
+        w.dane.pieceStatus[1] = "working";
+        w.dane.pieceProd[1] = 50;
+        w.dane.savePiece();
+    }
+    PlantWorld w(storage);
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_EQ(w.dane.pieceStatus[i], "idle") << i;
+        EXPECT_EQ(w.piece.pieceT[i]->text(), "idle") << i;
+    }
+    w.piece.piecStart(0, 13, 1.0f);
+    EXPECT_EQ(w.dane.pieceStatus[0], "idle");
+    w.run(30);
+    EXPECT_EQ(w.dane.prodGotoweSzt[13], 0);
+    EXPECT_EQ(w.energy.zuzycie, 0.0f);
+}
+
 }  // namespace
 }  // namespace fab
