@@ -16,6 +16,7 @@ ApplicationWindow {
     readonly property real designWidth: 360
     readonly property real designHeight: 640
     readonly property real unit: Math.min(width / designWidth, height / designHeight)
+    readonly property real safeMargin: 6
 
     width: 360
     height: 640
@@ -38,11 +39,24 @@ ApplicationWindow {
         scale: window.unit
         transformOrigin: Item.TopLeft
 
+        // The safe margins take the colours of the bars next to them, so the bars reach the
+        // screen's edges while their contents stay clear of rounded corners and a notch.
+        Rectangle {
+            width: parent.width
+            height: window.safeMargin
+            color: Style.primary
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: window.safeMargin
+            color: Style.card
+        }
+
         ColumnLayout {
-            // Clear of rounded corners and a notch.
             anchors.fill: parent
-            anchors.topMargin: 6
-            anchors.bottomMargin: 6
+            anchors.topMargin: window.safeMargin
+            anchors.bottomMargin: window.safeMargin
             spacing: 0
 
             TopBar {
@@ -89,11 +103,13 @@ ApplicationWindow {
             onBackdropTapped: window.invoicesOpen = false
         }
         InvoiceDetail {
+            objectName: "productInvoice"
             anchors.fill: parent
             prefix: "wyswFaktScript.WYSFAK"
             columns: ["PRODUKT", "CENA"]
         }
         InvoiceDetail {
+            objectName: "marketInvoice"
             anchors.fill: parent
             prefix: "wyswFaktScript.WYSMARK"
             columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]

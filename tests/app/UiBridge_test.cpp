@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "QtCulture.h"
+#include "QuickItems.h"
 #include "UiBridge.h"
 #include "UiElement.h"
 #include "UiRows.h"
@@ -40,28 +41,6 @@ struct Harness {
         return root.get();
     }
 };
-
-// Visual children, depth first: delegates and loaded views hang in the item tree.
-QList<QQuickItem*> itemTree(QQuickItem* top) {
-    QList<QQuickItem*> out, todo{top};
-    while (!todo.isEmpty()) {
-        QQuickItem* i = todo.takeFirst();
-        out << i;
-        todo << i->childItems();
-    }
-    return out;
-}
-
-// The item showing text, preferring a control (one with a clicked() signal).
-QQuickItem* itemWithText(QQuickItem* top, const QString& text) {
-    QQuickItem* found = nullptr;
-    for (QQuickItem* i : itemTree(top)) {
-        if (i->property("text").toString() != text) continue;
-        if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
-        if (!found) found = i;
-    }
-    return found;
-}
 
 }  // namespace
 

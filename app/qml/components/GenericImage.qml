@@ -9,8 +9,8 @@ Rectangle {
     required property UiElement element
     readonly property string picture: image.element.picture
 
-    implicitWidth: Style.touch - 8
-    implicitHeight: Style.touch - 8
+    implicitWidth: Style.touch
+    implicitHeight: Style.touch
     radius: 3
     color: Style.line
 

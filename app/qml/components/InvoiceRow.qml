@@ -19,6 +19,9 @@ ItemDelegate {
     readonly property bool payable: root.bar.picture === "payable"
     readonly property bool neutral: root.bar.picture === "neutral"
     readonly property bool special: root.amountText.text === "BANKRUCTWO" || root.amountText.text === "OFERTA"
+    // The quarter's end: the one neutral row that is not an offer; a tap opens the quarterly
+    // report, so it is named for that rather than by its number.
+    readonly property bool quarter: root.neutral && !root.special
 
     implicitHeight: 56
     visible: root.row.visible
@@ -41,15 +44,20 @@ ItemDelegate {
             Layout.fillWidth: true
 
             Label {
-                Layout.preferredWidth: 60
-                text: root.numberText.text !== "" ? "NR " + root.numberText.text : ""
+                Layout.preferredWidth: root.quarter ? -1 : 60
+                Layout.fillWidth: root.quarter
+                text: root.quarter ? "RAPORT KWARTALNY ›"
+                      : root.numberText.text !== "" ? "NR " + root.numberText.text : ""
                 font.pixelSize: 12
-                color: Style.muted
+                font.bold: root.quarter
+                color: root.quarter ? Style.primary : Style.muted
             }
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignRight
                 text: root.amountText.text
+                // The quarter's row carries no money.
+                visible: !root.quarter
                 font.family: Style.moneyFamily
                 font.pixelSize: 15
                 font.bold: true

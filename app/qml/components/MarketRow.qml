@@ -33,9 +33,13 @@ ItemDelegate {
 
         Label {
             Layout.preferredWidth: 82
-            text: root.nazwa.text
+            text: root.nazwa.text.trim()
             font.pixelSize: 11
             font.bold: root.selected
+            // Long names take a second line rather than losing their end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
             elide: Text.ElideRight
         }
         RowLayout {

@@ -38,7 +38,9 @@ GridLayout {
                     visible: card.label.visible
                     font.pixelSize: 12
                     elide: Text.ElideRight
-                    color: card.label.text === "n/a" ? Style.muted : Style.text
+                    // Not bought yet greyed; a free plant ready for work in green.
+                    color: card.label.text === "n/a" ? Style.muted
+                           : card.label.text === "idle" ? Style.positive : Style.text
                 }
                 FillBar {
                     width: parent.width

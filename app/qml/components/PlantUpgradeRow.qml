@@ -31,6 +31,26 @@ Card {
         fillColor: Style.primary
         textColor: Style.lightText
         onClicked: levelButton.binding.click()
+
+        // The level on the left, the price (or MAX) on the right: two figures that do not run
+        // together.
+        contentItem: RowLayout {
+            spacing: 4
+
+            Label {
+                Layout.fillWidth: true
+                text: levelButton.level.text
+                font.pixelSize: 10
+                color: levelButton.enabled ? "#CFD8DC" : Style.muted
+            }
+            Label {
+                text: levelButton.maxed ? "MAX" : levelButton.cost.text
+                font.family: Style.moneyFamily
+                font.pixelSize: 13
+                font.bold: true
+                color: levelButton.enabled ? levelButton.textColor : Style.muted
+            }
+        }
     }
 
     RowLayout {
@@ -47,7 +67,7 @@ Card {
         }
         ColumnLayout {
             spacing: 0
-            SectionTitle { text: "MOC"; font.pixelSize: 8 }
+            SectionTitle { text: "MOC"; font.pixelSize: 9 }
             LevelButton {
                 levelName: root.p + "upgrPiecPowerLvlT[" + root.index + "]"
                 costName: root.p + "upgrPiecPowerCostT[" + root.index + "]"
@@ -56,7 +76,7 @@ Card {
         }
         ColumnLayout {
             spacing: 0
-            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: 8 }
+            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: 9 }
             LevelButton {
                 levelName: root.p + "upgrPiecEffcLvlT[" + root.index + "]"
                 costName: root.p + "upgrPiecEffcCostT[" + root.index + "]"

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The quarterly report card: costs, incomes, result and the ranking of the ten companies.
+// The quarterly report card: costs, incomes, result and the ranking of the ten companies. The
+// figures scroll; the resume button stays below them, always in reach.
 Sheet {
     id: report
 
@@ -12,103 +13,117 @@ Sheet {
 
     visible: report.panel.exists && report.panel.visible
     title: "RAPORT KWARTALNY"
-    cardHeight: parent ? parent.height * 0.9 : 500
+    cardHeight: parent ? parent.height - 24 : 500
 
-    Flickable {
+    ColumnLayout {
         anchors.fill: parent
-        clip: true
-        contentHeight: column.implicitHeight
+        spacing: Style.gap
 
-        ColumnLayout {
-            id: column
+        Flickable {
+            objectName: "quarterlyReportBody"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            contentHeight: column.implicitHeight
+            boundsBehavior: Flickable.StopAtBounds
 
-            width: parent.width
-            spacing: 4
+            ScrollIndicator.vertical: ScrollIndicator {}
 
-            SectionTitle {
-                text: "KOSZTY"
-            }
-            ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: report.prefix + ".C1" }
-            ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: report.prefix + ".C2" }
-            ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: report.prefix + ".C3" }
-            ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: report.prefix + ".C4" }
-            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".CT"; strong: true }
+            ColumnLayout {
+                id: column
 
-            SectionTitle {
-                Layout.topMargin: 8
-                text: "PRZYCHODY"
-            }
-            ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: report.prefix + ".I1" }
-            ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: report.prefix + ".I2" }
-            ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".IT"; strong: true }
+                width: parent.width
+                spacing: 4
 
-            Rectangle {
-                Layout.fillWidth: true
-                Layout.topMargin: 4
-                height: 1
-                color: Style.line
-            }
-            ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: report.prefix + ".P"; strong: true }
-            ElementLabel {
-                Layout.fillWidth: true
-                element: report.prefix + ".prizeT"
-                color: Style.accent
-                font.bold: true
-            }
+                SectionTitle {
+                    text: "KOSZTY"
+                }
+                ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: report.prefix + ".C1" }
+                ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: report.prefix + ".C2" }
+                ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: report.prefix + ".C3" }
+                ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: report.prefix + ".C4" }
+                ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".CT"; strong: true }
 
-            SectionTitle {
-                Layout.topMargin: 8
-                text: "RANKING FIRM"
-            }
-            Repeater {
-                model: 10
+                SectionTitle {
+                    Layout.topMargin: 8
+                    text: "PRZYCHODY"
+                }
+                ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: report.prefix + ".I1" }
+                ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: report.prefix + ".I2" }
+                ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".IT"; strong: true }
 
                 Rectangle {
-                    id: rank
-
-                    required property int index
-                    readonly property UiElement name: Ui.element("quartellyRepScript.compNazwa[" + rank.index + "]")
-                    readonly property UiElement profit: Ui.element("quartellyRepScript.compProfit[" + rank.index + "]")
-                    // The core colours the player's row.
-                    readonly property bool mine: rank.name.colored
-
                     Layout.fillWidth: true
-                    implicitHeight: 28
-                    color: rank.mine ? Qt.lighter(rank.name.color, 1.5) : "transparent"
-                    radius: 3
+                    Layout.topMargin: 4
+                    implicitHeight: 1
+                    color: Style.line
+                }
+                ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: report.prefix + ".P"; strong: true }
+                ElementLabel {
+                    Layout.fillWidth: true
+                    element: report.prefix + ".prizeT"
+                    color: Style.accent
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
 
-                    RowLayout {
-                        anchors.fill: parent
-                        anchors.leftMargin: 6
-                        anchors.rightMargin: 6
+                SectionTitle {
+                    Layout.topMargin: 8
+                    text: "RANKING FIRM"
+                }
+                Repeater {
+                    model: 10
 
-                        Label {
-                            text: (rank.index + 1) + "."
-                            font.pixelSize: 12
-                            color: Style.muted
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: rank.name.text
-                            font.pixelSize: 12
-                            font.bold: rank.mine
-                            elide: Text.ElideRight
-                        }
-                        Label {
-                            text: rank.profit.text
-                            font.family: Style.moneyFamily
-                            font.pixelSize: 12
+                    Rectangle {
+                        id: rank
+
+                        required property int index
+                        readonly property UiElement name: Ui.element("quartellyRepScript.compNazwa[" + rank.index + "]")
+                        readonly property UiElement profit: Ui.element("quartellyRepScript.compProfit[" + rank.index + "]")
+                        // The core colours the player's row.
+                        readonly property bool mine: rank.name.colored
+
+                        objectName: rank.index === 9 ? "quarterlyReportLastRank" : ""
+                        Layout.fillWidth: true
+                        implicitHeight: 28
+                        color: rank.mine ? Qt.lighter(rank.name.color, 1.5) : "transparent"
+                        radius: 3
+
+                        RowLayout {
+                            anchors.fill: parent
+                            anchors.leftMargin: 6
+                            anchors.rightMargin: 6
+
+                            Label {
+                                Layout.preferredWidth: 24
+                                text: (rank.index + 1) + "."
+                                font.pixelSize: 12
+                                color: Style.muted
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: rank.name.text
+                                font.pixelSize: 12
+                                font.bold: rank.mine
+                                elide: Text.ElideRight
+                            }
+                            Label {
+                                text: rank.profit.text
+                                font.family: Style.moneyFamily
+                                font.pixelSize: 12
+                                font.bold: rank.mine
+                                color: text.startsWith("-") ? Style.negative : Style.text
+                            }
                         }
                     }
                 }
             }
-            ElementButton {
-                Layout.fillWidth: true
-                Layout.topMargin: 8
-                implicitHeight: 56
-                element: report.prefix + ".wznowB"
-                caption: "WZNÓW"
-            }
+        }
+        ElementButton {
+            Layout.fillWidth: true
+            implicitHeight: 56
+            element: report.prefix + ".wznowB"
+            caption: "WZNÓW"
         }
     }
 }

@@ -10,8 +10,9 @@ Sheet {
     readonly property UiElement panel: Ui.element("quartellySalesrepScript")
     readonly property UiElement list: Ui.element("quartellySalesrepScript.lista")
 
+    objectName: "salesReport"
     visible: root.panel.exists && root.panel.visible
-    title: "SPRZEDAŻ W KWARTALE"
+    title: "SPRZEDAŻ KWARTAŁU"
 
     ColumnLayout {
         anchors.fill: parent
@@ -27,7 +28,10 @@ Sheet {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
             model: root.list.rows
+
+            ScrollIndicator.vertical: ScrollIndicator {}
             delegate: RowLayout {
                 id: line
 
@@ -45,6 +49,13 @@ Sheet {
                     font.family: Style.moneyFamily
                     font.pixelSize: 12
                 }
+            }
+
+            Label {
+                anchors.centerIn: parent
+                visible: parent.count === 0
+                text: "BRAK SPRZEDAŻY"
+                color: Style.muted
             }
         }
         ElementButton {

@@ -13,6 +13,7 @@ Card {
     readonly property UiElement cost: Ui.element(root.p + "upgCostT[" + root.index + "]")
     readonly property UiElement button: Ui.element(root.p + "upgrButt[" + root.index + "]")
     readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
+    readonly property UiElement options: Ui.element(root.p + "upgOptions")
     readonly property bool maxed: root.cost.text === "MAX"
 
     implicitHeight: 64
@@ -32,6 +33,9 @@ Card {
                 text: root.caption
                 font.pixelSize: 12
                 font.bold: true
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.9
                 elide: Text.ElideRight
             }
             RowLayout {
@@ -62,8 +66,10 @@ Card {
                 }
             }
         }
-        // The automation options of this row.
+        // The automation options of this row, offered once the options panel has contents: an
+        // empty panel would open with nothing to set.
         ElementButton {
+            visible: el.exists && el.visible && root.options.count > 0
             element: root.p + "upgrOptB[" + root.index + "]"
             caption: "\u2699"
             implicitWidth: Style.touch

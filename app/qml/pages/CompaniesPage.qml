@@ -44,7 +44,11 @@ Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
+            boundsBehavior: Flickable.StopAtBounds
             model: root.list.rows
+
+            ScrollIndicator.vertical: ScrollIndicator {}
+
             delegate: Rectangle {
                 id: company
 
@@ -54,7 +58,9 @@ Item {
                 readonly property UiElement profit: company.row.child("zyskT")
 
                 width: ListView.view.width
-                height: Style.touch
+                // Not a control: rows short enough that all ten companies, the player's among
+                // them, fit on a phone's screen.
+                height: 40
                 // The core colours the player's row.
                 color: company.name.colored ? Qt.lighter(company.name.color, 1.5)
                                             : company.index % 2 ? "#FAFAF8" : Style.card
@@ -79,6 +85,7 @@ Item {
                         text: company.profit.text
                         font.family: Style.moneyFamily
                         font.bold: company.name.colored
+                        color: text.startsWith("-") ? Style.negative : Style.text
                     }
                 }
             }

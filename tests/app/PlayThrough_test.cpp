@@ -1,0 +1,231 @@
+// A first game played through the screens offscreen, as a new player would: a plant upgrade, a
+// purchase, processing and a sale, the invoices and their detail, the quarterly reports, the
+// settlement, and a restart on the same data directory. With FABRYKANT_SCREENSHOTS set to a
+// directory, every step is saved there as a PNG for review.
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "QuickItems.h"
+#include "UiBridge.h"
+#include "UiElement.h"
+#include "game/Game.h"
+#include "platform/Storage.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+namespace {
+
+// One run of the app over a data directory: the game, the bridge and the screens.
+class Session {
+public:
+    explicit Session(const QString& dir) {
+        fab::GameOptions o;
+        o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString());
+        game_ = std::make_unique<fab::Game>(std::move(o));
+        bridge_ = std::make_unique<UiBridge>(&game_->ui());
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(*engine_, *bridge_);
+        engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        if (!engine_->rootObjects().isEmpty())
+            window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+    }
+    ~Session() {
+        // The screens go first: they hold elements that read the game's UI model.
+        engine_.reset();
+        bridge_.reset();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QQuickWindow* window() const { return window_; }
+    QQuickItem* root() const { return window_ ? window_->contentItem() : nullptr; }
+    fab::Game& game() { return *game_; }
+    UiElement* el(const char* name) { return bridge_->element(QString::fromLatin1(name)); }
+    QString text(const char* name) { return el(name)->text(); }
+
+    // Game time in frames of 1/60 s, the screens following each frame.
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
+            game_->advance(1.0 / 60);
+            bridge_->sync();
+        }
+    }
+    void showTab(const char* tab) {
+        window_->setProperty("tab", QString::fromLatin1(tab));
+        bridge_->sync();
+    }
+    // A tap on the control showing the caption inside the given item (the whole window if none).
+    bool tap(const QString& caption, QQuickItem* inside = nullptr) {
+        QQuickItem* control = itemWithText(inside ? inside : root(), caption);
+        if (!control || !control->isVisible() || !control->isEnabled()) return false;
+        QMetaObject::invokeMethod(control, "clicked");
+        bridge_->sync();
+        return true;
+    }
+    QQuickItem* item(const char* objectName) { return itemNamed(root(), QString::fromLatin1(objectName)); }
+    void shoot(const QString& name) {
+        const QString dir = qEnvironmentVariable("FABRYKANT_SCREENSHOTS");
+        const QImage image = window_->grabWindow();
+        QVERIFY(!image.isNull());
+        if (!dir.isEmpty()) QVERIFY(image.save(dir + QStringLiteral("/play-") + name + QStringLiteral(".png")));
+    }
+    // The first invoice row whose bar has the picture (and, if given, whose number is nr).
+    UiElement* invoiceRow(const QString& picture, const QString& nr = QString()) {
+        UiElement* list = el("zarzadFakturamiScript.rolkaFaktur");
+        for (int i = 0; i < list->count(); ++i) {
+            UiElement* row = list->childAt(i);
+            if (row->child(QStringLiteral("pasek"))->picture() != picture) continue;
+            if (!nr.isEmpty() && row->child(QStringLiteral("nrT"))->text() != nr) continue;
+            return row;
+        }
+        return nullptr;
+    }
+
+private:
+    std::unique_ptr<fab::Game> game_;
+    std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+};
+
+}  // namespace
+
+class PlayThroughTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void firstGameAndRestart() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString balance, stock, powerLevel, points;
+        {
+            Session s(dir.path());
+            QVERIFY(s.window());
+            s.run(0.5);
+            s.shoot(QStringLiteral("01-start"));
+            QVERIFY(s.tap(QStringLiteral("NOWA GRA")));
+            s.run(1);
+            s.shoot(QStringLiteral("02-production"));
+
+            // The first plant's power, bought on the upgrade screen.
+            s.showTab("upg");
+            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("LVL. 0"));
+            QVERIFY(s.el("upgradePanelScript.upgrButt[7]")->click());
+            s.run(0.5);
+            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("LVL. 1"));
+            s.shoot(QStringLiteral("03-upgrades"));
+
+            // Two units of the first good, bought while the session trades.
+            s.showTab("market");
+            QVERIFY(s.el("surowceMarketScript.tabela[0]")->click());
+            QVERIFY(s.tap(QStringLiteral("KUP")));
+            QVERIFY(s.tap(QStringLiteral("KUP")));
+            s.run(1);
+            QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), QStringLiteral("2"));
+            s.shoot(QStringLiteral("04-market-bought"));
+
+            // One processed: the first plant runs, the energy meter counts.
+            QVERIFY(s.tap(QStringLiteral("PRZETWÓRZ")));
+            s.run(2);
+            QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), QStringLiteral("1"));
+            QVERIFY(s.el("pieceScript.pieceIm[0]")->visible());
+            QVERIFY(s.el("pieceScript.pieceIm[0]")->fill() > 0);
+            auto* market = s.item("marketPage");
+            QVERIFY(market);
+            market->setProperty("contentY", market->property("contentHeight").toReal() - market->height());
+            s.shoot(QStringLiteral("05-market-processing"));
+            market->setProperty("contentY", 0);
+
+            // One sold: a receivable invoice for the session's sale appears.
+            QVERIFY(s.tap(QStringLiteral("SPRZEDAJ")));
+            s.run(1);
+            QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), QStringLiteral("0"));
+            QVERIFY(s.tap(QStringLiteral("FAKTURY 2")) || s.tap(QStringLiteral("FAKTURY 3")));
+            s.shoot(QStringLiteral("06-invoices"));
+            UiElement* sale = s.invoiceRow(QStringLiteral("receivable"));
+            QVERIFY(sale);
+            QVERIFY(sale->click());
+            s.run(0.1);
+            QVERIFY(s.el("wyswFaktScript.WYSMARK")->visible());
+            QVERIFY(s.el("statsScript.odpauzuj")->visible());
+            s.shoot(QStringLiteral("07-market-invoice"));
+            auto* detail = s.item("marketInvoice");
+            QVERIFY(detail);
+            QVERIFY(onScreen(itemWithText(detail, QStringLiteral("WZNÓW"))));
+            QVERIFY(s.tap(QStringLiteral("WZNÓW"), detail));
+            QVERIFY(!s.el("wyswFaktScript.WYSMARK")->visible());
+            QVERIFY(!s.el("statsScript.odpauzuj")->visible());
+
+            // The quarter marker opens the quarterly report; its last rows and its resume button
+            // can be reached.
+            UiElement* marker = s.invoiceRow(QStringLiteral("neutral"), QStringLiteral("0"));
+            QVERIFY(marker);
+            QVERIFY(marker->click());
+            s.run(0.1);
+            auto* report = s.item("quarterlyReport");
+            QVERIFY(report && report->isVisible());
+            s.shoot(QStringLiteral("08-report"));
+            auto* body = s.item("quarterlyReportBody");
+            QVERIFY(body);
+            body->setProperty("contentY", std::max(0.0, body->property("contentHeight").toReal() - body->height()));
+            s.run(0.1);
+            QVERIFY(onScreen(s.item("quarterlyReportLastRank")));
+            QQuickItem* resume = itemWithText(report, QStringLiteral("WZNÓW"));
+            QVERIFY(onScreen(resume));
+            s.shoot(QStringLiteral("09-report-end"));
+            QVERIFY(s.tap(QStringLiteral("WZNÓW"), report));
+            QVERIFY(!report->isVisible());
+            QVERIFY(s.tap(QStringLiteral("\u2715")));
+
+            // The companies and their quarter's sales report.
+            s.showTab("comp");
+            s.shoot(QStringLiteral("10-companies"));
+            QVERIFY(s.tap(QStringLiteral("SPRZEDAŻ KWARTAŁU")));
+            auto* sales = s.item("salesReport");
+            QVERIFY(sales && sales->isVisible());
+            s.shoot(QStringLiteral("11-sales-report"));
+            QVERIFY(onScreen(itemWithText(sales, QStringLiteral("ZAMKNIJ"))));
+            QVERIFY(s.tap(QStringLiteral("ZAMKNIJ"), sales));
+            QVERIFY(!sales->isVisible());
+
+            // The session's settlement collects the sale.
+            const QString before = s.text("cashScript.kasaT");
+            s.run(180);
+            QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
+            QVERIFY(s.text("cashScript.kasaT") != before);
+            s.showTab("market");
+            s.shoot(QStringLiteral("12-after-settlement"));
+
+            balance = s.text("cashScript.kasaT");
+            stock = s.text("surowceMarketScript.tabela[0].stanT");
+            powerLevel = s.text("upgradePanelScript.upgrPiecPowerLvlT[0]");
+            points = s.text("upgradePanelScript.upgrPointsT");
+        }
+
+        // The app started again on the same data directory continues where it was.
+        Session s(dir.path());
+        QVERIFY(s.window());
+        s.run(0.5);
+        s.shoot(QStringLiteral("13-restart"));
+        QVERIFY(s.tap(QStringLiteral("KONTYNUUJ")));
+        s.run(0.1);
+        QCOMPARE(s.text("cashScript.kasaT"), balance);
+        QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), stock);
+        QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), powerLevel);
+        QCOMPARE(s.text("upgradePanelScript.upgrPointsT"), points);
+        s.showTab("upg");
+        s.shoot(QStringLiteral("14-restart-upgrades"));
+    }
+};
+
+QTEST_MAIN(PlayThroughTest)
+#include "PlayThrough_test.moc"

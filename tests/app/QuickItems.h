@@ -1,0 +1,51 @@
+// Finding items in a loaded QML scene by what they show, for the offscreen screen tests.
+#pragma once
+
+#include <QList>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QString>
+
+// Visual children, depth first: delegates and loaded views hang in the item tree.
+inline QList<QQuickItem*> itemTree(QQuickItem* top) {
+    QList<QQuickItem*> out, todo{top};
+    while (!todo.isEmpty()) {
+        QQuickItem* i = todo.takeFirst();
+        out << i;
+        todo << i->childItems();
+    }
+    return out;
+}
+
+// The item showing text, preferring a control (one with a clicked() signal).
+inline QQuickItem* itemWithText(QQuickItem* top, const QString& text) {
+    QQuickItem* found = nullptr;
+    for (QQuickItem* i : itemTree(top)) {
+        if (i->property("text").toString() != text) continue;
+        if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
+        if (!found) found = i;
+    }
+    return found;
+}
+
+// Whether the whole item is on screen: inside the window and inside every clipping ancestor,
+// so a player can see it and tap it without scrolling.
+inline bool onScreen(QQuickItem* item) {
+    if (!item || !item->isVisible() || !item->window()) return false;
+    const QRectF r = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (!QRectF(QPointF(0, 0), item->window()->size()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(r)) return false;
+    for (QQuickItem* a = item->parentItem(); a; a = a->parentItem()) {
+        if (!a->clip()) continue;
+        const QRectF c = a->mapRectToScene(QRectF(0, 0, a->width(), a->height())).adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (!c.contains(r)) return false;
+    }
+    return true;
+}
+
+// The visual descendant with the object name; unlike findChild, it also finds delegates, whose
+// object parent is not the view.
+inline QQuickItem* itemNamed(QQuickItem* top, const QString& name) {
+    for (QQuickItem* i : itemTree(top))
+        if (i->objectName() == name) return i;
+    return nullptr;
+}
