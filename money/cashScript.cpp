@@ -101,11 +101,7 @@ void cashScript::kasaR() {
     float from = shownValue();
     std::erase_if(pending_, [this](RoutineId id) { return !p_.scheduler.active(id); });
     pending_.push_back(p_.scheduler.after(0.15, [this, from] {
-        const float to = kasa.get();
-        // The eased value at t = 1 is computed as from + (to - from), which can miss to by an
-        // ulp of from; the last write is the balance itself so the text ends on it.
-        p_.tweens.start(this, from, to, 0.5, Ease::InQuad, [this](float v) { kasaup(v); }, 0,
-                        [this, to] { kasaup(to); });
+        p_.tweens.start(this, from, kasa.get(), 0.5, Ease::InQuad, [this](float v) { kasaup(v); });
     }));
 }
 

@@ -98,7 +98,10 @@ void Tweens::step() {
         if (elapsed < 0) continue;
         const bool last = tweens_[i].duration <= 0 || elapsed >= tweens_[i].duration - 1e-7;
         const float t = last ? 1.0f : static_cast<float>(elapsed / tweens_[i].duration);
-        const float v = tweens_[i].from + (tweens_[i].to - tweens_[i].from) * ease(tweens_[i].easing, t);
+        const float e = ease(tweens_[i].easing, t);
+        // from + (to - from) can miss to by a rounding step of from: an easing that arrives
+        // lands on the end value itself.
+        const float v = e == 1.0f ? tweens_[i].to : tweens_[i].from + (tweens_[i].to - tweens_[i].from) * e;
         if (last) tweens_[i].dead = true;
         auto onValue = tweens_[i].onValue;
         if (onValue) onValue(v);

@@ -16,13 +16,14 @@ TEST(Tween, LastStepIsExactlyTheEndValueAtAnyFrameRate) {
         Tweens tw(s);
         std::vector<float> seen;
         int done = 0;
-        tw.start(this, 3.0f, 8.0f, 0.5, Ease::InQuad, [&](float v) { seen.push_back(v); }, 0.15, [&] { ++done; });
+        // 1000 + (-200.015 - 1000) is not -200.015 in floats: the end value must be exact anyway.
+        tw.start(this, 1000.0f, -200.015f, 0.5, Ease::InQuad, [&](float v) { seen.push_back(v); }, 0.15, [&] { ++done; });
         for (int i = 0; i < 200; ++i) s.advance(1.0 / fps);
         ASSERT_FALSE(seen.empty());
-        EXPECT_EQ(seen.back(), 8.0f) << fps;
+        EXPECT_EQ(seen.back(), -200.015f) << fps;
         EXPECT_EQ(done, 1);
         EXPECT_EQ(tw.count(), 0u);
-        for (float v : seen) EXPECT_GE(v, 3.0f);
+        for (float v : seen) EXPECT_LE(v, 1000.0f);
     }
 }
 
