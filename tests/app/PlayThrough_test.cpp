@@ -133,6 +133,13 @@ private Q_SLOTS:
             QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), QStringLiteral("2"));
             s.shoot(QStringLiteral("04-market-bought"));
 
+            // The chart's scale buttons reach the game and mark the chosen one.
+            QVERIFY(s.tap(QStringLiteral("3×")));
+            QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 3);
+            QCOMPARE(s.item("marketPage")->property("chartScale").toInt(), 1);
+            QVERIFY(s.tap(QStringLiteral("1×")));
+            QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 1);
+
             // One processed: the first plant runs, the energy meter counts.
             QVERIFY(s.tap(QStringLiteral("PRZETWÓRZ")));
             s.run(2);
@@ -199,11 +206,15 @@ private Q_SLOTS:
 
             // The session's settlement collects the sale.
             const QString before = s.text("cashScript.kasaT");
-            s.run(180);
+            s.run(90);
+            s.window()->setProperty("invoicesOpen", true);
+            s.shoot(QStringLiteral("12-invoices-waiting"));
+            s.window()->setProperty("invoicesOpen", false);
+            s.run(90);
             QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
             QVERIFY(s.text("cashScript.kasaT") != before);
             s.showTab("market");
-            s.shoot(QStringLiteral("12-after-settlement"));
+            s.shoot(QStringLiteral("13-after-settlement"));
 
             balance = s.text("cashScript.kasaT");
             stock = s.text("surowceMarketScript.tabela[0].stanT");
@@ -215,7 +226,7 @@ private Q_SLOTS:
         Session s(dir.path());
         QVERIFY(s.window());
         s.run(0.5);
-        s.shoot(QStringLiteral("13-restart"));
+        s.shoot(QStringLiteral("14-restart"));
         QVERIFY(s.tap(QStringLiteral("KONTYNUUJ")));
         s.run(0.1);
         QCOMPARE(s.text("cashScript.kasaT"), balance);
@@ -223,7 +234,7 @@ private Q_SLOTS:
         QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), powerLevel);
         QCOMPARE(s.text("upgradePanelScript.upgrPointsT"), points);
         s.showTab("upg");
-        s.shoot(QStringLiteral("14-restart-upgrades"));
+        s.shoot(QStringLiteral("15-restart-upgrades"));
     }
 };
 

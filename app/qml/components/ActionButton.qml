@@ -11,8 +11,13 @@ Button {
     property color textColor: Style.lightText
 
     implicitHeight: Math.max(Style.touch, implicitContentHeight + topPadding + bottomPadding)
+    // Narrow buttons keep room for their captions.
+    leftPadding: 8
+    rightPadding: 8
     font.pixelSize: Style.body
     font.bold: true
+    // The style's wide letter spacing would cut "PRZETWÓRZ" on a third of a phone's width.
+    font.letterSpacing: 0.3
 
     contentItem: Label {
         text: root.text
@@ -20,6 +25,9 @@ Button {
         color: root.enabled ? root.textColor : Style.muted
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A caption a little too long for its button shrinks before it loses its end.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
         elide: Text.ElideRight
     }
 

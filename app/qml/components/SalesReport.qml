@@ -13,6 +13,8 @@ Sheet {
     objectName: "salesReport"
     visible: root.panel.exists && root.panel.visible
     title: "SPRZEDAŻ KWARTAŁU"
+    // A tap beside the card closes it, as its close button does.
+    onBackdropTapped: Ui.element("quartellySalesrepScript.zamknijB").click()
 
     ColumnLayout {
         anchors.fill: parent
@@ -63,10 +65,13 @@ Sheet {
             element: "quartellySalesrepScript.prizeB"
             caption: "ODBIERZ NAGRODĘ"
         }
+        // Closing is the quieter of the two actions.
         ElementButton {
             Layout.fillWidth: true
             element: "quartellySalesrepScript.zamknijB"
             caption: "ZAMKNIJ"
+            fillColor: Style.card
+            textColor: Style.primary
         }
     }
 }

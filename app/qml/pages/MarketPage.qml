@@ -18,6 +18,21 @@ Flickable {
     readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
     // The core colours the session line by its phase: trading, settlement, break.
     readonly property color phaseColor: market.session.colored ? market.session.color : Style.primaryLight
+    // The chart's time scale last chosen (0, 1, 2 for the three buttons). The game starts every
+    // run on the first scale and does not show its choice, so the screen marks the last tap.
+    property int chartScale: 0
+
+    // One of the chart's time scale buttons, filled while it is the chosen one.
+    component ScaleButton: ElementButton {
+        id: scaleButton
+
+        property bool chosen: false
+
+        flat: !scaleButton.chosen
+        implicitWidth: 48
+        fillColor: scaleButton.chosen ? Style.accent : "transparent"
+        textColor: scaleButton.chosen ? Style.lightText : Style.accent
+    }
 
     visible: market.panel.exists ? market.panel.visible : market.shownLocally
     contentHeight: column.implicitHeight + 16
@@ -121,20 +136,23 @@ Flickable {
                         font.pixelSize: 16
                         font.bold: true
                     }
-                    Repeater {
-                        model: [["surowceMarketScript.wykres1B", "1×"], ["surowceMarketScript.wykres3B", "3×"],
-                            ["surowceMarketScript.wykres7B", "7×"]]
-
-                        ElementButton {
-                            required property var modelData
-
-                            element: modelData[0]
-                            caption: modelData[1]
-                            flat: true
-                            implicitWidth: 48
-                            fillColor: "transparent"
-                            textColor: Style.accent
-                        }
+                    ScaleButton {
+                        element: "surowceMarketScript.wykres1B"
+                        caption: "1×"
+                        chosen: market.chartScale === 0
+                        onClicked: market.chartScale = 0
+                    }
+                    ScaleButton {
+                        element: "surowceMarketScript.wykres3B"
+                        caption: "3×"
+                        chosen: market.chartScale === 1
+                        onClicked: market.chartScale = 1
+                    }
+                    ScaleButton {
+                        element: "surowceMarketScript.wykres7B"
+                        caption: "7×"
+                        chosen: market.chartScale === 2
+                        onClicked: market.chartScale = 2
                     }
                 }
 
@@ -147,23 +165,30 @@ Flickable {
                     Layout.fillWidth: true
                     spacing: 6
 
+                    // Three equal buttons, whatever their captions.
                     ElementButton {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         element: "surowceMarketScript.buyB"
+                        font.pixelSize: 13
                         caption: "KUP"
                         fillColor: Style.positive
                         textColor: Style.lightText
                     }
                     ElementButton {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         element: "surowceMarketScript.sellB"
+                        font.pixelSize: 13
                         caption: "SPRZEDAJ"
                         fillColor: Style.negative
                         textColor: Style.lightText
                     }
                     ElementButton {
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 1
                         element: "surowceMarketScript.processB"
+                        font.pixelSize: 13
                         caption: "PRZETWÓRZ"
                         fillColor: Style.primary
                         textColor: Style.lightText
