@@ -203,6 +203,12 @@ private Q_SLOTS:
             QVERIFY(onScreen(itemWithText(sales, QStringLiteral("ZAMKNIJ"))));
             QVERIFY(s.tap(QStringLiteral("ZAMKNIJ"), sales));
             QVERIFY(!sales->isVisible());
+            // Opened again, a tap beside the card closes it too.
+            QVERIFY(s.tap(QStringLiteral("SPRZEDAŻ KWARTAŁU")));
+            QVERIFY(sales->isVisible());
+            QVERIFY(QMetaObject::invokeMethod(sales, "backdropTapped"));
+            s.run(0.1);
+            QVERIFY(!sales->isVisible());
 
             // The session's settlement collects the sale.
             const QString before = s.text("cashScript.kasaT");

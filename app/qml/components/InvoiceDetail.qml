@@ -17,6 +17,8 @@ Sheet {
 
     visible: detail.panel.exists && detail.panel.visible
     title: "FAKTURA NR " + Ui.element(detail.prefix + ".fakNr").text
+    // A tap beside the card closes it and resumes, as its resume button does.
+    onBackdropTapped: detail.resume.click()
 
     ColumnLayout {
         anchors.fill: parent

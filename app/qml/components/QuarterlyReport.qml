@@ -14,6 +14,8 @@ Sheet {
     visible: report.panel.exists && report.panel.visible
     title: "RAPORT KWARTALNY"
     cardHeight: parent ? parent.height - 24 : 500
+    // A tap beside the card closes it and resumes, as its resume button does.
+    onBackdropTapped: Ui.element(report.prefix + ".wznowB").click()
 
     ColumnLayout {
         anchors.fill: parent

@@ -36,6 +36,9 @@ Rectangle {
             ElementLabel {
                 Layout.fillWidth: true
                 element: "ekranyScript.gameTime"
+                // Its line is kept while the clock has not written it yet, so the balance does
+                // not jump when it appears.
+                Layout.minimumHeight: 14
                 font.pixelSize: Style.small
                 color: "#CFD8DC"
             }
