@@ -212,11 +212,23 @@ private Q_SLOTS:
 
             // The session's settlement collects the sale.
             const QString before = s.text("cashScript.kasaT");
-            s.run(90);
+            s.run(100);
+            // The quarter's energy bill: a tap on it opens nothing but pauses the game, and the
+            // invoice list offers the resume.
             s.window()->setProperty("invoicesOpen", true);
-            s.shoot(QStringLiteral("12-invoices-waiting"));
+            UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
+            QVERIFY(bill);
+            QVERIFY(bill->click());
+            s.run(0.1);
+            QVERIFY(s.el("statsScript.odpauzuj")->visible());
+            QVERIFY(onScreen(s.item("invoicesResume")));
+            s.shoot(QStringLiteral("12-invoices-paused"));
+            QVERIFY(QMetaObject::invokeMethod(s.item("invoicesResume"), "clicked"));
+            s.run(0.1);
+            QVERIFY(!s.el("statsScript.odpauzuj")->visible());
+            QVERIFY(!s.item("invoicesResume")->isVisible());
             s.window()->setProperty("invoicesOpen", false);
-            s.run(90);
+            s.run(80);
             QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
             QVERIFY(s.text("cashScript.kasaT") != before);
             s.showTab("market");

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Fabrykant
 
 // The invoice list over the current screen, one row per open invoice in list order.
@@ -7,23 +8,48 @@ Sheet {
     id: root
 
     readonly property UiElement list: Ui.element("zarzadFakturamiScript.rolkaFaktur")
+    readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
 
     title: "FAKTURY"
     closable: true
 
-    ListView {
+    ColumnLayout {
         anchors.fill: parent
-        clip: true
-        model: root.list.rows
-        delegate: InvoiceRow {
-            width: ListView.view.width
+        spacing: Style.gap
+
+        // A tap on an invoice without a detail of its own still pauses the game; the sheet
+        // covers the top bar's pause badge, so it offers the resume itself.
+        ActionButton {
+            objectName: "invoicesResume"
+            Layout.fillWidth: true
+            visible: root.resume.exists && root.resume.visible
+            enabled: root.resume.enabled
+            text: "PAUZA \u2014 WZNÓW \u25B6"
+            fillColor: Style.amber
+            textColor: Style.text
+            onClicked: root.resume.click()
         }
 
-        Label {
-            anchors.centerIn: parent
-            visible: parent.count === 0
-            text: "BRAK FAKTUR"
-            color: Style.muted
+        ListView {
+            id: rows
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: root.list.rows
+            delegate: InvoiceRow {
+                width: ListView.view.width
+            }
+
+            ScrollIndicator.vertical: ScrollIndicator {}
+
+            Label {
+                anchors.centerIn: parent
+                visible: rows.count === 0
+                text: "BRAK FAKTUR"
+                color: Style.muted
+            }
         }
     }
 }
