@@ -9,7 +9,7 @@
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
 #include "money/cashScript.h"
-#include "money/specialOfferScript.h"
+#include "money/ofertaScript.h"
 #include "money/wyswFaktScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "platform/Platform.h"

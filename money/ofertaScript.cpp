@@ -1,4 +1,4 @@
-#include "money/specialOfferScript.h"
+#include "money/ofertaScript.h"
 
 #include <vector>
 

@@ -1,4 +1,5 @@
-// Special offers: an offer invoice with a short due time, and the offer panel's texts.
+// Special offers (specialOfferScript): an offer invoice with a short due time, and the offer
+// panel's texts. The file takes the Polish word for offer.
 #pragma once
 
 #include "platform/Platform.h"

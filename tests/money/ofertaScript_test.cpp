@@ -1,7 +1,7 @@
 // Special offers: offer invoices with a short due time that take no invoice number.
 #include <gtest/gtest.h>
 
-#include "money/specialOfferScript.h"
+#include "money/ofertaScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
 #include "support/PlatformRig.h"
