@@ -32,6 +32,9 @@ public:
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/"));
         UiBridge::install(*engine_, *bridge_);
+        QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const auto& w : list) warnings_ << w.toString();
+        });
         engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
         if (!engine_->rootObjects().isEmpty())
             window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
@@ -45,6 +48,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     QQuickWindow* window() const { return window_; }
+    // Every QML warning so far, one a line: the screens are expected to give none.
+    QString warnings() const { return warnings_.join(QLatin1Char('\n')); }
     QQuickItem* root() const { return window_ ? window_->contentItem() : nullptr; }
     fab::Game& game() { return *game_; }
     UiElement* el(const char* name) { return bridge_->element(QString::fromLatin1(name)); }
@@ -93,6 +98,7 @@ private:
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    QStringList warnings_;
 };
 
 }  // namespace
@@ -233,11 +239,15 @@ private Q_SLOTS:
             QVERIFY(s.text("cashScript.kasaT") != before);
             s.showTab("market");
             s.shoot(QStringLiteral("13-after-settlement"));
+            market->setProperty("contentY", market->property("contentHeight").toReal() - market->height());
+            s.shoot(QStringLiteral("13-chart-after-settlement"));
+            market->setProperty("contentY", 0);
 
             balance = s.text("cashScript.kasaT");
             stock = s.text("surowceMarketScript.tabela[0].stanT");
             powerLevel = s.text("upgradePanelScript.upgrPiecPowerLvlT[0]");
             points = s.text("upgradePanelScript.upgrPointsT");
+            QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
         }
 
         // The app started again on the same data directory continues where it was.
@@ -253,6 +263,7 @@ private Q_SLOTS:
         QCOMPARE(s.text("upgradePanelScript.upgrPointsT"), points);
         s.showTab("upg");
         s.shoot(QStringLiteral("15-restart-upgrades"));
+        QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
     }
 };
 

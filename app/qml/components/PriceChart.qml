@@ -55,20 +55,41 @@ Item {
         }
     }
 
-    ElementLabel {
+    // The highest and lowest price at the chart's edges, on a backdrop so the line does not run
+    // through their digits.
+    component EdgePrice: Rectangle {
+        id: edge
+
+        required property string element
+        readonly property UiElement price: Ui.element(edge.element)
+
+        implicitWidth: edgeLabel.implicitWidth + 6
+        implicitHeight: edgeLabel.implicitHeight + 2
+        visible: edge.price.visible && edge.price.text !== ""
+        radius: 2
+        color: "#E6FAFAF8"
+
+        ElementLabel {
+            id: edgeLabel
+
+            anchors.centerIn: parent
+            element: edge.element
+            font.family: Style.moneyFamily
+            font.pixelSize: 10
+            color: Style.muted
+        }
+    }
+
+    EdgePrice {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 2
         element: "surowceMarketScript.maxWykrT"
-        font.pixelSize: 10
-        color: Style.muted
     }
-    ElementLabel {
+    EdgePrice {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 2
         element: "surowceMarketScript.minWykrT"
-        font.pixelSize: 10
-        color: Style.muted
     }
 }
