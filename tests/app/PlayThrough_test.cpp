@@ -142,7 +142,7 @@ private Q_SLOTS:
             // The chart's scale buttons reach the game and mark the chosen one.
             QVERIFY(s.tap(QStringLiteral("3×")));
             QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 3);
-            QCOMPARE(s.item("marketPage")->property("chartScale").toInt(), 1);
+            QCOMPARE(s.item("marketScreen")->property("chartScale").toInt(), 1);
             QVERIFY(s.tap(QStringLiteral("1×")));
             QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 1);
 
