@@ -25,7 +25,9 @@ ItemDelegate {
     onClicked: root.row.click()
 
     background: Rectangle {
-        color: root.selected ? Style.selected : (root.index % 2 ? "#FAFAF8" : Style.card)
+        // A press shows at once, before the core marks the row selected.
+        color: root.selected ? Style.selected : root.pressed ? "#FFF3E0"
+               : (root.index % 2 ? "#FAFAF8" : Style.card)
     }
 
     contentItem: RowLayout {
