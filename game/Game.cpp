@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 #include "game/Components.h"
@@ -8,18 +9,18 @@
 namespace fab {
 
 namespace {
-std::shared_ptr<Storage> orMemory(std::shared_ptr<Storage> s) {
-    return s ? std::move(s) : std::make_shared<MemoryStorage>();
+GameOptions withStorage(GameOptions o) {
+    if (!o.storage) o.storage = std::make_shared<MemoryStorage>();
+    return o;
 }
 }  // namespace
 
 Game::Game(GameOptions options)
-    : options_(std::move(options)),
+    : options_(withStorage(std::move(options))),
       tweens_(scheduler_),
       random_(options_.seed),
       screen_(options_.screenWidth, options_.screenHeight),
-      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *(options_.storage = orMemory(options_.storage)),
-                screen_, registry_} {
+      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *options_.storage, screen_, registry_} {
     components_ = std::make_unique<Components>(platform_);
     components_->wire();
     components_->bind(ui_);
