@@ -6,6 +6,7 @@
 
 // The tier screen is refreshed after a demand step once it is part of the build.
 #if __has_include("production/ProductionTiersScriptDwa.h")
+#include "nrbf/RecordCodec.h"
 #include "production/ProductionTiersScriptDwa.h"
 #define FAB_HAS_TIERS 1
 #endif
@@ -272,21 +273,7 @@ void companysScript::expose(Registry& r) {
     r.field(c, "companyName", [this] {
         return Value::list(std::vector<std::string>(companyName.begin(), companyName.end()));
     });
-    r.field(c, "dane", [this] {
-        auto grid = [](const std::optional<IntGrid>& g) {
-            if (!g) return Value();
-            Array rows;
-            for (int i = 0; i < g->rows; ++i) {
-                Array row;
-                for (int k = 0; k < g->cols; ++k) row.push_back(Value(g->at(i, k)));
-                rows.push_back(Value(std::move(row)));
-            }
-            return Value(std::move(rows));
-        };
-        return Value(Object{{"s_companyProdBuildKw", grid(dane.s_companyProdBuildKw)},
-                            {"s_companyProdBuildAn", grid(dane.s_companyProdBuildAn)},
-                            {"s_companySkill", grid(dane.s_companySkill)}});
-    });
+    r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
 }  // namespace fab

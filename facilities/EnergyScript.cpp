@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "nrbf/RecordCodec.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
@@ -102,7 +103,7 @@ void EnergyScript::expose(Registry& r) {
     r.field(n, "current", [this] { return Value(current); });
     r.field(n, "bill", [this] { return Value(bill); });
     r.field(n, "cena", [this] { return Value(cena); });
-    r.field(n, "dane", [this] { return Value(Object{{"s_zuzycie", Value(dane.s_zuzycie)}}); });
+    r.field(n, "dane", [this] { return nrbf::membersValue(dane); });
     r.field(n, "zuzycieT", [this] { return Value(zuzycieT->text()); });
     r.field(n, "currentT", [this] { return Value(currentT->text()); });
     r.field(n, "billT", [this] { return Value(billT->text()); });

@@ -7,6 +7,7 @@
 #include "competition/companysScript.h"
 #include "money/Konwerter.h"
 #include "money/zarzadFakturamiScript.h"
+#include "nrbf/RecordCodec.h"
 #include "progression/upgradePanelScript.h"
 
 namespace fab {
@@ -210,17 +211,7 @@ void cashScript::expose(Registry& r) {
     r.field(c, "iRawS", [this] { return Value(iRawS); });
     r.field(c, "iProd", [this] { return Value(iProd); });
     r.field(c, "iTot", [this] { return Value(iTot); });
-    r.field(c, "dane", [this] {
-        return Value(Object{{"s_kasa", dane.s_kasa},
-                            {"s_cRawB", dane.s_cRawB},
-                            {"s_cRawP", dane.s_cRawP},
-                            {"s_cUnl", dane.s_cUnl},
-                            {"s_cRawM", dane.s_cRawM},
-                            {"s_cTot", dane.s_cTot},
-                            {"s_iRawS", dane.s_iRawS},
-                            {"s_iProd", dane.s_iProd},
-                            {"s_iTot", dane.s_iTot}});
-    });
+    r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
     r.field(c, "kasaT", [this] { return Value(kasaT->text()); });
     r.field(c, "kasaDT", [this] { return Value(kasaDT->text()); });
 }

@@ -7,6 +7,7 @@
 #include "money/cashScript.h"
 #include "money/fakKlikScript.h"
 #include "money/wyswFaktScript.h"
+#include "nrbf/RecordCodec.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -19,20 +20,6 @@ std::vector<std::string> linesOf(const faktura& f) {
         for (const auto& line : *f.listaSprzedanychT)
             if (line) out.push_back(*line);
     return out;
-}
-
-Value toValue(const faktura& f) {
-    Value lines;
-    if (f.listaSprzedanychT) {
-        Array a;
-        for (const auto& line : *f.listaSprzedanychT) a.push_back(line ? Value(*line) : Value());
-        lines = Value(std::move(a));
-    }
-    return Value(Object{{"kwota", f.kwota},
-                        {"czas", f.czas},
-                        {"typ", std::string(1, static_cast<char>(f.typ))},
-                        {"nr", f.nr},
-                        {"listaSprzedanychT", lines}});
 }
 }  // namespace
 
@@ -200,17 +187,12 @@ void zarzadFakturamiScript::expose(Registry& r) {
     });
     r.field(c, "fak", [this] {
         Array a;
-        for (const auto& f : fak) a.push_back(toValue(f));
+        for (const auto& f : fak) a.push_back(nrbf::membersValue(f));
         return Value(std::move(a));
     });
     r.field(c, "nastepnyNR", [this] { return Value(nastepnyNR); });
     r.field(c, "odliczanieBankrut", [this] { return Value(odliczanieBankrut); });
-    r.field(c, "dane", [this] {
-        Array a;
-        if (dane.s_fak)
-            for (const auto& f : *dane.s_fak) a.push_back(toValue(f));
-        return Value(Object{{"s_nastepnyNR", dane.s_nastepnyNR}, {"s_fak", dane.s_fak ? Value(std::move(a)) : Value()}});
-    });
+    r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
 }  // namespace fab

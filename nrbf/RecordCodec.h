@@ -52,6 +52,14 @@ Result<R> decode(std::span<const std::uint8_t> bytes);
 // The dump form: {"class": NAME, "members": {...}}, as dumpGraph prints the record's graph.
 template <SaveRecord R>
 Value toValue(const R& record);
+// The record's members as one object in declaration order, as components show their save
+// records by name.
+template <SaveRecord R>
+Value membersValue(const R& record) {
+    const Value v = toValue(record);
+    const Value* m = v.find("members");
+    return m ? *m : v;
+}
 // Back from the dump form. Floats accept numbers and the strings "NaN", "Infinity",
 // "-Infinity"; a char is a one-character string; every member must be present.
 template <SaveRecord R>

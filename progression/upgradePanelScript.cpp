@@ -6,6 +6,7 @@
 
 #include "facilities/pieceScript.h"
 #include "money/cashScript.h"
+#include "nrbf/RecordCodec.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -216,10 +217,7 @@ void upgradePanelScript::expose(Registry& r) {
     teksty("upgrPiecEffcLvlT", upgrPiecEffcLvlT);
     teksty("upgrPiecPowerCostT", upgrPiecPowerCostT);
     teksty("upgrPiecEffcCostT", upgrPiecEffcCostT);
-    r.field(n, "dane", [this] {
-        Value lev = dane.s_currUpgrLev ? Value::list(*dane.s_currUpgrLev) : Value();
-        return Value(Object{{"s_currUpgrLev", lev}, {"s_upgrPoints", Value(dane.s_upgrPoints)}});
-    });
+    r.field(n, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
 }  // namespace fab

@@ -52,13 +52,6 @@ Value wiersze(const std::vector<std::vector<T>>& tabela) {
     return Value(std::move(a));
 }
 
-template <class R>
-Value czlonkowie(const R& rekord) {
-    const Value v = nrbf::toValue(rekord);
-    const Value* m = v.find("members");
-    return m ? *m : v;
-}
-
 }  // namespace
 
 daneScript::daneScript(Platform& p)
@@ -445,9 +438,9 @@ void daneScript::expose(Registry& r) {
     lista("pieceProd", pieceProd);
     lista("pieceSrCenaRaw", pieceSrCenaRaw);
     lista("pieceSpeed", pieceSpeed);
-    r.field(c, "dane", [this] { return czlonkowie(dane); });
-    r.field(c, "danePod", [this] { return czlonkowie(danePod); });
-    r.field(c, "daneP", [this] { return czlonkowie(daneP); });
+    r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
+    r.field(c, "danePod", [this] { return nrbf::membersValue(danePod); });
+    r.field(c, "daneP", [this] { return nrbf::membersValue(daneP); });
 }
 
 }  // namespace fab

@@ -192,11 +192,7 @@ void statsScript::expose(Registry& r) {
     r.field(c, "ileProdBuild", [this] { return Value::list(ileProdBuild); });
     r.field(c, "ileRawKupioneSz", [this] { return Value::list(ileRawKupioneSz); });
     r.field(c, "ileRawKupione", [this] { return Value(ileRawKupione); });
-    r.field(c, "dane", [this] {
-        const Value v = nrbf::toValue(dane);
-        const Value* m = v.find("members");
-        return m ? *m : v;
-    });
+    r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
 }  // namespace fab
