@@ -22,7 +22,7 @@ struct StatInfo {
     int ktory = 0;
 };
 
-class companysScript {
+class companysScript : public Wired {
 public:
     static constexpr int ileFirm = 10;
     // Catalogue entries; products are entries 16 to N-1.
@@ -36,9 +36,9 @@ public:
     companysScript(const companysScript&) = delete;
     companysScript& operator=(const companysScript&) = delete;
 
-    daneScript* DATA = nullptr;
-    statsScript* STAT = nullptr;
-    ProductionTiersScriptDwa* PROD = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
 
     // The name the rankings show for the player's own company (companyName[0] stays empty).
     static constexpr const char* playerName = "TWOJA FIRMA";

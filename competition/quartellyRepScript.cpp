@@ -4,6 +4,7 @@
 
 #include "competition/companysScript.h"
 #include "money/cashScript.h"
+#include "state/statsScript.h"
 
 namespace fab {
 
@@ -78,6 +79,15 @@ void quartellyRepScript::expose(Registry& r) {
     };
     r.field(c, "compNazwa", [this, texts] { return texts(compNazwa); });
     r.field(c, "compProfit", [this, texts] { return texts(compProfit); });
+}
+
+
+void quartellyRepScript::bind(UiModel& ui) {
+    // Closing the quarterly report resumes the game it paused.
+    ui.at("quartellyRepScript.wznowB").onClick = [this] {
+        hide();
+        STAT->odpauzuj();
+    };
 }
 
 }  // namespace fab

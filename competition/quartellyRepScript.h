@@ -8,18 +8,21 @@
 
 namespace fab {
 
+class statsScript;
 class cashScript;
 class companysScript;
 
-class quartellyRepScript {
+class quartellyRepScript : public Wired {
 public:
     // The panel is "quartellyRepScript" (hidden until shown) with the texts C1-C4, CT, I1, I2,
     // IT, P, prizeT, the ten ranking rows compNazwa[i] / compProfit[i], and wznowB (close and
     // resume).
     explicit quartellyRepScript(Platform& p);
 
-    cashScript* CASH = nullptr;
-    companysScript* COMP = nullptr;
+    Ref<cashScript> CASH{this, "CASH"};
+    Ref<companysScript> COMP{this, "COMP"};
+    // The clock, resumed when the report closes.
+    Ref<statsScript> STAT{this, "STAT"};
     // Whether the prize notice is shown; set by the screen assembly only.
     bool qEnd = false;
 
@@ -36,6 +39,8 @@ public:
     void hide();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
 
 private:
     void fillRanking();

@@ -98,4 +98,10 @@ void quartellySalesrepScript::expose(Registry& r) {
     r.operation(c, "collectPrize", this, &quartellySalesrepScript::collectPrize);
 }
 
+
+void quartellySalesrepScript::bind(UiModel& ui) {
+    ui.at("quartellySalesrepScript.prizeB").onClick = [this] { collectPrize(); };
+    ui.at("quartellySalesrepScript.zamknijB").onClick = [this] { hide(); };
+}
+
 }  // namespace fab

@@ -12,15 +12,15 @@ class companysScript;
 class daneScript;
 class upgradePanelScript;
 
-class quartellySalesrepScript {
+class quartellySalesrepScript : public Wired {
 public:
     // The panel is "quartellySalesrepScript" (hidden until shown) with the list lista, the
     // prize button prizeB and the close button zamknijB.
     explicit quartellySalesrepScript(Platform& p);
 
-    daneScript* DATA = nullptr;
-    companysScript* COMP = nullptr;
-    upgradePanelScript* UPGRD = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<companysScript> COMP{this, "COMP"};
+    Ref<upgradePanelScript> UPGRD{this, "UPGRD"};
 
     Element* panel = nullptr;
     // Rows: tierT, nazwaT, ileT.
@@ -40,6 +40,8 @@ public:
     void collectPrize();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
 
 private:
     void sortGroup(std::vector<int>& g, int sortMeth) const;

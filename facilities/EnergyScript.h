@@ -10,15 +10,15 @@ namespace fab {
 class daneScript;
 class upgradePanelScript;
 
-class EnergyScript {
+class EnergyScript : public Wired {
 public:
     // Creates zuzycieT, currentT and billT.
     explicit EnergyScript(Platform& p);
     EnergyScript(const EnergyScript&) = delete;
     EnergyScript& operator=(const EnergyScript&) = delete;
 
-    daneScript* DATA = nullptr;
-    upgradePanelScript* UPGR = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<upgradePanelScript> UPGR{this, "UPGR"};
 
     float zuzycie = 0;
     float current = 0;

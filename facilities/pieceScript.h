@@ -13,7 +13,7 @@ class daneScript;
 class surowceMarketScript;
 class upgradePanelScript;
 
-class pieceScript {
+class pieceScript : public Wired {
 public:
     static constexpr int ilePiecow = 6;
 
@@ -23,10 +23,10 @@ public:
     pieceScript(const pieceScript&) = delete;
     pieceScript& operator=(const pieceScript&) = delete;
 
-    daneScript* DATA = nullptr;
-    surowceMarketScript* SUR = nullptr;
-    upgradePanelScript* UPG = nullptr;
-    EnergyScript* ENER = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<surowceMarketScript> SUR{this, "SUR"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<EnergyScript> ENER{this, "ENER"};
 
     std::array<Element*, ilePiecow> pieceIm{};
     std::array<Element*, ilePiecow> pieceT{};

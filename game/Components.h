@@ -1,24 +1,13 @@
-// Every component of the game screen, declared in the order they are created.
+// The assembled game screen: every component of the registry, created, wired, bound, named and
+// started from that one list.
 #pragma once
 
-#include "competition/companysScript.h"
-#include "competition/quartellyRepScript.h"
-#include "competition/quartellySalesrepScript.h"
-#include "facilities/EnergyScript.h"
-#include "facilities/pieceScript.h"
-#include "market/surowceMarketScript.h"
-#include "market/wykresTest.h"
-#include "money/cashScript.h"
-#include "money/ofertaScript.h"
-#include "money/wyswFaktScript.h"
-#include "money/zarzadFakturamiScript.h"
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/ComponentList.h"
 #include "platform/Platform.h"
-#include "production/PodstawoweProdScript.h"
-#include "progression/upgradePanelScript.h"
-#include "state/daneScript.h"
-#include "state/startPanelScript.h"
-#include "state/statsScript.h"
-#include "ui/ekranyScript.h"
 
 namespace fab {
 
@@ -27,35 +16,38 @@ struct Components {
     Components(const Components&) = delete;
     Components& operator=(const Components&) = delete;
 
-    // Sets the references between components; called once, right after construction.
+    // Fills every reference the components declare with the component of its type (by the
+    // reference's name where a type has two instances).
     void wire();
-    // Binds every control of the screen to its operation.
+    // The references that are wrong after wiring, as "component.REF (why)": a required one left
+    // unset, or one declared absent by design whose component exists after all. Empty when sound.
+    std::vector<std::string> wiringProblems() const;
+    // Lets each component bind its controls to its operations.
     void bind(UiModel& ui);
     // Registers every component's operations and fields under its own name.
     void expose(Registry& registry);
-    // Start-up, in its fixed order: loads the saved state and starts the timed routines.
+    // Start-up in registry order: loads the saved state and starts the timed routines.
     void startUp();
+
+    // Calls f(component, member name) for every component, in registry order.
+    template <class F>
+    void forEach(F&& f) {
+#define FAB_VISIT(type, member, ...) f(member, std::string_view(#member));
+        FAB_COMPONENTS(FAB_VISIT)
+#undef FAB_VISIT
+    }
+    template <class F>
+    void forEach(F&& f) const {
+#define FAB_VISIT(type, member, ...) f(member, std::string_view(#member));
+        FAB_COMPONENTS(FAB_VISIT)
+#undef FAB_VISIT
+    }
 
     Platform& platform;
 
-    daneScript dane{platform};
-    statsScript stats{platform};
-    startPanelScript startPanel{platform};
-    cashScript kasa{platform};
-    zarzadFakturamiScript zarzadFaktur{platform};
-    wyswFaktScript wysFak{platform, "WYSFAK"};
-    wyswFaktScript wysMark{platform, "WYSMARK"};
-    specialOfferScript oferta{platform};
-    surowceMarketScript market{platform};
-    wykresTest wykres{platform};
-    PodstawoweProdScript podstawowe{platform};
-    pieceScript piece{platform};
-    EnergyScript energy{platform};
-    companysScript companys{platform};
-    quartellyRepScript quartRep{platform};
-    quartellySalesrepScript quartSalesRep{platform};
-    upgradePanelScript upg{platform};
-    ekranyScript ekrany{platform};
+#define FAB_MEMBER(type, member, ...) type member{platform __VA_OPT__(, ) __VA_ARGS__};
+    FAB_COMPONENTS(FAB_MEMBER)
+#undef FAB_MEMBER
 };
 
 }  // namespace fab

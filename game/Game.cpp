@@ -23,6 +23,11 @@ Game::Game(GameOptions options)
       platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *options_.storage, screen_, registry_} {
     components_ = std::make_unique<Components>(platform_);
     components_->wire();
+    if (auto problems = components_->wiringProblems(); !problems.empty()) {
+        std::string all;
+        for (const std::string& problem : problems) all += "\n  " + problem;
+        throw std::logic_error("the game is wired wrongly:" + all);
+    }
     components_->bind(ui_);
     components_->expose(registry_);
     components_->startUp();

@@ -332,4 +332,14 @@ void surowceMarketScript::start() {
     updateStan();
 }
 
+
+void surowceMarketScript::bind(UiModel& ui) {
+    ui.at("surowceMarketScript.buyB").onClick = [this] { kupujTow(); };
+    ui.at("surowceMarketScript.sellB").onClick = [this] { sprzedTow(); };
+    ui.at("surowceMarketScript.processB").onClick = [this] { przetworz(); };
+    ui.at("surowceMarketScript.wykres1B").onClick = [this] { trybWykresuChange(1); };
+    ui.at("surowceMarketScript.wykres3B").onClick = [this] { trybWykresuChange(3); };
+    ui.at("surowceMarketScript.wykres7B").onClick = [this] { trybWykresuChange(7); };
+}
+
 }  // namespace fab

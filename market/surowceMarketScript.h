@@ -22,7 +22,7 @@ class upgradeOptionsScript;
 class wykresTest;
 class zarzadFakturamiScript;
 
-class surowceMarketScript {
+class surowceMarketScript : public Wired {
 public:
     static constexpr int ileTow = 11;    // market goods 0-10
     static constexpr int ileSlotow = 16;  // the secondary-material slots its arrays are sized for
@@ -31,17 +31,17 @@ public:
     // save record.
     explicit surowceMarketScript(Platform& p);
 
-    daneScript* DATA = nullptr;
-    statsScript* STAT = nullptr;
-    zarzadFakturamiScript* FAK = nullptr;
-    PodstawoweProdScript* PODST = nullptr;
-    pieceScript* PIEC = nullptr;
-    wykresTest* WYK = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
+    Ref<PodstawoweProdScript> PODST{this, "PODST"};
+    Ref<pieceScript> PIEC{this, "PIEC"};
+    Ref<wykresTest> WYK{this, "WYK"};
     // Built later; the market calls them once they exist and are wired.
-    mineScript* MINE = nullptr;
-    automatyzacjaScript* AUTO = nullptr;
-    challangeScript* CHALL = nullptr;
-    upgradeOptionsScript* OPT = nullptr;
+    Ref<mineScript> MINE{this, "MINE", Need::Absent};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO", Need::Absent};
+    Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
+    Ref<upgradeOptionsScript> OPT{this, "OPT", Need::Absent};
 
     // Prices and sessions.
     std::vector<float> trendVal = std::vector<float>(ileSlotow);
@@ -129,6 +129,8 @@ public:
     void save();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
     // Loads "/kur.dat", starts the trend, price and session routines with trading open, and
     // shows the stock.
     void start();

@@ -16,7 +16,7 @@ class daneScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class cashScript {
+class cashScript : public Wired {
 public:
     // Creates kasaT and kasaDT, loads "/cas.dat" (a missing file starts a new game's account) and
     // shows the balance without animation.
@@ -25,10 +25,10 @@ public:
     cashScript(const cashScript&) = delete;
     cashScript& operator=(const cashScript&) = delete;
 
-    zarzadFakturamiScript* FAK = nullptr;
-    upgradePanelScript* UPG = nullptr;
-    daneScript* DATA = nullptr;
-    companysScript* COMP = nullptr;
+    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<companysScript> COMP{this, "COMP"};
 
     SafeFloat kasa;
     bool odliczanieBankrut = false;

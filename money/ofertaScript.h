@@ -9,14 +9,14 @@ namespace fab {
 class daneScript;
 class zarzadFakturamiScript;
 
-class specialOfferScript {
+class specialOfferScript : public Wired {
 public:
     // The panel is "specialOfferScript" (hidden) with the texts ileSztT, rewT, normPrT, czasT
     // and karaT, which no offer fills yet.
     explicit specialOfferScript(Platform& p);
 
-    daneScript* DATA = nullptr;
-    zarzadFakturamiScript* FAK = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
 
     Element* panel = nullptr;
     Element *ileSztT = nullptr, *rewT = nullptr, *normPrT = nullptr, *czasT = nullptr, *karaT = nullptr;

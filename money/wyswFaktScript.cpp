@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "state/daneScript.h"
+#include "state/statsScript.h"
 
 namespace fab {
 
@@ -96,6 +97,15 @@ void wyswFaktScript::expose(Registry& r) {
     r.operation(c, "hide", this, &wyswFaktScript::hide);
     r.field(c, "total", [this] { return Value(total->text()); });
     r.field(c, "fakNr", [this] { return Value(fakNr->text()); });
+}
+
+
+void wyswFaktScript::bind(UiModel& ui) {
+    // Closing an invoice's detail resumes the game it paused.
+    ui.at("wyswFaktScript." + nazwa_ + ".wznowB").onClick = [this] {
+        hide();
+        STAT->odpauzuj();
+    };
 }
 
 }  // namespace fab

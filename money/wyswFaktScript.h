@@ -8,17 +8,20 @@
 
 namespace fab {
 
+class statsScript;
 class daneScript;
 class zarzadFakturamiScript;
 
-class wyswFaktScript {
+class wyswFaktScript : public Wired {
 public:
     // The panel is "wyswFaktScript.<nazwa>" (hidden until an invoice opens it), with the
     // children total, fakNr, poleFakt (the line rows) and wznowB (close and resume).
     wyswFaktScript(Platform& p, std::string nazwa);
 
-    zarzadFakturamiScript* FAK = nullptr;
-    daneScript* DATA = nullptr;
+    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
+    Ref<daneScript> DATA{this, "DATA"};
+    // The clock, resumed when the detail panel closes.
+    Ref<statsScript> STAT{this, "STAT"};
 
     Element* panel = nullptr;
     Element* total = nullptr;
@@ -34,6 +37,8 @@ public:
     void hide();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
 
 private:
     std::string nameOf(const std::string& field) const;

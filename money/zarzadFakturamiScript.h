@@ -22,7 +22,7 @@ class quartellyRepScript;
 class statsScript;
 class wyswFaktScript;
 
-class zarzadFakturamiScript {
+class zarzadFakturamiScript : public Wired {
 public:
     // Creates the invoice list container and its row template.
     explicit zarzadFakturamiScript(Platform& p);
@@ -30,14 +30,14 @@ public:
     zarzadFakturamiScript(const zarzadFakturamiScript&) = delete;
     zarzadFakturamiScript& operator=(const zarzadFakturamiScript&) = delete;
 
-    cashScript* kasaScr = nullptr;
-    daneScript* DATA = nullptr;
-    statsScript* STAT = nullptr;
-    companysScript* COMP = nullptr;
-    wyswFaktScript* WYSFAK = nullptr;
-    wyswFaktScript* WYSMARK = nullptr;
+    Ref<cashScript> kasaScr{this, "kasaScr"};
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<companysScript> COMP{this, "COMP"};
+    Ref<wyswFaktScript> WYSFAK{this, "WYSFAK"};
+    Ref<wyswFaktScript> WYSMARK{this, "WYSMARK"};
     // The quarterly report; showing it fills it and runs the quarter's demand step.
-    quartellyRepScript* WYSQUA = nullptr;
+    Ref<quartellyRepScript> WYSQUA{this, "WYSQUA"};
 
     // Open invoices, largest czas first after every step. Producers append complete records
     // here; the next step sorts, redraws and saves.

@@ -11,6 +11,7 @@
 #include "platform/Storage.h"
 #include "platform/Tween.h"
 #include "platform/Ui.h"
+#include "platform/Wiring.h"
 
 namespace fab {
 

@@ -35,6 +35,7 @@ public:
     Need need() const { return need_; }
     TypeKey type() const { return type_; }
     bool isSet() const { return target_ != nullptr; }
+    void* target() const { return target_; }
     // Set by the assembly with the component of this reference's type.
     void setTarget(void* target) { target_ = target; }
 
@@ -50,7 +51,7 @@ private:
     TypeKey type_;
 };
 
-// A pointer to another component. Reads like one: DATA->prodIlosc, if (UPG), UPG.get().
+// A pointer to another component, and read as one: DATA->prodIlosc, if (UPG), UPG.get().
 template <class T>
 class Ref final : public RefBase {
 public:
@@ -60,12 +61,17 @@ public:
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     operator T*() const { return get(); }  // NOLINT(google-explicit-constructor): reads as a pointer
-    explicit operator bool() const { return target_ != nullptr; }
     // Test rigs point a reference at a replacement part.
     Ref& operator=(T* target) {
         target_ = target;
         return *this;
     }
+    // Points at what other points at; the owner and name stay this reference's own.
+    Ref& operator=(const Ref& other) {  // NOLINT(bugprone-unhandled-self-assignment): a pointer copy
+        target_ = other.target_;
+        return *this;
+    }
+    Ref(const Ref&) = delete;
 };
 
 // Base of every component that holds references: it keeps the list of its Ref members.

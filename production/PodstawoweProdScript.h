@@ -10,12 +10,12 @@ namespace fab {
 class cashScript;
 class daneScript;
 
-class PodstawoweProdScript {
+class PodstawoweProdScript : public Wired {
 public:
     explicit PodstawoweProdScript(Platform& p);
 
-    cashScript* kasaScr = nullptr;
-    daneScript* DATA = nullptr;
+    Ref<cashScript> kasaScr{this, "kasaScr"};
+    Ref<daneScript> DATA{this, "DATA"};
 
     // Selected raw material 0-4; the market also writes its selected good (0-10) here.
     int wybranyProd = 0;

@@ -220,4 +220,13 @@ void upgradePanelScript::expose(Registry& r) {
     r.field(n, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
+
+void upgradePanelScript::bind(UiModel& ui) {
+    for (int k : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        ui.at("upgradePanelScript.upgrButt[" + std::to_string(k) + "]").onClick = [this, k] { upgrklik(k); };
+    for (int r = 0; r < 4; ++r)
+        ui.at("upgradePanelScript.upgrOptB[" + std::to_string(r) + "]").onClick = [this, r] { upgrOptions(r); };
+    ui.at("upgradePanelScript.buyPointsButt").onClick = [this] { buyPoints(); };
+}
+
 }  // namespace fab

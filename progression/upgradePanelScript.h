@@ -17,7 +17,7 @@ class daneScript;
 class pieceScript;
 class upgradeOptionsScript;
 
-class upgradePanelScript {
+class upgradePanelScript : public Wired {
 public:
     // Creates the panel's elements and reads "/upg.dat" (a missing file starts from level 0 and
     // 10 points), so the levels are there before any other component starts.
@@ -25,10 +25,10 @@ public:
     upgradePanelScript(const upgradePanelScript&) = delete;
     upgradePanelScript& operator=(const upgradePanelScript&) = delete;
 
-    daneScript* DATA = nullptr;
-    cashScript* KASA = nullptr;
-    pieceScript* PIECE = nullptr;
-    upgradeOptionsScript* UOPT = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<cashScript> KASA{this, "KASA"};
+    Ref<pieceScript> PIECE{this, "PIECE"};
+    Ref<upgradeOptionsScript> UOPT{this, "UOPT", Need::Absent};
 
     // Level of each upgrade 0-23; other components index it directly.
     std::vector<int> currUpgrLev = std::vector<int>(upgradeCount, 0);
@@ -74,6 +74,8 @@ public:
     void save();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
     // Shows the panel's texts once the game state is wired.
     void start();
 

@@ -16,7 +16,7 @@ class ekranyScript;
 class PodstawoweProdScript;
 class ProductionTiersScriptDwa;
 
-class daneScript {
+class daneScript : public Wired {
 public:
     static constexpr int ileTowPodst = 5;
     static constexpr int ilePiecow = 6;
@@ -28,9 +28,9 @@ public:
     daneScript(const daneScript&) = delete;
     daneScript& operator=(const daneScript&) = delete;
 
-    ekranyScript* ekrScr = nullptr;
-    ProductionTiersScriptDwa* PROD = nullptr;
-    PodstawoweProdScript* PODST = nullptr;
+    Ref<ekranyScript> ekrScr{this, "ekrScr"};
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
+    Ref<PodstawoweProdScript> PODST{this, "PODST"};
     // The product tier panel; revCheck rebuilds the tier list only while it is visible.
     Element* prodTierPan = nullptr;
 

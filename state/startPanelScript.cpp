@@ -40,4 +40,10 @@ void startPanelScript::expose(Registry& r) {
     r.operation(c, "contClick", this, &startPanelScript::contClick);
 }
 
+
+void startPanelScript::bind(UiModel& ui) {
+    ui.at("startPanelScript.newGameB").onClick = [this] { newGameClick(); };
+    ui.at("startPanelScript.contB").onClick = [this] { contClick(); };
+}
+
 }  // namespace fab

@@ -12,17 +12,17 @@ class statsScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class startPanelScript {
+class startPanelScript : public Wired {
 public:
     // Creates the two buttons newGameB and contB.
     explicit startPanelScript(Platform& p);
 
-    daneScript* DATA = nullptr;
-    cashScript* KASA = nullptr;
-    zarzadFakturamiScript* FAK = nullptr;
-    ekranyScript* EKR = nullptr;
-    upgradePanelScript* UPG = nullptr;
-    statsScript* STAT = nullptr;
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<cashScript> KASA{this, "KASA"};
+    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
+    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<statsScript> STAT{this, "STAT"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;
@@ -31,6 +31,8 @@ public:
     void contClick();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
 
 private:
     void zamknij();

@@ -195,4 +195,9 @@ void statsScript::expose(Registry& r) {
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
+
+void statsScript::bind(UiModel& ui) {
+    ui.at("statsScript.odpauzuj").onClick = [this] { odpauzuj(); };
+}
+
 }  // namespace fab

@@ -20,7 +20,7 @@ class pieceScript;
 class rewardScript;
 class zarzadFakturamiScript;
 
-class statsScript {
+class statsScript : public Wired {
 public:
     // Chooses the full-screen resolution from the display's aspect ratio.
     explicit statsScript(Platform& p);
@@ -28,14 +28,14 @@ public:
     statsScript(const statsScript&) = delete;
     statsScript& operator=(const statsScript&) = delete;
 
-    rewardScript* REW = nullptr;
-    daneScript* DATA = nullptr;
-    ekranyScript* EKR = nullptr;
-    zarzadFakturamiScript* ZARZ = nullptr;
-    mineScript* MINE = nullptr;
-    automatyzacjaScript* AUTO = nullptr;
-    pieceScript* PIEC = nullptr;
-    EnergyScript* ENER = nullptr;
+    Ref<rewardScript> REW{this, "REW", Need::Absent};
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<zarzadFakturamiScript> ZARZ{this, "ZARZ"};
+    Ref<mineScript> MINE{this, "MINE", Need::Absent};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO", Need::Absent};
+    Ref<pieceScript> PIEC{this, "PIEC"};
+    Ref<EnergyScript> ENER{this, "ENER"};
 
     int gameTime = 0;
     bool pause = false;
@@ -70,6 +70,8 @@ public:
     static std::optional<Resolution> rozdzielczosc(int wysokosc, float aspekt);
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
     // Loads "/st.dat", then starts the clock routine.
     void start();
 

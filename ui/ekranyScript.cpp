@@ -49,4 +49,9 @@ void ekranyScript::expose(Registry& r) {
     r.operation(c, "quartellySalesShow", this, &ekranyScript::quartellySalesShow);
 }
 
+
+void ekranyScript::bind(UiModel& ui) {
+    ui.at("ekranyScript.quartellySalesB").onClick = [this] { quartellySalesShow(); };
+}
+
 }  // namespace fab

@@ -10,7 +10,7 @@ namespace fab {
 class ProdQueScript;
 class quartellySalesrepScript;
 
-class ekranyScript {
+class ekranyScript : public Wired {
 public:
     static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
     static constexpr double czasKomunikatu = 2.0;
@@ -26,17 +26,19 @@ public:
     Element* brakujeT = nullptr;  // the banner; its child label "tekst" carries the message
     Element* gameTime = nullptr;
     // The quarterly sales report: its panel, which fills itself each time it is shown.
-    quartellySalesrepScript* quartellySalesPan = nullptr;
+    Ref<quartellySalesrepScript> quartellySalesPan{this, "quartellySalesPan"};
     // The control on the companies screen that opens it.
     Element* quartellySalesB = nullptr;
     // The production queue strip, shrunk whenever another screen covers the basic-production one.
-    ProdQueScript* PQS = nullptr;
+    Ref<ProdQueScript> PQS{this, "PQS", Need::Absent};
 
     void startPanShow();
     void quartellySalesShow();
     void noweProd();
 
     void expose(Registry& r);
+    // Binds the component's controls to its operations.
+    void bind(UiModel& ui);
 
 private:
     Platform& p_;

@@ -1,0 +1,45 @@
+// The registry of the game's components: one line each, in start-up order. The assembly creates
+// them in this order, fills every reference they declare, binds their controls, registers their
+// names and runs their start-up, all from this list. A line names the component's class, the
+// member that holds it, and any arguments its constructor takes after the platform.
+#pragma once
+
+#include "competition/companysScript.h"
+#include "competition/quartellyRepScript.h"
+#include "competition/quartellySalesrepScript.h"
+#include "facilities/EnergyScript.h"
+#include "facilities/pieceScript.h"
+#include "market/surowceMarketScript.h"
+#include "market/wykresTest.h"
+#include "money/cashScript.h"
+#include "money/ofertaScript.h"
+#include "money/wyswFaktScript.h"
+#include "money/zarzadFakturamiScript.h"
+#include "production/PodstawoweProdScript.h"
+#include "progression/upgradePanelScript.h"
+#include "state/daneScript.h"
+#include "state/startPanelScript.h"
+#include "state/statsScript.h"
+#include "ui/ekranyScript.h"
+
+// The game state reads its files first; the cash account, the upgrades and the plants follow, then
+// the clock, the energy meter, the market and the invoice manager start their routines.
+#define FAB_COMPONENTS(X)                          \
+    X(daneScript, dane)                            \
+    X(cashScript, kasa)                            \
+    X(upgradePanelScript, upg)                     \
+    X(pieceScript, piece)                          \
+    X(statsScript, stats)                          \
+    X(EnergyScript, energy)                        \
+    X(surowceMarketScript, market)                 \
+    X(zarzadFakturamiScript, zarzadFaktur)         \
+    X(startPanelScript, startPanel)                \
+    X(wyswFaktScript, wysFak, "WYSFAK")            \
+    X(wyswFaktScript, wysMark, "WYSMARK")          \
+    X(specialOfferScript, oferta)                  \
+    X(wykresTest, wykres)                          \
+    X(PodstawoweProdScript, podstawowe)            \
+    X(companysScript, companys)                    \
+    X(quartellyRepScript, quartRep)                \
+    X(quartellySalesrepScript, quartSalesRep)      \
+    X(ekranyScript, ekrany)
