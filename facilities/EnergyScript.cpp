@@ -4,6 +4,7 @@
 #include <string>
 
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
@@ -59,18 +60,24 @@ void EnergyScript::zuzycieUpdate() {
     wyswietlanieUpdate();
 }
 
+namespace {
+const nrbf::SavedFields<EnergyScript, energyData>& zapisywane() {
+    static const auto pola =
+        nrbf::SavedFields<EnergyScript, energyData>().field("zuzycie", &EnergyScript::zuzycie, &energyData::s_zuzycie);
+    return pola;
+}
+}  // namespace
+
 void EnergyScript::load() {
-    energyData wczytane;
-    if (plik_.load(wczytane) != nrbf::LoadStatus::Loaded) {
+    if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
         zeruj();
         return;
     }
-    dane = wczytane;
-    zuzycie = dane.s_zuzycie;
+    zapisywane().load(*this, dane);
 }
 
 void EnergyScript::save() {
-    dane.s_zuzycie = zuzycie;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -99,7 +106,7 @@ void EnergyScript::expose(Registry& r) {
     r.operation(n, "load", this, &EnergyScript::load);
     r.operation(n, "save", this, &EnergyScript::save);
     r.operation(n, "zeruj", this, &EnergyScript::zeruj);
-    r.field(n, "zuzycie", [this] { return Value(zuzycie); });
+    zapisywane().expose(r, n, *this);
     r.field(n, "current", [this] { return Value(current); });
     r.field(n, "bill", [this] { return Value(bill); });
     r.field(n, "cena", [this] { return Value(cena); });

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "market/wykresTest.h"
+#include "nrbf/SavedFields.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -254,18 +255,26 @@ void surowceMarketScript::zeruj() {
 
 namespace {
 
-std::vector<std::vector<float>> historieZRekordu(const OptVector<OptVector<float>>& s) {
-    std::vector<std::vector<float>> wynik;
-    if (s)
-        for (const auto& lista : *s) wynik.push_back(lista ? *lista : std::vector<float>{});
-    return wynik;
-}
-
-OptVector<OptVector<float>> historieDoRekordu(const std::vector<std::vector<float>>& h) {
-    std::vector<OptVector<float>> wynik;
-    wynik.reserve(h.size());
-    for (const auto& lista : h) wynik.emplace_back(lista);
-    return wynik;
+const nrbf::SavedFields<surowceMarketScript, daneKursy>& zapisywane() {
+    using S = surowceMarketScript;
+    using R = daneKursy;
+    // The current prices and trends are the game state's; the market keeps them in its file.
+    static const auto pola = nrbf::SavedFields<S, R>()
+                                 .field("ceny", &S::ceny, &R::s_ceny)
+                                 .field("ceny3", &S::ceny3, &R::s_ceny3)
+                                 .field("ceny7", &S::ceny7, &R::s_ceny7)
+                                 .field("kursOtw", &S::kursOtw, &R::s_kursOtw)
+                                 .custom(
+                                     nullptr, [](S& m, const R& r) { nrbf::fields::fromRecord(r.s_cenaAkt, m.DATA->towDrugCena); },
+                                     [](const S& m, R& r) { nrbf::fields::toRecord(m.DATA->towDrugCena, r.s_cenaAkt); }, nullptr)
+                                 .custom(
+                                     nullptr, [](S& m, const R& r) { nrbf::fields::fromRecord(r.s_trend, m.DATA->towDrugCenaTrend); },
+                                     [](const S& m, R& r) { nrbf::fields::toRecord(m.DATA->towDrugCenaTrend, r.s_trend); }, nullptr)
+                                 .field("czasSesji", &S::czasSesji, &R::s_czasSesji)
+                                 .field("listaSprzedanychT", &S::listaSprzedanychT, &R::s_listaSprzedanychT)
+                                 .field("wartoscNaPodsum", &S::wartoscNaPodsum, &R::s_wartoscNaPodsum)
+                                 .field("faktOtwarta", &S::faktOtwarta, &R::s_faktOtwarta);
+    return pola;
 }
 
 bool starczy(const OptVector<float>& v) { return v && v->size() >= surowceMarketScript::ileTow; }
@@ -291,31 +300,13 @@ void surowceMarketScript::load() {
         zeruj();
         return;
     }
-    ceny = historieZRekordu(wczytane.s_ceny);
-    ceny3 = historieZRekordu(wczytane.s_ceny3);
-    ceny7 = historieZRekordu(wczytane.s_ceny7);
-    kursOtw = *wczytane.s_kursOtw;
-    DATA->towDrugCena = *wczytane.s_cenaAkt;
-    DATA->towDrugCenaTrend = *wczytane.s_trend;
-    czasSesji = wczytane.s_czasSesji;
-    listaSprzedanychT.clear();
-    if (wczytane.s_listaSprzedanychT)
-        for (const auto& linia : *wczytane.s_listaSprzedanychT) listaSprzedanychT.push_back(linia.value_or(""));
-    wartoscNaPodsum = wczytane.s_wartoscNaPodsum;
-    faktOtwarta = wczytane.s_faktOtwarta;
+    zapisywane().load(*this, wczytane);
 }
 
+void surowceMarketScript::zapisywaneExpose(Registry& r, const std::string& c) { zapisywane().expose(r, c, *this); }
+
 void surowceMarketScript::save() {
-    dane_.s_ceny = historieDoRekordu(ceny);
-    dane_.s_ceny3 = historieDoRekordu(ceny3);
-    dane_.s_ceny7 = historieDoRekordu(ceny7);
-    dane_.s_kursOtw = kursOtw;
-    dane_.s_cenaAkt = DATA->towDrugCena;
-    dane_.s_trend = DATA->towDrugCenaTrend;
-    dane_.s_czasSesji = czasSesji;
-    dane_.s_listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
-    dane_.s_wartoscNaPodsum = wartoscNaPodsum;
-    dane_.s_faktOtwarta = faktOtwarta;
+    zapisywane().save(*this, dane_);
     plik_.save(dane_);
 }
 

@@ -136,6 +136,8 @@ public:
     void start();
 
 private:
+    // Registers the saved fields, as the save record pairs them.
+    void zapisywaneExpose(Registry& r, const std::string& c);
     const std::vector<float>& historia(int ktory, int tr) const;
     void dopisz(std::vector<float>& lista, float cena);
     void ustawSesje(bool otwarta);

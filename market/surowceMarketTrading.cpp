@@ -222,12 +222,6 @@ Value obrazki(const std::vector<Element*>& el) {
     return Value(std::move(a));
 }
 
-Value historie(const std::vector<std::vector<float>>& h) {
-    Array a;
-    for (const auto& lista : h) a.push_back(Value::list(lista));
-    return Value(std::move(a));
-}
-
 Value punkty(const std::vector<Vec2>& tab) {
     Array a;
     for (Vec2 v : tab) a.emplace_back(Array{Value(v.x), Value(v.y)});
@@ -293,21 +287,14 @@ void surowceMarketScript::expose(Registry& r) {
 
     r.field(c, "trendVal", [this] { return Value::list(trendVal); });
     r.field(c, "doKiedyWTrendzie", [this] { return Value::list(doKiedyWTrendzie); });
-    r.field(c, "kursOtw", [this] { return Value::list(kursOtw); });
-    r.field(c, "ceny", [this] { return historie(ceny); });
-    r.field(c, "ceny3", [this] { return historie(ceny3); });
-    r.field(c, "ceny7", [this] { return historie(ceny7); });
     r.field(c, "czas", [this] { return Value(czas); });
-    r.field(c, "czasSesji", [this] { return Value(czasSesji); });
     r.field(c, "czasSesjiMax", [] { return Value(czasSesjiMax); });
     r.field(c, "czasRozliczaniaSesji", [] { return Value(czasRozliczaniaSesji); });
     r.field(c, "czasPrzerwySesja", [] { return Value(czasPrzerwySesja); });
     r.field(c, "czySesja", [this] { return Value(czySesja); });
     r.field(c, "trybWykresu", [this] { return Value(trybWykresu); });
     r.field(c, "ktoryProdAct", [this] { return Value(ktoryProdAct); });
-    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
-    r.field(c, "wartoscNaPodsum", [this] { return Value(wartoscNaPodsum); });
-    r.field(c, "faktOtwarta", [this] { return Value(faktOtwarta); });
+    zapisywaneExpose(r, c);
     r.field(c, "zmianaProd", [this] { return Value(zmianaProd); });
 
     r.field(c, "nazwaT", [this] { return teksty(nazwaT); });

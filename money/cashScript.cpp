@@ -8,6 +8,7 @@
 #include "money/Konwerter.h"
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
 
 namespace fab {
@@ -148,32 +149,32 @@ void cashScript::zeruj() {
     save();
 }
 
+namespace {
+const nrbf::SavedFields<cashScript, daneCash>& zapisywane() {
+    static const auto pola = nrbf::SavedFields<cashScript, daneCash>()
+                                 .field("kasa", &cashScript::kasa, &daneCash::s_kasa)
+                                 .field("cRawB", &cashScript::cRawB, &daneCash::s_cRawB)
+                                 .field("cRawP", &cashScript::cRawP, &daneCash::s_cRawP)
+                                 .field("cUnl", &cashScript::cUnl, &daneCash::s_cUnl)
+                                 .field("cRawM", &cashScript::cRawM, &daneCash::s_cRawM)
+                                 .field("cTot", &cashScript::cTot, &daneCash::s_cTot)
+                                 .field("iRawS", &cashScript::iRawS, &daneCash::s_iRawS)
+                                 .field("iProd", &cashScript::iProd, &daneCash::s_iProd)
+                                 .field("iTot", &cashScript::iTot, &daneCash::s_iTot);
+    return pola;
+}
+}  // namespace
+
 void cashScript::load() {
     if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
         zeruj();
         return;
     }
-    kasa = dane.s_kasa;
-    cRawB = dane.s_cRawB;
-    cRawP = dane.s_cRawP;
-    cUnl = dane.s_cUnl;
-    cRawM = dane.s_cRawM;
-    cTot = dane.s_cTot;
-    iRawS = dane.s_iRawS;
-    iProd = dane.s_iProd;
-    iTot = dane.s_iTot;
+    zapisywane().load(*this, dane);
 }
 
 void cashScript::save() {
-    dane.s_kasa = kasa.get();
-    dane.s_cRawB = cRawB;
-    dane.s_cRawP = cRawP;
-    dane.s_cUnl = cUnl;
-    dane.s_cRawM = cRawM;
-    dane.s_cTot = cTot;
-    dane.s_iRawS = iRawS;
-    dane.s_iProd = iProd;
-    dane.s_iTot = iTot;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -199,18 +200,10 @@ void cashScript::expose(Registry& r) {
         return Value(Konwerter::kasaDecode(detail::fromValue<std::string>(a[0])));
     });
 
-    r.field(c, "kasa", [this] { return Value(kasa.get()); });
+    zapisywane().expose(r, c, *this);
     r.field(c, "CashCountN", [this] { return Value(CashCountN()); });
     r.field(c, "odliczanieBankrut", [this] { return Value(odliczanieBankrut); });
-    r.field(c, "cRawB", [this] { return Value(cRawB); });
-    r.field(c, "cRawP", [this] { return Value(cRawP); });
-    r.field(c, "cUnl", [this] { return Value(cUnl); });
-    r.field(c, "cRawM", [this] { return Value(cRawM); });
     r.field(c, "cUprg", [this] { return Value(cUprg); });
-    r.field(c, "cTot", [this] { return Value(cTot); });
-    r.field(c, "iRawS", [this] { return Value(iRawS); });
-    r.field(c, "iProd", [this] { return Value(iProd); });
-    r.field(c, "iTot", [this] { return Value(iTot); });
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
     r.field(c, "kasaT", [this] { return Value(kasaT->text()); });
     r.field(c, "kasaDT", [this] { return Value(kasaDT->text()); });

@@ -8,6 +8,7 @@
 #include "money/fakKlikScript.h"
 #include "money/wyswFaktScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -145,19 +146,26 @@ void zarzadFakturamiScript::zeruj() {
     save();
 }
 
+namespace {
+const nrbf::SavedFields<zarzadFakturamiScript, daneFak>& zapisywane() {
+    using Z = zarzadFakturamiScript;
+    static const auto pola = nrbf::SavedFields<Z, daneFak>()
+                                 .field("nastepnyNR", &Z::nastepnyNR, &daneFak::s_nastepnyNR)
+                                 .field("fak", &Z::fak, &daneFak::s_fak);  // a list stored as null holds none
+    return pola;
+}
+}  // namespace
+
 void zarzadFakturamiScript::load() {
     if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
         zeruj();
         return;
     }
-    nastepnyNR = dane.s_nastepnyNR;
-    // A list stored as null holds no invoices.
-    fak = dane.s_fak ? *dane.s_fak : std::vector<faktura>{};
+    zapisywane().load(*this, dane);
 }
 
 void zarzadFakturamiScript::save() {
-    dane.s_nastepnyNR = nastepnyNR;
-    dane.s_fak = fak;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -185,12 +193,7 @@ void zarzadFakturamiScript::expose(Registry& r) {
         klik_[static_cast<std::size_t>(i)]->klik();
         return Value();
     });
-    r.field(c, "fak", [this] {
-        Array a;
-        for (const auto& f : fak) a.push_back(nrbf::membersValue(f));
-        return Value(std::move(a));
-    });
-    r.field(c, "nastepnyNR", [this] { return Value(nastepnyNR); });
+    zapisywane().expose(r, c, *this);
     r.field(c, "odliczanieBankrut", [this] { return Value(odliczanieBankrut); });
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }

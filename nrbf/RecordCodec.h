@@ -16,12 +16,11 @@
 
 namespace fab::nrbf {
 
+#define FAB_IS_RECORD(record) || std::same_as<R, record>
+// One of the records of FAB_FOR_EACH_SAVE_RECORD.
 template <class R>
-concept SaveRecord =
-    std::same_as<R, daneGry> || std::same_as<R, danePodstProd> || std::same_as<R, danePiece> ||
-    std::same_as<R, daneCash> || std::same_as<R, daneUpg> || std::same_as<R, daneUpgOpt> ||
-    std::same_as<R, faktura> || std::same_as<R, daneFak> || std::same_as<R, daneKursy> ||
-    std::same_as<R, energyData> || std::same_as<R, statsData> || std::same_as<R, companyData>;
+concept SaveRecord = false FAB_FOR_EACH_SAVE_RECORD(FAB_IS_RECORD);
+#undef FAB_IS_RECORD
 
 // The record's class name as written in the files ("daneCash").
 template <SaveRecord R>
@@ -66,8 +65,13 @@ template <SaveRecord R>
 Result<R> fromValue(const Value& dump);
 
 // Any one record, for tools that handle files whose class they learn from the data.
-using AnyRecord = std::variant<daneGry, danePodstProd, danePiece, daneCash, daneUpg, daneUpgOpt,
-                               faktura, daneFak, daneKursy, energyData, statsData, companyData>;
+namespace detail {
+#define FAB_RECORD_TYPE(record) , record
+template <class Ignored, class... R>
+using VariantOfRest = std::variant<R...>;
+}  // namespace detail
+using AnyRecord = detail::VariantOfRest<void FAB_FOR_EACH_SAVE_RECORD(FAB_RECORD_TYPE)>;
+#undef FAB_RECORD_TYPE
 
 // The record named by the dump's "class".
 Result<AnyRecord> anyFromValue(const Value& dump);

@@ -7,6 +7,7 @@
 #include "facilities/pieceScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -158,30 +159,35 @@ void upgradePanelScript::zeruj() {
     save();
 }
 
+namespace {
+const nrbf::SavedFields<upgradePanelScript, daneUpg>& zapisywane() {
+    using U = upgradePanelScript;
+    static const auto pola =
+        nrbf::SavedFields<U, daneUpg>()
+            .array("currUpgrLev", &U::currUpgrLev, &daneUpg::s_currUpgrLev, upgradeCount, 0)
+            .field("upgrPoints", &U::upgrPoints, &daneUpg::s_upgrPoints);
+    return pola;
+}
+}  // namespace
+
 void upgradePanelScript::load() {
-    daneUpg wczytane;
-    if (plik_.load(wczytane) != nrbf::LoadStatus::Loaded) {
+    if (plik_.load(dane) != nrbf::LoadStatus::Loaded) {
         zeruj();
         return;
     }
-    std::vector<int> poziomy;
-    if (wczytane.s_currUpgrLev) poziomy.assign(wczytane.s_currUpgrLev->begin(), wczytane.s_currUpgrLev->end());
+    zapisywane().load(*this, dane);
     // Every reader indexes all 24 upgrades and the tables by the level: a record written
-    // elsewhere with fewer entries or levels outside the tables must not reach them.
-    poziomy.resize(upgradeCount, 0);
+    // elsewhere with more entries or levels outside the tables must not reach them.
+    currUpgrLev.resize(upgradeCount);
     for (int k = 0; k < upgradeCount; ++k) {
-        auto& l = poziomy[static_cast<std::size_t>(k)];
+        auto& l = currUpgrLev[static_cast<std::size_t>(k)];
         l = std::clamp(l, 0, topLevel(k));
     }
-    currUpgrLev = std::move(poziomy);
-    upgrPoints = wczytane.s_upgrPoints;
-    dane = std::move(wczytane);
     odsw();
 }
 
 void upgradePanelScript::save() {
-    dane.s_currUpgrLev.emplace(currUpgrLev.begin(), currUpgrLev.end());
-    dane.s_upgrPoints = upgrPoints.get();
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -198,8 +204,7 @@ void upgradePanelScript::expose(Registry& r) {
     r.operation(n, "zeruj", this, &upgradePanelScript::zeruj);
     r.operation(n, "load", this, &upgradePanelScript::load);
     r.operation(n, "save", this, &upgradePanelScript::save);
-    r.field(n, "currUpgrLev", [this] { return Value::list(currUpgrLev); });
-    r.field(n, "upgrPoints", [this] { return Value(upgrPoints.get()); });
+    zapisywane().expose(r, n, *this);
     r.field(n, "PointsCountN", [this] { return Value(PointsCountN()); });
     r.field(n, "upgOptions", [this] { return Value(upgOptions->visible()); });
     const auto teksty = [&](const char* name, const auto& elements) {

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
+#include "state/Codes.h"
 #include "ui/ekranyScript.h"
 
 // The tier screen is built alongside this component; the reveal check refreshes it once it exists.
@@ -21,29 +23,9 @@ constexpr int ileWierszyKopalni = 20;
 constexpr int cenaDomyslna = 10;
 constexpr int popytDomyslny = 6;
 constexpr float szybkoscPieca = 10;
-const char* const brakPieca = "n/a";
 
 // Hundredths as the nearest float, as the literal 0.91f would be.
 float setne(int n) { return static_cast<float>(n / 100.0); }
-
-// A loaded array installed as the live one; a shorter or missing one is completed with the
-// new-game value, so no index within the catalogue ever falls outside it.
-template <class T, class U>
-std::vector<T> zainstaluj(const OptVector<U>& zapis, std::size_t dlugosc, T domyslna) {
-    std::vector<T> v;
-    if (zapis) v.assign(zapis->begin(), zapis->end());
-    if (v.size() < dlugosc) v.resize(dlugosc, domyslna);
-    return v;
-}
-
-std::vector<std::string> zainstalujNapisy(const OptVector<OptString>& zapis, std::size_t dlugosc,
-                                          const std::string& domyslna) {
-    std::vector<std::string> v;
-    if (zapis)
-        for (const auto& s : *zapis) v.push_back(s.value_or(std::string()));
-    if (v.size() < dlugosc) v.resize(dlugosc, domyslna);
-    return v;
-}
 
 template <class T>
 Value wiersze(const std::vector<std::vector<T>>& tabela) {
@@ -187,13 +169,13 @@ daneScript::daneScript(Platform& p)
     prodCenaCurrent.assign(n, 0.0f);
     prodCzasSellCurrent.assign(n, 0.0f);
 
-    towPodstIle.assign(6, 0);
+    towPodstIle.assign(sizes::rawStock, 0);
     nalicz.assign(16, 0);
     postep.assign(16, 0.0f);
     towDrugIle.assign(16, 0);
     towDrugUsrCena.assign(16, 0.0f);
 
-    pieceStatus.assign(ilePiecow, brakPieca);
+    pieceStatus.assign(ilePiecow, std::string(plant::none));
     pieceProgres.assign(ilePiecow, 0.0f);
     pieceProd.assign(ilePiecow, 0);
     pieceSrCenaRaw.assign(ilePiecow, 0.0f);
@@ -271,7 +253,7 @@ void daneScript::zerujPods() {
 }
 
 void daneScript::zerujPiece() {
-    pieceStatus.assign(ilePiecow, brakPieca);
+    pieceStatus.assign(ilePiecow, std::string(plant::none));
     pieceProgres.assign(ilePiecow, 0.0f);
     pieceProd.assign(ilePiecow, 0);
     pieceSrCenaRaw.assign(ilePiecow, 0.0f);
@@ -279,34 +261,61 @@ void daneScript::zerujPiece() {
     savePiece();
 }
 
+namespace {
+const nrbf::SavedFields<daneScript, daneGry>& produkty() {
+    using D = daneScript;
+    using R = daneGry;
+    constexpr auto n = static_cast<std::size_t>(sizes::catalogue);
+    static const auto pola = nrbf::SavedFields<D, R>()
+                                 .array("prodGotoweSzt", &D::prodGotoweSzt, &R::s_prodGotoweSzt, n, 0)
+                                 .array("prodBuildStepsCompl", &D::prodBuildStepsCompl, &R::s_prodBuildStepsCompl, n, 0)
+                                 .array("prodBuildActualCost", &D::prodBuildActualCost, &R::s_prodBuildActualCost, n, 0)
+                                 .array("towGotowyUsrCena", &D::towGotowyUsrCena, &R::s_towGotowyUsrCena, n, 0)
+                                 .array("prodCenaValue", &D::prodCenaValue, &R::s_prodCenaValue, n, cenaDomyslna)
+                                 .array("prodDemand", &D::prodDemand, &R::s_prodDemand, n, popytDomyslny)
+                                 .array("prodUnlocked", &D::prodUnlocked, &R::s_prodUnlocked, n, false)
+                                 .array("prodRevealed", &D::prodRevealed, &R::s_prodRevealed, n, false)
+                                 .array("prodFirst", &D::prodFirst, &R::s_prodFirst, n, false);
+    return pola;
+}
+
+const nrbf::SavedFields<daneScript, danePodstProd>& podstawowe() {
+    using D = daneScript;
+    using R = danePodstProd;
+    static const auto pola = nrbf::SavedFields<D, R>()
+                                 .array("towPodstIle", &D::towPodstIle, &R::s_towPodstIle, sizes::rawStock, 0)
+                                 .array("nalicz", &D::nalicz, &R::s_nalicz, sizes::materials, 0)
+                                 .array("postep", &D::postep, &R::s_postep, sizes::materials, 0)
+                                 .array("towDrugIle", &D::towDrugIle, &R::s_towDrugIle, sizes::materials, 0)
+                                 .array("towDrugUsrCena", &D::towDrugUsrCena, &R::s_towDrugUsrCena, sizes::materials, 0);
+    return pola;
+}
+
+const nrbf::SavedFields<daneScript, danePiece>& piece() {
+    using D = daneScript;
+    using R = danePiece;
+    constexpr auto n = static_cast<std::size_t>(sizes::plants);
+    static const auto pola = nrbf::SavedFields<D, R>()
+                                 .array("pieceStatus", &D::pieceStatus, &R::s_pieceStatus, n, std::string(plant::none))
+                                 .array("pieceProgres", &D::pieceProgres, &R::s_pieceProgres, n, 0)
+                                 .array("pieceProd", &D::pieceProd, &R::s_pieceProd, n, 0)
+                                 .array("pieceSrCenaRaw", &D::pieceSrCenaRaw, &R::s_pieceSrCenaRaw, n, 0)
+                                 .array("pieceSpeed", &D::pieceSpeed, &R::s_pieceSpeed, n, szybkoscPieca);
+    return pola;
+}
+}  // namespace
+
 void daneScript::load() {
     daneGry r;
     if (plik_.load(r) != nrbf::LoadStatus::Loaded) {
         zeruj();
         return;
     }
-    const auto n = static_cast<std::size_t>(ileProdWGrze);
-    prodGotoweSzt = zainstaluj(r.s_prodGotoweSzt, n, 0);
-    prodBuildStepsCompl = zainstaluj(r.s_prodBuildStepsCompl, n, 0);
-    prodBuildActualCost = zainstaluj(r.s_prodBuildActualCost, n, 0.0f);
-    towGotowyUsrCena = zainstaluj(r.s_towGotowyUsrCena, n, 0.0f);
-    prodCenaValue = zainstaluj(r.s_prodCenaValue, n, cenaDomyslna);
-    prodDemand = zainstaluj(r.s_prodDemand, n, popytDomyslny);
-    prodUnlocked = zainstaluj(r.s_prodUnlocked, n, false);
-    prodRevealed = zainstaluj(r.s_prodRevealed, n, false);
-    prodFirst = zainstaluj(r.s_prodFirst, n, false);
+    produkty().load(*this, r);
 }
 
 void daneScript::save() {
-    dane.s_prodGotoweSzt = prodGotoweSzt;
-    dane.s_prodBuildStepsCompl = prodBuildStepsCompl;
-    dane.s_prodBuildActualCost = prodBuildActualCost;
-    dane.s_towGotowyUsrCena = towGotowyUsrCena;
-    dane.s_prodCenaValue = prodCenaValue;
-    dane.s_prodDemand = prodDemand;
-    dane.s_prodUnlocked = prodUnlocked;
-    dane.s_prodRevealed = prodRevealed;
-    dane.s_prodFirst = prodFirst;
+    produkty().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -316,19 +325,11 @@ void daneScript::loadPods() {
         zerujPods();
         return;
     }
-    towPodstIle = zainstaluj(r.s_towPodstIle, 6, 0);
-    nalicz = zainstaluj(r.s_nalicz, 16, 0);
-    postep = zainstaluj(r.s_postep, 16, 0.0f);
-    towDrugIle = zainstaluj(r.s_towDrugIle, 16, 0);
-    towDrugUsrCena = zainstaluj(r.s_towDrugUsrCena, 16, 0.0f);
+    podstawowe().load(*this, r);
 }
 
 void daneScript::savePods() {
-    danePod.s_towPodstIle = towPodstIle;
-    danePod.s_nalicz = nalicz;
-    danePod.s_postep = postep;
-    danePod.s_towDrugIle = towDrugIle;
-    danePod.s_towDrugUsrCena = towDrugUsrCena;
+    podstawowe().save(*this, danePod);
     plikPods_.save(danePod);
 }
 
@@ -338,19 +339,11 @@ void daneScript::loadPiece() {
         zerujPiece();
         return;
     }
-    pieceStatus = zainstalujNapisy(r.s_pieceStatus, ilePiecow, brakPieca);
-    pieceProgres = zainstaluj(r.s_pieceProgres, ilePiecow, 0.0f);
-    pieceProd = zainstaluj(r.s_pieceProd, ilePiecow, 0);
-    pieceSrCenaRaw = zainstaluj(r.s_pieceSrCenaRaw, ilePiecow, 0.0f);
-    pieceSpeed = zainstaluj(r.s_pieceSpeed, ilePiecow, szybkoscPieca);
+    piece().load(*this, r);
 }
 
 void daneScript::savePiece() {
-    daneP.s_pieceStatus = std::vector<OptString>(pieceStatus.begin(), pieceStatus.end());
-    daneP.s_pieceProgres = pieceProgres;
-    daneP.s_pieceProd = pieceProd;
-    daneP.s_pieceSrCenaRaw = pieceSrCenaRaw;
-    daneP.s_pieceSpeed = pieceSpeed;
+    piece().save(*this, daneP);
     plikPiece_.save(daneP);
 }
 
@@ -416,28 +409,12 @@ void daneScript::expose(Registry& r) {
         return Value(std::move(a));
     });
     lista("prodImg", prodImg);
-    lista("prodGotoweSzt", prodGotoweSzt);
-    lista("prodBuildStepsCompl", prodBuildStepsCompl);
-    lista("prodBuildActualCost", prodBuildActualCost);
-    lista("towGotowyUsrCena", towGotowyUsrCena);
-    lista("prodCenaValue", prodCenaValue);
-    lista("prodDemand", prodDemand);
-    lista("prodUnlocked", prodUnlocked);
-    lista("prodRevealed", prodRevealed);
-    lista("prodFirst", prodFirst);
+    produkty().expose(r, c, *this);
     lista("prodCenaCurrent", prodCenaCurrent);
     lista("prodCzasSellCurrent", prodCzasSellCurrent);
     lista("profitProd", profitProd);
-    lista("towPodstIle", towPodstIle);
-    lista("nalicz", nalicz);
-    lista("postep", postep);
-    lista("towDrugIle", towDrugIle);
-    lista("towDrugUsrCena", towDrugUsrCena);
-    lista("pieceStatus", pieceStatus);
-    lista("pieceProgres", pieceProgres);
-    lista("pieceProd", pieceProd);
-    lista("pieceSrCenaRaw", pieceSrCenaRaw);
-    lista("pieceSpeed", pieceSpeed);
+    podstawowe().expose(r, c, *this);
+    piece().expose(r, c, *this);
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
     r.field(c, "danePod", [this] { return nrbf::membersValue(danePod); });
     r.field(c, "daneP", [this] { return nrbf::membersValue(daneP); });

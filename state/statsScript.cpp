@@ -7,6 +7,8 @@
 #include "facilities/pieceScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 #include "ui/ekranyScript.h"
 
@@ -28,8 +30,6 @@ namespace fab {
 
 namespace {
 
-constexpr int ileKatalogu = 105;
-constexpr int ileTowPodst = 5;
 constexpr float okresEnergiiDomyslny = 100;
 
 template <class T>
@@ -40,8 +40,8 @@ bool wZakresie(const std::vector<T>& v, int i) {
 }  // namespace
 
 statsScript::statsScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/st.dat") {
-    ileProdBuild.assign(ileKatalogu, 0);
-    ileRawKupioneSz.assign(ileTowPodst, 0);
+    ileProdBuild.assign(sizes::catalogue, 0);
+    ileRawKupioneSz.assign(sizes::rawMaterials, 0);
     odpauzujB = &p.ui.add("statsScript.odpauzuj", ElementKind::Button);
     odpauzujB->setVisible(false);
     if (auto r = rozdzielczosc(p.screen.height(), p.screen.aspect())) p.screen.request(*r);
@@ -143,11 +143,25 @@ void statsScript::rawAdd(int ktory) {
 
 void statsScript::zeruj() {
     gameTime = 0;
-    ileProdBuild = std::vector<int>(DATA ? static_cast<std::size_t>(DATA->ileProdWGrze) : ileKatalogu, 0);
+    ileProdBuild = std::vector<int>(DATA ? static_cast<std::size_t>(DATA->ileProdWGrze) : sizes::catalogue, 0);
     ileRawKupione = 0;
-    ileRawKupioneSz = std::vector<int>(ileTowPodst, 0);
+    ileRawKupioneSz = std::vector<int>(sizes::rawMaterials, 0);
     save();
 }
+
+namespace {
+const nrbf::SavedFields<statsScript, statsData>& zapisywane() {
+    using S = statsScript;
+    using R = statsData;
+    static const auto pola = nrbf::SavedFields<S, R>()
+                                 .field("gameTime", &S::gameTime, &R::s_gameTime)
+                                 .array("ileProdBuild", &S::ileProdBuild, &R::s_ileProdBuild, sizes::catalogue, 0)
+                                 .constant(&R::s_ileTierBuild, OptVector<std::int32_t>())
+                                 .field("ileRawKupione", &S::ileRawKupione, &R::s_ileRawKupione)
+                                 .array("ileRawKupioneSz", &S::ileRawKupioneSz, &R::s_ileRawKupioneSz, sizes::rawMaterials, 0);
+    return pola;
+}
+}  // namespace
 
 void statsScript::load() {
     statsData r;
@@ -155,21 +169,11 @@ void statsScript::load() {
         zeruj();
         return;
     }
-    gameTime = r.s_gameTime;
-    ileProdBuild = r.s_ileProdBuild ? *r.s_ileProdBuild : std::vector<int>();
-    ileRawKupione = r.s_ileRawKupione;
-    ileRawKupioneSz = r.s_ileRawKupioneSz ? *r.s_ileRawKupioneSz : std::vector<int>();
-    // A shorter stored array is completed with zeros, so every catalogue entry has its counter.
-    if (ileProdBuild.size() < static_cast<std::size_t>(ileKatalogu)) ileProdBuild.resize(ileKatalogu, 0);
-    if (ileRawKupioneSz.size() < static_cast<std::size_t>(ileTowPodst)) ileRawKupioneSz.resize(ileTowPodst, 0);
+    zapisywane().load(*this, r);
 }
 
 void statsScript::save() {
-    dane.s_gameTime = gameTime;
-    dane.s_ileProdBuild = ileProdBuild;
-    dane.s_ileTierBuild = std::nullopt;
-    dane.s_ileRawKupione = ileRawKupione;
-    dane.s_ileRawKupioneSz = ileRawKupioneSz;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -187,11 +191,8 @@ void statsScript::expose(Registry& r) {
     r.operation(c, "zeruj", this, &statsScript::zeruj);
     r.operation(c, "load", this, &statsScript::load);
     r.operation(c, "save", this, &statsScript::save);
-    r.field(c, "gameTime", [this] { return Value(gameTime); });
     r.field(c, "pause", [this] { return Value(pause); });
-    r.field(c, "ileProdBuild", [this] { return Value::list(ileProdBuild); });
-    r.field(c, "ileRawKupioneSz", [this] { return Value::list(ileRawKupioneSz); });
-    r.field(c, "ileRawKupione", [this] { return Value(ileRawKupione); });
+    zapisywane().expose(r, c, *this);
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
