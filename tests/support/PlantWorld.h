@@ -1,36 +1,21 @@
-// The plants, the energy meter and the upgrade panel with the game state and the cash account
-// they work with, over a storage of the test's choosing, without the rest of the game.
+// The assembled game, seen from the plants: the plants, the energy meter, the upgrade panel, the
+// game state and the cash account by their rig names, over a data directory of the test's choosing.
 #pragma once
 
 #include <memory>
 
-#include "facilities/EnergyScript.h"
-#include "facilities/pieceScript.h"
-#include "money/cashScript.h"
-#include "platform/Platform.h"
-#include "support/PlatformRig.h"
-#include "progression/upgradePanelScript.h"
-#include "state/daneScript.h"
+#include "support/GameFixture.h"
 
 namespace fab::test {
 
-struct PlantWorld : PlatformRig {
-    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>()) : PlatformRig(std::move(s)) {
-        cash.UPG = &upg;
-        cash.DATA = &dane;
-        upg.DATA = &dane;
-        upg.KASA = &cash;
-        upg.PIECE = &piece;
-        energy.DATA = &dane;
-        energy.UPGR = &upg;
-        piece.DATA = &dane;
-        piece.UPG = &upg;
-        piece.ENER = &energy;
-        dane.start();
-        upg.start();
-        energy.start();
-        piece.start();
-    }
+struct PlantWorld {
+    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>())
+        : game(testOptions(std::move(s), 7)) {}
+    PlantWorld(const PlantWorld&) = delete;
+    PlantWorld& operator=(const PlantWorld&) = delete;
+
+    // Advances in frames of 1/fps s.
+    void run(double seconds, int fps = 60) { test::run(game, seconds, fps); }
     // Makes plant i available (its first power level) and sets its levels.
     void plant(int i, int power, int efficiency = 0) {
         if (dane.pieceStatus[static_cast<std::size_t>(i)] == "n/a") upg.upgrklik(7 + 2 * i);
@@ -38,11 +23,14 @@ struct PlantWorld : PlatformRig {
         upg.currUpgrLev[static_cast<std::size_t>(8 + 2 * i)] = efficiency;
     }
 
-    daneScript dane{p};
-    cashScript cash{p};
-    pieceScript piece{p};
-    EnergyScript energy{p};
-    upgradePanelScript upg{p};
+    Game game;
+    Components& c = game.components();
+    UiModel& ui = game.ui();
+    daneScript& dane = c.dane;
+    cashScript& cash = c.kasa;
+    pieceScript& piece = c.piece;
+    EnergyScript& energy = c.energy;
+    upgradePanelScript& upg = c.upg;
 };
 
 }  // namespace fab::test
