@@ -9,22 +9,18 @@
 #include "competition/companysScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-#include "support/PlatformRig.h"
+#include "support/GameRig.h"
 
 namespace fab {
 namespace {
 
-using test::PlatformRig;
+using test::GameRig;
 
 struct Market {
-    explicit Market(PlatformRig& rig) : dane(rig.p), stat(rig.p), comp(rig.p) {
-        dane.start();
-        comp.DATA = &dane;
-        comp.STAT = &stat;
-    }
-    daneScript dane;
-    statsScript stat;
-    companysScript comp;
+    explicit Market(GameRig& rig) : dane(rig.c.dane), stat(rig.c.stats), comp(rig.c.companys) {}
+    daneScript& dane;
+    statsScript& stat;
+    companysScript& comp;
 };
 
 // The draw b of every demand line the log holds for product name.
@@ -48,7 +44,7 @@ void onlyFirstTier(daneScript& dane, std::initializer_list<int> keep) {
 }
 
 TEST(companysScript, StartsWithZeroCountsSkillsFromZeroToNineAndRivalNames) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     const auto& c = m.comp;
     ASSERT_EQ(c.companySkill.size(), 10u);
@@ -70,7 +66,7 @@ TEST(companysScript, StartsWithZeroCountsSkillsFromZeroToNineAndRivalNames) {
 }
 
 TEST(companysScript, EachProductLineIsOneUnitOfThePlayer) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     m.comp.companysProdSoldAdd({"16;29.16", "16;29.16", "104;7728.44", "17"});
     // Lines that name no catalogue entry are not counted anywhere.
@@ -89,7 +85,7 @@ TEST(companysScript, DemandDrawRangeFollowsTheQuarterSales) {
     const std::pair<int, int> cases[] = {{0, -7}, {5, -7}, {6, -6}, {10, -6}, {30, -2}, {31, -1}, {80, -1}};
     for (auto [sold, lowest] : cases) {
         SCOPED_TRACE(sold);
-        PlatformRig rig;
+        GameRig rig;
         Market m(rig);
         const std::string name = m.dane.prodNazwa[16];
         onlyFirstTier(m.dane, {16});
@@ -111,7 +107,7 @@ TEST(companysScript, DemandDrawRangeFollowsTheQuarterSales) {
 }
 
 TEST(companysScript, DemandStaysWithinZeroToTen) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     onlyFirstTier(m.dane, {16, 17});
     bool sawRise = false, sawFall = false;
@@ -128,7 +124,7 @@ TEST(companysScript, DemandStaysWithinZeroToTen) {
 }
 
 TEST(companysScript, OnlyFirstTierDemandMovesButEveryQuarterCountIsReset) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     ASSERT_EQ(m.dane.prodTier[26], 2);
     ASSERT_EQ(m.dane.prodTier[16], 1);
@@ -151,7 +147,7 @@ TEST(companysScript, OnlyFirstTierDemandMovesButEveryQuarterCountIsReset) {
 }
 
 TEST(companysScript, ProfitPlacesGiveSharedProfitsTheLastOfTheirPlaces) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     EXPECT_EQ(m.comp.miejsceComp(), std::vector<int>(10, 9));
     m.comp.playerCashChange(5);
@@ -162,7 +158,7 @@ TEST(companysScript, ProfitPlacesGiveSharedProfitsTheLastOfTheirPlaces) {
 }
 
 TEST(companysScript, CompaniesScreenFollowsTheResults) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     auto row = [&](int i, const char* child) {
         return rig.ui.at("companysScript.lista[" + std::to_string(i) + "]." + child).text();
@@ -178,7 +174,7 @@ TEST(companysScript, CompaniesScreenFollowsTheResults) {
 }
 
 TEST(companysScript, ProductRankingOrdersCompaniesBySalesInTotal) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     m.comp.companyProdBuildAn[3][20] = 7;
     m.comp.companyProdBuildAn[0][20] = 4;
@@ -192,7 +188,7 @@ TEST(companysScript, ProductRankingOrdersCompaniesBySalesInTotal) {
 }
 
 TEST(companysScript, RivalsSellOnlyOnceTheirRoutineIsStartedAndNotWhilePaused) {
-    PlatformRig rig;
+    GameRig rig;
     Market m(rig);
     for (auto& row : m.comp.companySkill)
         for (int j = 16; j < 105; ++j) row[j] = row[j] ? 9 : 0;
@@ -220,14 +216,14 @@ TEST(companysScript, SavedTablesComeBackAndTablesOfAnotherShapeAreRefused) {
     auto files = std::make_shared<MemoryStorage>();
     companysScript::Table skills;
     {
-        PlatformRig rig(files);
+        GameRig rig(files);
         Market m(rig);
         m.comp.companysProdSoldAdd({"30;1"});
         m.comp.save();
         skills = m.comp.companySkill;
     }
     {
-        PlatformRig rig(files, 99);
+        GameRig rig(files, 99);
         Market m(rig);
         m.comp.load();
         EXPECT_EQ(m.comp.companyProdBuildKw[0][30], 1);
@@ -242,7 +238,7 @@ TEST(companysScript, SavedTablesComeBackAndTablesOfAnotherShapeAreRefused) {
     odd.s_companyProdBuildAn = IntGrid::sized(10, 105);
     odd.s_companySkill = IntGrid::sized(10, 105);
     files->write("/daneComp.dat", nrbf::encode(odd));
-    PlatformRig rig(files);
+    GameRig rig(files);
     Market m(rig);
     m.comp.load();
     EXPECT_EQ(m.comp.companyProdBuildKw[0].size(), 105u);

@@ -6,37 +6,30 @@
 #include "competition/quartellySalesrepScript.h"
 #include "money/cashScript.h"
 #include "state/daneScript.h"
-#include "support/PlatformRig.h"
+#include "support/GameRig.h"
 
 namespace fab {
 namespace {
 
-using test::PlatformRig;
+using test::GameRig;
 
 struct Reports {
-    explicit Reports(PlatformRig& rig) : dane(rig.p), kasa(rig.p), comp(rig.p), qua(rig.p), sales(rig.p) {
-        dane.start();
-        kasa.COMP = &comp;
-        comp.DATA = &dane;
-        qua.CASH = &kasa;
-        qua.COMP = &comp;
-        sales.DATA = &dane;
-        sales.COMP = &comp;
-    }
+    explicit Reports(GameRig& rig)
+        : dane(rig.c.dane), kasa(rig.c.kasa), comp(rig.c.companys), qua(rig.c.quartRep), sales(rig.c.quartSalesRep) {}
     std::vector<std::string> ranking(std::array<Element*, 10>& texts) const {
         std::vector<std::string> out;
         for (auto* e : texts) out.push_back(e->text());
         return out;
     }
-    daneScript dane;
-    cashScript kasa;
-    companysScript comp;
-    quartellyRepScript qua;
-    quartellySalesrepScript sales;
+    daneScript& dane;
+    cashScript& kasa;
+    companysScript& comp;
+    quartellyRepScript& qua;
+    quartellySalesrepScript& sales;
 };
 
 TEST(quartellyRepScript, ShowsTheTotalsAndTheResult) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     r.kasa.useCash(1.5f, "rb");
     r.kasa.useCash(2, "rp");
@@ -59,7 +52,7 @@ TEST(quartellyRepScript, ShowsTheTotalsAndTheResult) {
 }
 
 TEST(quartellyRepScript, RankingListsCompaniesByPlaceWithThePlayerMarked) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     r.comp.companyProfit[4] = 50;
     r.comp.companyProfit[7] = -3;
@@ -74,7 +67,7 @@ TEST(quartellyRepScript, RankingListsCompaniesByPlaceWithThePlayerMarked) {
 }
 
 TEST(quartellyRepScript, EachShowingEndsADemandQuarter) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     r.comp.companysProdSoldAdd({"16;1", "26;1"});
     r.qua.show();
@@ -88,7 +81,7 @@ TEST(quartellyRepScript, EachShowingEndsADemandQuarter) {
 }
 
 TEST(quartellySalesrepScript, EmptyWithoutRevealedProducts) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     r.sales.show();
     EXPECT_TRUE(r.sales.lista->rows().empty());
@@ -96,7 +89,7 @@ TEST(quartellySalesrepScript, EmptyWithoutRevealedProducts) {
 }
 
 TEST(quartellySalesrepScript, ListsUnlockedProductsFirstWithTierNameAndQuarterSales) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     for (int k : {16, 20, 21}) r.dane.prodRevealed[k] = true;
     r.dane.prodUnlocked[20] = true;
@@ -119,8 +112,7 @@ TEST(quartellySalesrepScript, ListsUnlockedProductsFirstWithTierNameAndQuarterSa
 }
 
 TEST(quartellySalesrepScript, SortsEachGroupByNameOnRequest) {
-    PlatformRig rig;
-    rig.culture = Culture::polish();
+    GameRig rig(Culture::polish());
     Reports r(rig);
     // "śrubki", "narzędzia", "klej", "puszka", "drut", "żarówka", "uszczelka", "wąż"
     for (int k = 16; k <= 23; ++k) r.dane.prodRevealed[k] = true;
@@ -131,7 +123,7 @@ TEST(quartellySalesrepScript, SortsEachGroupByNameOnRequest) {
 }
 
 TEST(quartellySalesrepScript, ListsEveryRevealedProductEvenPastThirtyInAGroup) {
-    PlatformRig rig;
+    GameRig rig;
     Reports r(rig);
     for (int k = 16; k < 105; ++k) r.dane.prodRevealed[k] = true;
     auto list = r.sales.listaGeneruj(0);

@@ -9,21 +9,17 @@
 #include "money/SafeFloat.h"
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
-#include "support/PlatformRig.h"
+#include "support/GameRig.h"
 
 namespace fab {
 namespace {
 
-using test::PlatformRig;
+using test::GameRig;
 
 struct Account {
-    explicit Account(PlatformRig& rig) : kasa(rig.p), fak(rig.p) {
-        kasa.FAK = &fak;
-        fak.kasaScr = &kasa;
-        fak.load();
-    }
-    cashScript kasa;
-    zarzadFakturamiScript fak;
+    explicit Account(GameRig& rig) : kasa(rig.c.kasa), fak(rig.c.zarzadFaktur) {}
+    cashScript& kasa;
+    zarzadFakturamiScript& fak;
 
     int countdownInvoices() const {
         int n = 0;
@@ -57,7 +53,7 @@ TEST(cashScript, EachCategoryCountsInItsTotalAndOthersInNone) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.tyt) + (c.cost ? " cost" : " income"));
-        PlatformRig rig;
+        GameRig rig;
         Account a(rig);
         Totals expected = totals(a.kasa);
         if (c.cost) a.kasa.useCash(10, c.tyt);
@@ -72,7 +68,7 @@ TEST(cashScript, EachCategoryCountsInItsTotalAndOthersInNone) {
 }
 
 TEST(cashScript, NewGameShowsTwoHundredAndBalanceTextsUseTheTwoDecimalFormat) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     EXPECT_EQ(rig.ui.at("cashScript.kasaT").text(), "200.00");
     const std::pair<float, const char*> shown[] = {{0.5f, ".50"}, {0.0f, ".00"}, {-0.25f, "-.25"}, {1234.5f, "1234.50"}};
@@ -94,8 +90,7 @@ TEST(cashScript, BalanceTextAnimatesFromWhatItShowsToTheBalance) {
                           {Culture::polish(), "200,00", "225,00", "300,00"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.culture.name());
-        PlatformRig rig;
-        rig.culture = c.culture;
+        GameRig rig(c.culture);
         Account a(rig);
         a.kasa.addCash(100, "rs");
         EXPECT_EQ(a.kasa.kasaT->text(), c.before);  // the animation waits 0.15 s
@@ -104,12 +99,12 @@ TEST(cashScript, BalanceTextAnimatesFromWhatItShowsToTheBalance) {
         EXPECT_EQ(a.kasa.kasaT->text(), c.quarter);
         rig.run(0.3);
         EXPECT_EQ(a.kasa.kasaT->text(), c.after);
-        EXPECT_EQ(rig.tweens.count(), 0u);
+        EXPECT_EQ(rig.game.tweens().count(), 0u);
     }
 }
 
 TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.useCash(50, "rb");
     rig.run(0.1);
@@ -120,7 +115,7 @@ TEST(cashScript, AnimationEndsOnTheBalanceAtTheEndOfItsDelay) {
 
 TEST(cashScript, AnimationEndsOnTheBalanceTextEvenWhenTheStartIsFarFromIt) {
     // start + (end - start) in floats can miss end by an ulp of start, which is a cent here.
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.kasaup(1000);
     a.kasa.useCash(200.015f, "x");
@@ -130,7 +125,7 @@ TEST(cashScript, AnimationEndsOnTheBalanceTextEvenWhenTheStartIsFarFromIt) {
 }
 
 TEST(cashScript, NewGameShowsItsBalanceAtOnceAndStopsAnimationsTowardsTheOldOne) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.addCash(1000, "rs");
     rig.run(0.3);  // the animation is under way
@@ -142,7 +137,7 @@ TEST(cashScript, NewGameShowsItsBalanceAtOnceAndStopsAnimationsTowardsTheOldOne)
 }
 
 TEST(cashScript, CountdownStartsBelowZeroAndStopsOnlyAboveZero) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.useCash(195, "x");
     ASSERT_EQ(a.kasa.CashCountN(), 5.0f);
@@ -170,7 +165,7 @@ TEST(cashScript, CountdownStartsBelowZeroAndStopsOnlyAboveZero) {
 }
 
 TEST(cashScript, CountdownInvoiceTakesTheNextNumberAndUpgradeElevenSeconds) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.useCash(300, "x");
     ASSERT_EQ(a.countdownInvoices(), 1);
@@ -183,7 +178,7 @@ TEST(cashScript, CountdownInvoiceTakesTheNextNumberAndUpgradeElevenSeconds) {
 }
 
 TEST(cashScript, CountdownInvoiceWithNoTimeGoesAtTheNextStepUnsettledAndTheFlagStays) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.useCash(300, "x");
     a.fak.postepCheck();
@@ -195,7 +190,7 @@ TEST(cashScript, CountdownInvoiceWithNoTimeGoesAtTheNextStepUnsettledAndTheFlagS
 }
 
 TEST(cashScript, FastLoanAppendsALoanInvoiceWithoutMovingMoney) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     a.kasa.fastLoan();
     ASSERT_EQ(a.fak.fak.size(), 2u);
@@ -208,7 +203,7 @@ TEST(cashScript, FastLoanAppendsALoanInvoiceWithoutMovingMoney) {
 }
 
 TEST(cashScript, QuarterEndClearsTheTotalsButNotUpgradesOrBalance) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     for (const char* c : {"rb", "rp", "un", "rm", "up"}) a.kasa.useCash(1, c);
     for (const char* c : {"rs", "ps"}) a.kasa.addCash(2, c);
@@ -220,7 +215,7 @@ TEST(cashScript, QuarterEndClearsTheTotalsButNotUpgradesOrBalance) {
 TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
     auto files = std::make_shared<MemoryStorage>();
     {
-        PlatformRig rig(files);
+        GameRig rig(files);
         Account a(rig);
         a.kasa.useCash(10, "up");
         a.kasa.useCash(3.5f, "rb");
@@ -229,7 +224,7 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
         ASSERT_TRUE(a.kasa.odliczanieBankrut);
         a.fak.save();
     }
-    PlatformRig rig(files);
+    GameRig rig(files);
     Account a(rig);
     EXPECT_FLOAT_EQ(a.kasa.CashCountN(), 200 - 10 - 3.5f + 7.25f - 500);
     EXPECT_EQ(totals(a.kasa), (Totals{3.5f, 0, 0, 0, 0, 13.5f, 0, 7.25f, 7.25f}));
@@ -247,7 +242,7 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
 }
 
 TEST(cashScript, EveryChangeRewritesTheFile) {
-    PlatformRig rig;
+    GameRig rig;
     Account a(rig);
     ASSERT_TRUE(rig.storage->exists("/cas.dat"));
     auto writes = rig.storage->writes();
@@ -259,8 +254,8 @@ TEST(cashScript, EveryChangeRewritesTheFile) {
 TEST(cashScript, DamagedFileStartsANewAccount) {
     auto files = std::make_shared<MemoryStorage>();
     files->write("/cas.dat", Bytes{1, 2, 3});
-    PlatformRig rig(files);
-    cashScript kasa(rig.p);
+    GameRig rig(files);
+    cashScript& kasa = rig.c.kasa;
     EXPECT_EQ(kasa.CashCountN(), 200.0f);
     EXPECT_EQ(kasa.kasaT->text(), "200.00");
 }

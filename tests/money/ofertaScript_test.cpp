@@ -4,21 +4,16 @@
 #include "money/ofertaScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
-#include "support/PlatformRig.h"
+#include "support/GameRig.h"
 
 namespace fab {
 namespace {
 
 TEST(specialOfferScript, OffersLastTwentyToFiftyNineSecondsAndTakeNoNumber) {
-    test::PlatformRig rig;
-    daneScript dane(rig.p);
-    dane.start();
-    zarzadFakturamiScript fak(rig.p);
-    fak.DATA = &dane;
-    fak.load();
-    specialOfferScript oferta(rig.p);
-    oferta.DATA = &dane;
-    oferta.FAK = &fak;
+    test::GameRig rig;
+    daneScript& dane = rig.c.dane;
+    zarzadFakturamiScript& fak = rig.c.zarzadFaktur;
+    specialOfferScript& oferta = rig.c.oferta;
     dane.prodUnlocked[20] = true;
     int lo = 100, hi = 0;
     for (int i = 0; i < 400; ++i) (i % 2 ? oferta.generate() : oferta.wymyslOff());

@@ -10,12 +10,12 @@
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-#include "support/PlatformRig.h"
+#include "support/GameRig.h"
 
 namespace fab {
 namespace {
 
-using test::PlatformRig;
+using test::GameRig;
 
 faktura inv(char16_t typ, float kwota, int czas, int nr, std::vector<std::string> lines = {}) {
     faktura f;
@@ -32,25 +32,9 @@ faktura inv(char16_t typ, float kwota, int czas, int nr, std::vector<std::string
 
 // The invoice manager with the components it talks to.
 struct Desk {
-    explicit Desk(PlatformRig& rig)
-        : dane(rig.p), stat(rig.p), kasa(rig.p), fak(rig.p), comp(rig.p), wysFak(rig.p, "WYSFAK"),
-          wysMark(rig.p, "WYSMARK"), qua(rig.p) {
-        kasa.FAK = &fak;
-        kasa.COMP = &comp;
-        fak.kasaScr = &kasa;
-        fak.DATA = &dane;
-        fak.STAT = &stat;
-        fak.COMP = &comp;
-        fak.WYSFAK = &wysFak;
-        fak.WYSMARK = &wysMark;
-        fak.WYSQUA = &qua;
-        wysFak.DATA = wysMark.DATA = &dane;
-        wysFak.FAK = wysMark.FAK = &fak;
-        comp.DATA = &dane;
-        qua.CASH = &kasa;
-        qua.COMP = &comp;
-        fak.load();
-    }
+    explicit Desk(GameRig& rig)
+        : dane(rig.c.dane), stat(rig.c.stats), kasa(rig.c.kasa), fak(rig.c.zarzadFaktur), comp(rig.c.companys),
+          wysFak(rig.c.wysFak), wysMark(rig.c.wysMark), qua(rig.c.quartRep) {}
     std::vector<int> czasy() const {
         std::vector<int> out;
         for (const auto& f : fak.fak) out.push_back(f.czas);
@@ -62,18 +46,18 @@ struct Desk {
         return out;
     }
 
-    daneScript dane;
-    statsScript stat;
-    cashScript kasa;
-    zarzadFakturamiScript fak;
-    companysScript comp;
-    wyswFaktScript wysFak;
-    wyswFaktScript wysMark;
-    quartellyRepScript qua;
+    daneScript& dane;
+    statsScript& stat;
+    cashScript& kasa;
+    zarzadFakturamiScript& fak;
+    companysScript& comp;
+    wyswFaktScript& wysFak;
+    wyswFaktScript& wysMark;
+    quartellyRepScript& qua;
 };
 
 TEST(zarzadFakturamiScript, NewListHoldsOnlyTheQuarterMarker) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     ASSERT_EQ(d.fak.fak.size(), 1u);
     EXPECT_EQ(d.fak.fak[0], inv(u'k', 0, 100, 0));
@@ -103,7 +87,7 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(1, static_cast<char>(c.f.typ)) + " " + std::to_string(c.f.kwota));
-        PlatformRig rig;
+        GameRig rig;
         Desk d(rig);
         d.fak.fak = {c.f};
         auto before = rig.storage->writes();
@@ -122,7 +106,7 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
 }
 
 TEST(zarzadFakturamiScript, CountsDownOncePerStepAndSettlesOnce) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'm', 18, 3, 1)};
     d.fak.postepCheck();
@@ -136,7 +120,7 @@ TEST(zarzadFakturamiScript, CountsDownOncePerStepAndSettlesOnce) {
 }
 
 TEST(zarzadFakturamiScript, InvoicesAlreadyDueAreRemovedWithoutSettling) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'm', 18, 0, 1), inv(u'e', -5, -3, 2), inv(u'p', 7, 2, 3, {"16;7"})};
     d.fak.postepCheck();
@@ -145,7 +129,7 @@ TEST(zarzadFakturamiScript, InvoicesAlreadyDueAreRemovedWithoutSettling) {
 }
 
 TEST(zarzadFakturamiScript, SortsByTimeLeftKeepingTheOrderOfEqualTimes) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'm', 1, 5, 1), inv(u'm', 1, 7, 2), inv(u'm', 1, 5, 3), inv(u'm', 1, 7, 4), inv(u'm', 1, 9, 5)};
     d.fak.postepCheck();
@@ -154,7 +138,7 @@ TEST(zarzadFakturamiScript, SortsByTimeLeftKeepingTheOrderOfEqualTimes) {
 }
 
 TEST(zarzadFakturamiScript, WhilePausedNothingCountsButTheListIsStillTidiedAndSaved) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'e', -5, 1, 1), inv(u'b', 0, 5, 2), inv(u'm', 3, 4, 3), inv(u'm', 3, 8, 4)};
     d.fak.szykuj();
@@ -173,7 +157,7 @@ TEST(zarzadFakturamiScript, WhilePausedNothingCountsButTheListIsStillTidiedAndSa
 }
 
 TEST(zarzadFakturamiScript, CountdownInvoiceStaysWhileTheFlagIsSet) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.odliczanieBankrut = true;
     d.fak.fak = {inv(u'b', 0, 2, 1)};
@@ -185,7 +169,7 @@ TEST(zarzadFakturamiScript, CountdownInvoiceStaysWhileTheFlagIsSet) {
 }
 
 TEST(zarzadFakturamiScript, PaymentIntoTheRedAppendsACountdownReachedInTheSameStep) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.kasa.useCash(195, "x");
     d.fak.fak = {inv(u'e', -10, 1, 1)};
@@ -198,7 +182,7 @@ TEST(zarzadFakturamiScript, PaymentIntoTheRedAppendsACountdownReachedInTheSameSt
 }
 
 TEST(zarzadFakturamiScript, RowsShowNumberAmountTimeAndABarThatEmpties) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'o', 0, 30, 0), inv(u'm', 18, 10, 3), inv(u'b', 0, 5, 4), inv(u'e', -0.5f, 2, 5)};
     d.fak.szykuj();
@@ -226,7 +210,7 @@ TEST(zarzadFakturamiScript, RowsShowNumberAmountTimeAndABarThatEmpties) {
 }
 
 TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPauses) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'p', 58.32f, 9, 7, {"16;29.16", "16;29.16"}), inv(u'm', 20.5f, 8, 8, {"3;17.6;20.5;2.90"}),
                  inv(u'e', -3, 7, 9)};
@@ -259,7 +243,7 @@ TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPauses) {
 }
 
 TEST(zarzadFakturamiScript, NumbersThatFindNothingChangeNothing) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'm', 5, 9, 3)};
     d.fak.wyszukaj(4);
@@ -270,7 +254,7 @@ TEST(zarzadFakturamiScript, NumbersThatFindNothingChangeNothing) {
 }
 
 TEST(zarzadFakturamiScript, QuarterMarkerOpensTheQuarterlyReport) {
-    PlatformRig rig;
+    GameRig rig;
     Desk d(rig);
     d.comp.companysProdSoldAdd({"16;1"});
     d.fak.wyszukaj(0);
@@ -280,8 +264,7 @@ TEST(zarzadFakturamiScript, QuarterMarkerOpensTheQuarterlyReport) {
 }
 
 TEST(wyswFaktScript, LinesAreReadCultureInvariantAndShownInTheDevicesFormat) {
-    PlatformRig rig;
-    rig.culture = Culture::polish();
+    GameRig rig(Culture::polish());
     Desk d(rig);
     d.wysFak.wypelnij(12, 1234.5f, {"16;29.16", "200;1", "16;bad"}, 'p');
     EXPECT_EQ(d.wysFak.total->text(), "1234,50");
@@ -299,7 +282,7 @@ TEST(zarzadFakturamiScript, RestartKeepsInvoicesAndNumbersWithTheFlagClear) {
     auto files = std::make_shared<MemoryStorage>();
     std::vector<faktura> kept;
     {
-        PlatformRig rig(files);
+        GameRig rig(files);
         Desk d(rig);
         d.fak.fak.push_back(inv(u'p', 12.5f, 40, d.fak.fakNast(), {"16;12.5"}));
         d.fak.fak.push_back(inv(u'e', -3, 20, d.fak.fakNast()));
@@ -307,7 +290,7 @@ TEST(zarzadFakturamiScript, RestartKeepsInvoicesAndNumbersWithTheFlagClear) {
         kept = d.fak.fak;
         d.fak.odliczanieBankrut = true;
     }
-    PlatformRig rig(files);
+    GameRig rig(files);
     Desk d(rig);
     EXPECT_EQ(d.fak.fak, kept);
     EXPECT_EQ(d.fak.nastepnyNR, 2);
