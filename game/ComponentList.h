@@ -16,6 +16,7 @@
 #include "money/wyswFaktScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "production/PodstawoweProdScript.h"
+#include "production/ProdQueScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/startPanelScript.h"
@@ -38,6 +39,7 @@
     X(wyswFaktScript, wysMark, "WYSMARK")          \
     X(specialOfferScript, oferta)                  \
     X(wykresTest, wykres)                          \
+    X(ProdQueScript, prodQue)                      \
     X(PodstawoweProdScript, podstawowe)            \
     X(companysScript, companys)                    \
     X(quartellyRepScript, quartRep)                \

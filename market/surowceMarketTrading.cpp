@@ -169,7 +169,9 @@ void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unus
 }
 
 void surowceMarketScript::buildMine() {
-    // Basic production builds for its wybranyProd, which selecting a good here has set.
+    // Basic production builds for its wybranyProd, which its own panel may have changed since
+    // this good was selected.
+    PODST->wybranyProd = ktoryProdAct;
     PODST->buildMine();
     updateStan();
 }

@@ -64,6 +64,19 @@ struct Layout<danePiece> {
 };
 
 template <>
+struct Layout<daneProdQue> {
+    static constexpr std::string_view name = "daneProdQue";
+    template <class R, class V>
+    static void each(R& r, V&& v) {
+        v("s_prod", r.s_prod);
+        v("s_czas", r.s_czas);
+        v("s_postep", r.s_postep);
+        v("s_nazwa", r.s_nazwa);
+        v("s_koszt", r.s_koszt);
+    }
+};
+
+template <>
 struct Layout<daneCash> {
     static constexpr std::string_view name = "daneCash";
     template <class R, class V>

@@ -69,6 +69,17 @@ struct danePiece {
     friend bool operator==(const danePiece&, const danePiece&) = default;
 };
 
+// "/prodQue.dat": the orders waiting in the production queue, head first, one element each:
+// the entry made, its whole and remaining time, its label and the cost already paid for it.
+struct daneProdQue {
+    OptVector<std::int32_t> s_prod{std::in_place};
+    OptVector<float> s_czas{std::in_place};
+    OptVector<float> s_postep{std::in_place};
+    OptVector<OptString> s_nazwa{std::in_place};
+    OptVector<float> s_koszt{std::in_place};
+    friend bool operator==(const daneProdQue&, const daneProdQue&) = default;
+};
+
 // "/cas.dat": the cash account, the balance as a plain amount.
 struct daneCash {
     float s_kasa = 0;
@@ -171,6 +182,7 @@ inline constexpr std::string_view kSaveLibrary =
     X(daneGry)                      \
     X(danePodstProd)                \
     X(danePiece)                    \
+    X(daneProdQue)                  \
     X(daneCash)                     \
     X(daneUpg)                      \
     X(daneUpgOpt)                   \
@@ -186,8 +198,8 @@ struct SaveFileEntry {
     std::string_view recordClass;  // the class of its root object
 };
 
-// Every save file of a data directory: the ten written in play, then "/daneComp.dat".
-inline constexpr std::array<SaveFileEntry, 11> kSaveFiles{{
+// Every save file of a data directory: the eleven written in play, then "/daneComp.dat".
+inline constexpr std::array<SaveFileEntry, 12> kSaveFiles{{
     {"/daneGry.dat", "daneGry"},
     {"/podst.dat", "danePodstProd"},
     {"/danePiece.dat", "danePiece"},
@@ -198,6 +210,7 @@ inline constexpr std::array<SaveFileEntry, 11> kSaveFiles{{
     {"/kur.dat", "daneKursy"},
     {"/en.dat", "energyData"},
     {"/st.dat", "statsData"},
+    {"/prodQue.dat", "daneProdQue"},
     {"/daneComp.dat", "companyData"},
 }};
 

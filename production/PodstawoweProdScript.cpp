@@ -3,11 +3,158 @@
 #include <string>
 
 #include "money/cashScript.h"
+#include "production/ProdQueScript.h"
+#include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
+#include "state/statsScript.h"
 
 namespace fab {
 
-PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {}
+namespace {
+// The processing-time upgrade and the speed-up upgrade.
+constexpr int upgCzasu = 8;
+constexpr int upgPrzyspieszenia = 9;
+
+template <class T>
+T wTabeli(const std::vector<T>& v, int i) {
+    return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : T{};
+}
+
+std::string n(int i) { return "[" + std::to_string(i) + "]"; }
+}  // namespace
+
+PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {
+    const std::string c = "PodstawoweProdScript.";
+    for (int i = 0; i < ileSurowcow; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        towPodstB[k] = &p.ui.add(c + "towPodstB" + n(i), ElementKind::Button);
+        towPodstIleT[k] = &p.ui.add(c + "towPodstIleT" + n(i), ElementKind::Text);
+        towPodstCenaT[k] = &p.ui.add(c + "towPodstCenaT" + n(i), ElementKind::Text);
+    }
+    dolProdT = &p.ui.add(c + "dolProdT", ElementKind::Text);
+    dolIleProdT = &p.ui.add(c + "dolIleProdT", ElementKind::Text);
+    kupB = &p.ui.add(c + "kupB", ElementKind::Button);
+    for (int j = 0; j < ileButtonow; ++j) {
+        const auto k = static_cast<std::size_t>(j);
+        buttonyDol[k] = &p.ui.add(c + "buttonyDol" + n(j), ElementKind::Button);
+        buttonyDolNazwa[k] = &p.ui.add(c + "buttonyDolNazwa" + n(j), ElementKind::Text);
+        buttonyDolIle[k] = &p.ui.add(c + "buttonyDolIle" + n(j), ElementKind::Text);
+        buttonyDolNalicz[k] = &p.ui.add(c + "buttonyDolNalicz" + n(j), ElementKind::Text);
+        buttonyDolPasek[k] = &p.ui.add(c + "buttonyDolPasek" + n(j), ElementKind::Image);
+        buttonyDol[k]->setVisible(false);
+    }
+    pasek = &p.ui.add(c + "pasek", ElementKind::Image);
+    pasek->setSize({pelnyPasek, wysokoscPaska});
+    speedUpB = &p.ui.add(c + "speedUpB", ElementKind::Button);
+    // The market writes the shared selection directly; the bottom panel follows it.
+    sledzenie_ = p.scheduler.onFrame([this](double) {
+        if (wybranyProd != pokazany_ && DATA) dolAkt();
+    });
+}
+
+PodstawoweProdScript::~PodstawoweProdScript() { p_.scheduler.removeFrameHook(sledzenie_); }
+
+// ---- tables --------------------------------------------------------------------------------
+
+int PodstawoweProdScript::sloty(int r) {
+    constexpr int s[ileSurowcow] = {3, 4, 4, 3, 2};
+    return surowiec(r) ? s[r] : 0;
+}
+
+int PodstawoweProdScript::pierwszy(int r) {
+    constexpr int f[ileSurowcow] = {0, 3, 7, 11, 14};
+    return surowiec(r) ? f[r] : brakWpisu;
+}
+
+int PodstawoweProdScript::prodNumSpr(int ktory) const {
+    return surowiec(wybranyProd) ? pierwszy(wybranyProd) + ktory : brakWpisu;
+}
+
+float PodstawoweProdScript::upgWart(int upgrade) const {
+    if (!UPG || !DATA) return 0;
+    const auto u = static_cast<std::size_t>(upgrade);
+    if (u >= DATA->daneUpg.size()) return 0;
+    return wTabeli(DATA->daneUpg[u].upgWart, wTabeli(UPG->currUpgrLev, upgrade));
+}
+
+float PodstawoweProdScript::czas(int k) const {
+    const float t = wTabeli(DATA->towDrugCzas, k);
+    return t - t * upgWart(upgCzasu);
+}
+
+float PodstawoweProdScript::koszt(int k) const { return wTabeli(DATA->kosztPrzer, k); }
+
+// ---- selection and buying ------------------------------------------------------------------
+
+void PodstawoweProdScript::podstProdKlik(int ktore) {
+    wybranyProd = ktore;
+    dolAkt();
+}
+
+void PodstawoweProdScript::kupPodst() {
+    const int r = wybranyProd;
+    // The market may have left one of its goods in the shared selection.
+    if (!surowiec(r)) return;
+    DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), "rb");
+    goraAkt();
+    dolAkt();
+    if (STAT) STAT->rawAdd(r);
+    DATA->savePods();
+}
+
+void PodstawoweProdScript::kupPodst(int r) {
+    if (!surowiec(r)) return;
+    DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), "rb");
+    if (panelPods && panelPods->visible()) {
+        goraAkt();
+        dolAkt();
+    }
+    DATA->savePods();
+}
+
+// ---- processing ----------------------------------------------------------------------------
+
+void PodstawoweProdScript::naliczKlikNowy(int ktory) { naliczKlikNowy(wybranyProd, ktory); }
+
+void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
+    if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
+    // A full queue takes no order, and nothing is paid for one it would refuse.
+    if (PQS && PQS->pelna()) return;
+    const int k = pierwszy(r) + s;
+    const auto kk = static_cast<std::size_t>(k);
+    DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
+    const float kosztK = koszt(k);
+    kasaScr->useCash(kosztK, "rp");
+    dolAkt();
+    goraAkt();
+    // The unit carries what it cost: the raw material's price and its processing.
+    const float cena = static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]) + kosztK;
+    if (PQS) PQS->queAdd(k, czas(k), DATA->prodNazwa[kk], cena);
+    DATA->savePods();
+}
+
+void PodstawoweProdScript::naliczKlik(int ktory) { naliczKlik(wybranyProd, ktory); }
+
+void PodstawoweProdScript::naliczKlik(int r, int s) {
+    if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
+    const int k = pierwszy(r) + s;
+    const auto kk = static_cast<std::size_t>(k);
+    DATA->nalicz[kk] += 1;
+    DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
+    kasaScr->useCash(koszt(k), "rp");
+    dolAkt();
+    goraAkt();
+    if (DATA->postep[kk] <= 0) DATA->postep[kk] = czas(k);
+    DATA->savePods();
+}
+
+void PodstawoweProdScript::speedUpButtNew() {
+    if (PQS) PQS->speedUp(upgWart(upgPrzyspieszenia));
+}
+
+// ---- the market's operations ---------------------------------------------------------------
 
 void PodstawoweProdScript::kupProdSec(int ktory) {
     kasaScr->useCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], "rb");
@@ -26,28 +173,129 @@ void PodstawoweProdScript::buildMine() {
     kasaScr->useCash(DATA->kosztPrzer[m], "rp");
 }
 
+// ---- labels --------------------------------------------------------------------------------
+
 void PodstawoweProdScript::goraAkt() {
     for (std::size_t i = 0; i < towPodstCenaT.size() && i < DATA->towPodstCena.size(); ++i)
-        if (towPodstCenaT[i]) towPodstCenaT[i]->setText(std::to_string(DATA->towPodstCena[i]));
+        towPodstCenaT[i]->setText(std::to_string(DATA->towPodstCena[i]));
     for (std::size_t i = 0; i < towPodstIleT.size() && i < DATA->towPodstIle.size(); ++i)
-        if (towPodstIleT[i]) towPodstIleT[i]->setText(std::to_string(DATA->towPodstIle[i]));
+        towPodstIleT[i]->setText(std::to_string(DATA->towPodstIle[i]));
+}
+
+void PodstawoweProdScript::dolAkt() {
+    const int r = wybranyProd;
+    pokazany_ = r;
+    const bool jest = surowiec(r);
+    const int ile = jest ? wTabeli(DATA->towPodstIle, r) : 0;
+    dolProdT->setText(jest ? DATA->towPodst[static_cast<std::size_t>(r)] : "");
+    dolIleProdT->setText(jest ? std::to_string(ile) : "");
+    kupB->setEnabled(jest);
+    for (int i = 0; i < ileSurowcow; ++i) towPodstB[static_cast<std::size_t>(i)]->setShadow(i == r);
+
+    const int s = sloty(r);
+    const bool mozna = ile > 0 && !(PQS && PQS->pelna());
+    const float wysokosc = pasek->size().y;
+    for (int j = 0; j < ileButtonow; ++j) {
+        const auto jj = static_cast<std::size_t>(j);
+        // Four buttons serve; the fifth is never shown.
+        buttonyDol[jj]->setVisible(j < s && j < ileButtonow - 1);
+        buttonyDol[jj]->setEnabled(mozna);
+        if (j >= s) continue;
+        const int k = pierwszy(r) + j;
+        const auto kk = static_cast<std::size_t>(k);
+        buttonyDolNazwa[jj]->setText(DATA->towDrug[kk]);
+        buttonyDolIle[jj]->setText(std::to_string(wTabeli(DATA->prodGotoweSzt, k)));
+        buttonyDolNalicz[jj]->setText(std::to_string(wTabeli(DATA->nalicz, k)));
+        const float t = czas(k);
+        const float p = wTabeli(DATA->postep, k);
+        const float szer = p > 0 && t > 0 ? p / t * pelnyPasek : pelnyPasek;
+        buttonyDolPasek[jj]->setSize({szer, wysokosc});
+        buttonyDolPasek[jj]->setFill(szer / pelnyPasek);
+    }
+}
+
+// ---- assembly ------------------------------------------------------------------------------
+
+void PodstawoweProdScript::bind(UiModel& ui) {
+    if (!panelPods) panelPods = ui.find("ekranyScript.podstawowePan");
+    for (int i = 0; i < ileSurowcow; ++i)
+        ui.at("PodstawoweProdScript.towPodstB" + n(i)).onClick = [this, i] { podstProdKlik(i); };
+    ui.at("PodstawoweProdScript.kupB").onClick = [this] { kupPodst(); };
+    for (int j = 0; j < ileButtonow; ++j)
+        ui.at("PodstawoweProdScript.buttonyDol" + n(j)).onClick = [this, j] { naliczKlikNowy(j); };
+    ui.at("PodstawoweProdScript.speedUpB").onClick = [this] { speedUpButtNew(); };
+}
+
+void PodstawoweProdScript::start() {
+    for (int i = 0; i < ileSurowcow; ++i)
+        towPodstB[static_cast<std::size_t>(i)]->setText(DATA->towPodst[static_cast<std::size_t>(i)]);
+    goraAkt();
+    dolAkt();
 }
 
 void PodstawoweProdScript::expose(Registry& r) {
+    const std::string c = "PodstawoweProdScript";
+    auto liczba = [](const Value& v) { return detail::fromValue<int>(v); };
     auto dobraTow = [this](const Value& v) {
         if (v.kind() != ValueKind::Int || v.asInt() < 0 || static_cast<std::size_t>(v.asInt()) >= DATA->towDrugCena.size())
             throw ArgumentError("expected a market good 0-" + std::to_string(DATA->towDrugCena.size() - 1));
         return static_cast<int>(v.asInt());
     };
-    r.operation("PodstawoweProdScript", "kupProdSec", 1, [this, dobraTow](const Args& a) {
+    auto surowiecArg = [liczba](const Value& v) {
+        const int x = liczba(v);
+        if (!surowiec(x)) throw ArgumentError("expected a raw material 0-" + std::to_string(ileSurowcow - 1));
+        return x;
+    };
+    // A slot of raw material r (of the selection while it is one); a market good in the
+    // selection leaves every slot to the operation, which then does nothing.
+    auto slot = [liczba](const Value& v, int surowiecSlotu) {
+        const int s = liczba(v);
+        if (surowiec(surowiecSlotu) && (s < 0 || s >= sloty(surowiecSlotu)))
+            throw ArgumentError("raw material " + std::to_string(surowiecSlotu) + " has slots 0-" +
+                                std::to_string(sloty(surowiecSlotu) - 1));
+        return s;
+    };
+    r.operation(c, "podstProdKlik", 1, [this, surowiecArg](const Args& a) {
+        podstProdKlik(surowiecArg(a[0]));
+        return Value();
+    });
+    r.operation(c, "kupPodst", 0, [this](const Args&) {
+        kupPodst();
+        return Value();
+    });
+    r.operation(c, "kupPodst", 1, [this, surowiecArg](const Args& a) {
+        kupPodst(surowiecArg(a[0]));
+        return Value();
+    });
+    r.operation(c, "naliczKlikNowy", 1, [this, slot](const Args& a) {
+        naliczKlikNowy(slot(a[0], wybranyProd));
+        return Value();
+    });
+    r.operation(c, "naliczKlikNowy", 2, [this, surowiecArg, slot](const Args& a) {
+        const int rr = surowiecArg(a[0]);
+        naliczKlikNowy(rr, slot(a[1], rr));
+        return Value();
+    });
+    r.operation(c, "naliczKlik", 1, [this, slot](const Args& a) {
+        naliczKlik(slot(a[0], wybranyProd));
+        return Value();
+    });
+    r.operation(c, "naliczKlik", 2, [this, surowiecArg, slot](const Args& a) {
+        const int rr = surowiecArg(a[0]);
+        naliczKlik(rr, slot(a[1], rr));
+        return Value();
+    });
+    r.operation(c, "prodNumSpr", 1, [this, liczba](const Args& a) { return Value(prodNumSpr(liczba(a[0]))); });
+    r.operation(c, "speedUpButtNew", this, &PodstawoweProdScript::speedUpButtNew);
+    r.operation(c, "kupProdSec", 1, [this, dobraTow](const Args& a) {
         kupProdSec(dobraTow(a[0]));
         return Value();
     });
-    r.operation("PodstawoweProdScript", "sellProdSec", 1, [this, dobraTow](const Args& a) {
+    r.operation(c, "sellProdSec", 1, [this, dobraTow](const Args& a) {
         sellProdSec(dobraTow(a[0]));
         return Value();
     });
-    r.operation("PodstawoweProdScript", "buildMine", 0, [this](const Args&) {
+    r.operation(c, "buildMine", 0, [this](const Args&) {
         // wybranyProd is only ever set by a selection, but a script call must not reach past
         // the cost table.
         if (wybranyProd < 0 || static_cast<std::size_t>(wybranyProd) >= DATA->kosztPrzer.size())
@@ -55,8 +303,9 @@ void PodstawoweProdScript::expose(Registry& r) {
         buildMine();
         return Value();
     });
-    r.operation("PodstawoweProdScript", "goraAkt", this, &PodstawoweProdScript::goraAkt);
-    r.field("PodstawoweProdScript", "wybranyProd", [this] { return Value(wybranyProd); });
+    r.operation(c, "goraAkt", this, &PodstawoweProdScript::goraAkt);
+    r.operation(c, "dolAkt", this, &PodstawoweProdScript::dolAkt);
+    r.field(c, "wybranyProd", [this] { return Value(wybranyProd); });
 }
 
 }  // namespace fab

@@ -1,42 +1,99 @@
-// The basic-production component; so far the money operations the raw-material market calls.
+// The basic-production panel: five raw materials bought at fixed prices and processed, one unit an
+// order, through the production queue; and the money operations the raw-material market calls.
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "platform/Platform.h"
 
 namespace fab {
 
+class ProdQueScript;
 class cashScript;
 class daneScript;
+class statsScript;
+class upgradePanelScript;
 
 class PodstawoweProdScript : public Wired {
 public:
+    static constexpr int ileSurowcow = 5;
+    static constexpr int ileButtonow = 5;  // allocated; at most four are used
+    static constexpr int brakWpisu = 99;   // the entry of a slot outside the tables
+    static constexpr float pelnyPasek = 140;
+    static constexpr float wysokoscPaska = 8;
+
+    // Creates the panel's labels, buttons and bars.
     explicit PodstawoweProdScript(Platform& p);
+    ~PodstawoweProdScript();
+    PodstawoweProdScript(const PodstawoweProdScript&) = delete;
+    PodstawoweProdScript& operator=(const PodstawoweProdScript&) = delete;
 
     Ref<cashScript> kasaScr{this, "kasaScr"};
     Ref<daneScript> DATA{this, "DATA"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<ProdQueScript> PQS{this, "PQS"};
 
     // Selected raw material 0-4; the market also writes its selected good (0-10) here.
     int wybranyProd = 0;
 
-    // The top strip: stock and price of raw materials 0-4 (filled by the panel when it exists).
-    std::vector<Element*> towPodstIleT;
-    std::vector<Element*> towPodstCenaT;
+    Element* panelPods = nullptr;  // the basic-production screen; found when the screen is bound
+    std::array<Element*, ileSurowcow> towPodstIleT{};
+    std::array<Element*, ileSurowcow> towPodstCenaT{};
+    // The raw-material strip's buttons, each selecting its material and carrying its name.
+    std::array<Element*, ileSurowcow> towPodstB{};
+    Element* dolProdT = nullptr;
+    Element* dolIleProdT = nullptr;
+    Element* kupB = nullptr;
+    Element* speedUpB = nullptr;
+    std::array<Element*, ileButtonow> buttonyDol{};
+    std::array<Element*, ileButtonow> buttonyDolNazwa{};
+    std::array<Element*, ileButtonow> buttonyDolIle{};
+    std::array<Element*, ileButtonow> buttonyDolNalicz{};
+    std::array<Element*, ileButtonow> buttonyDolPasek{};
+    Element* pasek = nullptr;
+
+    void podstProdKlik(int ktore);
+    void kupPodst();
+    void kupPodst(int ktory);
+    void naliczKlikNowy(int ktory);
+    void naliczKlikNowy(int ktory, int wybrProd);
+    void naliczKlik(int ktory);
+    void naliczKlik(int ktory, int wybrProd);
+    int prodNumSpr(int ktory) const;
+    void speedUpButtNew();
 
     // Charges the market price of good ktory, which the market has just put into stock.
     void kupProdSec(int ktory);
     // Credits the market price of good ktory.
     void sellProdSec(int ktory);
-    // Builds one mine level for the good in wybranyProd (the market sets it to its selection),
-    // switches that mine on and charges its cost; the market refreshes its own panel.
+    // Builds one mine level for the good in wybranyProd (the market sets it to its selection
+    // right before), switches that mine on and charges its cost; the market refreshes its own
+    // panel.
     void buildMine();
     void goraAkt();
+    void dolAkt();
+
+    // Slots (processing buttons) and first catalogue entry of raw material r; 0 and 99 outside.
+    static int sloty(int r);
+    static int pierwszy(int r);
+    // Entry k's processing time at the current upgrade level, and its processing cost. The
+    // tables end early; a missing time or cost counts as 0.
+    float czas(int k) const;
+    float koszt(int k) const;
 
     void expose(Registry& r);
+    void bind(UiModel& ui);
+    void start();
 
 private:
+    static bool surowiec(int r) { return r >= 0 && r < ileSurowcow; }
+    float upgWart(int upgrade) const;
+
     Platform& p_;
+    // The selection the bottom panel last showed: it follows when the market changes it.
+    int pokazany_ = -1;
+    FrameHookId sledzenie_ = 0;
 };
 
 }  // namespace fab

@@ -5,6 +5,7 @@
 
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "production/PodstawoweProdScript.h"
 #include "state/Codes.h"
 #include "ui/ekranyScript.h"
 
@@ -250,6 +251,11 @@ void daneScript::zerujPods() {
     for (auto* v : {&postep, &towDrugUsrCena})
         for (std::size_t i = 0; i < 16 && i < v->size(); ++i) (*v)[i] = 0;
     savePods();
+    // The panel shows the reset stock at once.
+    if (PODST) {
+        PODST->goraAkt();
+        PODST->dolAkt();
+    }
 }
 
 void daneScript::zerujPiece() {

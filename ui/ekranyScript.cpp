@@ -2,11 +2,7 @@
 
 #include "competition/quartellySalesrepScript.h"
 
-// The production queue is built alongside the screens; the start panel shrinks it once it exists.
-#if __has_include("production/ProdQueScript.h")
 #include "production/ProdQueScript.h"
-#define FAB_HAS_QUEUE 1
-#endif
 
 namespace fab {
 
@@ -25,9 +21,7 @@ ekranyScript::~ekranyScript() { p_.scheduler.release(komunikat_); }
 
 void ekranyScript::startPanShow() {
     startPan->setVisible(true);
-#ifdef FAB_HAS_QUEUE
-    if (PQS && !PQS->minim) PQS->zamknijProd();
-#endif
+    if (!PQS->minim) PQS->zamknijProd();
 }
 
 void ekranyScript::quartellySalesShow() {

@@ -30,7 +30,7 @@ public:
     // The control on the companies screen that opens it.
     Element* quartellySalesB = nullptr;
     // The production queue strip, shrunk whenever another screen covers the basic-production one.
-    Ref<ProdQueScript> PQS{this, "PQS", Need::Absent};
+    Ref<ProdQueScript> PQS{this, "PQS"};
 
     void startPanShow();
     void quartellySalesShow();

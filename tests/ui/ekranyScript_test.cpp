@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "production/ProdQueScript.h"
+
 #include "support/PlatformRig.h"
 
 namespace fab {
@@ -11,6 +13,8 @@ namespace {
 TEST(Ekrany, StartPanelOpensOverTheCurrentScreen) {
     test::PlatformRig rig;
     ekranyScript e(rig.p);
+    ProdQueScript kolejka(rig.p);
+    e.PQS = &kolejka;
     EXPECT_TRUE(e.startPan->visible());
     EXPECT_TRUE(e.podstawowePan->visible());
     EXPECT_EQ(rig.ui.find("ekranyScript.gameTime"), e.gameTime);
@@ -18,6 +22,8 @@ TEST(Ekrany, StartPanelOpensOverTheCurrentScreen) {
     e.startPanShow();
     EXPECT_TRUE(e.startPan->visible());
     EXPECT_TRUE(e.podstawowePan->visible());
+    // The queue strip shrinks into its corner under the start panel.
+    EXPECT_TRUE(kolejka.minim);
 }
 
 TEST(Ekrany, NoticeStaysTwoSecondsAfterTheLatestReveal) {

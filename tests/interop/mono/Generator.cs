@@ -28,6 +28,7 @@ public sealed class Generator {
             g.Save(dir, "daneGry", n++, g.DaneGry());
             g.Save(dir, "podst", n++, g.Podst());
             g.Save(dir, "danePiece", n++, g.Piece());
+            g.Save(dir, "prodQue", n++, g.ProdQue(g.rng_.Next(0, 99)));
             g.Save(dir, "cas", n++, g.Cash());
             g.Save(dir, "upg", n++, new daneUpg { s_currUpgrLev = g.Ints(24), s_upgrPoints = g.Int() });
             g.Save(dir, "upgOpt", n++, g.UpgOpt());
@@ -205,6 +206,16 @@ public sealed class Generator {
             s_pieceProgres = Floats(6), s_pieceProd = Ints(6),
             s_pieceSrCenaRaw = Floats(6), s_pieceSpeed = Floats(6),
         };
+    }
+
+    // The waiting orders, as many in each array (or, as a reader must take, not).
+    daneProdQue ProdQue(int n) {
+        var r = new daneProdQue {
+            s_prod = Ints(n), s_czas = Floats(n), s_postep = Floats(n),
+            s_nazwa = Chance(10) ? null : Strings(n), s_koszt = Floats(n),
+        };
+        if (Chance(20)) r.s_postep = r.s_czas;  // a fresh queue: nothing counted down yet
+        return r;
     }
 
     // Strings between null runs of every length class: 1, 2..255, 256 and more.

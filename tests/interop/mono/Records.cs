@@ -38,6 +38,15 @@ public class danePiece {
 }
 
 [Serializable]
+public class daneProdQue {
+    public int[] s_prod;
+    public float[] s_czas;
+    public float[] s_postep;
+    public string[] s_nazwa;
+    public float[] s_koszt;
+}
+
+[Serializable]
 public class daneCash {
     public float s_kasa;
     public float s_cRawB;
@@ -126,7 +135,7 @@ namespace Fabrykant.Interop {
 // written under another library name load too.
 public sealed class RecordTypes : System.Runtime.Serialization.SerializationBinder {
     public static readonly Type[] All = {
-        typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneCash),
+        typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneProdQue), typeof(daneCash),
         typeof(faktura), typeof(daneFak), typeof(daneKursy), typeof(daneUpg), typeof(daneUpgOpt),
         typeof(energyData), typeof(statsData), typeof(companyData),
     };
