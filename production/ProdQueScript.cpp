@@ -152,14 +152,14 @@ void ProdQueScript::speedUp(float power) {
 // ---- the strip -----------------------------------------------------------------------------
 
 void ProdQueScript::move() {
-    // The slide starts after its delay from wherever the strip is then.
-    const float cel = lista->position().x + xMove;
-    auto od = std::make_shared<std::optional<float>>();
+    // The slide starts after its delay, from wherever the strip is then and by the distance of
+    // the size it has then.
+    auto od = std::make_shared<std::optional<Vec2>>();
     ruch_ = p_.tweens.start(
         this, 0, 1, czasRuchu, Ease::OutQuad,
-        [this, od, cel](float t) {
-            if (!*od) *od = lista->position().x;
-            lista->setPosition({**od + (cel - **od) * t, lista->position().y});
+        [this, od](float t) {
+            if (!*od) *od = Vec2{lista->position().x, xMove};
+            lista->setPosition({(*od)->x + (*od)->y * t, lista->position().y});
         },
         opoznienieRuchu);
 }
@@ -191,7 +191,7 @@ void ProdQueScript::przesun(Vec2 cel, double czas, double opoznienie) {
         [this, od, cel](float t) {
             if (!*od) *od = lista->position();
             const Vec2 a = **od;
-            lista->setPosition({a.x + (cel.x - a.x) * t, a.y + (cel.y - a.y) * t});
+            lista->setPosition(t == 1 ? cel : Vec2{a.x + (cel.x - a.x) * t, a.y + (cel.y - a.y) * t});
         },
         opoznienie);
 }
@@ -203,7 +203,7 @@ void ProdQueScript::skaluj(float cel, double czas, double opoznienie) {
         this, 0, 1, czas, Ease::InBack,
         [this, od, cel](float t) {
             if (!*od) *od = lista->scale().x;
-            const float s = **od + (cel - **od) * t;
+            const float s = t == 1 ? cel : **od + (cel - **od) * t;
             lista->setScale({s, s});
         },
         opoznienie);
