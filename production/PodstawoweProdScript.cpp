@@ -33,6 +33,7 @@ PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {
     }
     dolProdT = &p.ui.add(c + "dolProdT", ElementKind::Text);
     dolIleProdT = &p.ui.add(c + "dolIleProdT", ElementKind::Text);
+    dolCenaT = &p.ui.add(c + "dolCenaT", ElementKind::Text);
     kupB = &p.ui.add(c + "kupB", ElementKind::Button);
     for (int j = 0; j < ileButtonow; ++j) {
         const auto k = static_cast<std::size_t>(j);
@@ -189,6 +190,7 @@ void PodstawoweProdScript::dolAkt() {
     const int ile = jest ? wTabeli(DATA->towPodstIle, r) : 0;
     dolProdT->setText(jest ? DATA->towPodst[static_cast<std::size_t>(r)] : "");
     dolIleProdT->setText(jest ? std::to_string(ile) : "");
+    dolCenaT->setText(jest ? std::to_string(DATA->towPodstCena[static_cast<std::size_t>(r)]) : "");
     kupB->setEnabled(jest);
     for (int i = 0; i < ileSurowcow; ++i) towPodstB[static_cast<std::size_t>(i)]->setShadow(i == r);
 

@@ -44,6 +44,7 @@ public:
     std::array<Element*, ileSurowcow> towPodstB{};
     Element* dolProdT = nullptr;
     Element* dolIleProdT = nullptr;
+    Element* dolCenaT = nullptr;  // the selected raw material's price
     Element* kupB = nullptr;
     Element* speedUpB = nullptr;
     std::array<Element*, ileButtonow> buttonyDol{};

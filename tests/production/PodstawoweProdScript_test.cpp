@@ -54,6 +54,7 @@ TEST_F(Panel, BuyingFillsTheStripAndEnablesProcessing) {
     EXPECT_FLOAT_EQ(kasa(), przed - 10);
     EXPECT_EQ(tekst("towPodstIleT[1]"), "1");
     EXPECT_EQ(tekst("towPodstCenaT[1]"), "10");
+    EXPECT_EQ(tekst("dolCenaT"), "10");
     EXPECT_EQ(tekst("dolIleProdT"), "1");
     for (int j = 0; j < 4; ++j) EXPECT_TRUE(el("buttonyDol[" + std::to_string(j) + "]").enabled()) << j;
     EXPECT_EQ(g.get("statsScript.ileRawKupioneSz[1]"), Value(1));

@@ -3,20 +3,61 @@ import QtQuick.Controls
 import Fabrykant
 
 // The production queue: one icon per order, head first, each with its label and a bar that
-// shrinks as the order runs, and the "+N" overflow label behind the last icon.
+// shrinks as the order runs, and the "+N" overflow label behind the last icon. Icons grow in,
+// pop when sped up and shrink away as the core scales them; the row slides as the core moves
+// the strip, one icon pitch per place.
 Item {
     id: strip
 
     readonly property UiElement list: Ui.element("ProdQueScript.lista")
     readonly property UiElement overflow: Ui.element("ProdQueScript.cyfraT")
+    readonly property UiElement full: Ui.element("ProdQueScript.pelnaT")
+    // The core's strip: an icon pitch of 120 units at full size, where it rests at x -280, and
+    // half that while shrunk (scale 0.5), where it rests at x 75.
+    readonly property bool shrunk: strip.list.scaleX < 0.75
+    readonly property real unitsPerPitch: strip.shrunk ? 60 : 120
+    readonly property real baseX: strip.shrunk ? 75 : -280
+    readonly property real iconWidth: 54  // as each icon draws itself
+    readonly property real pitch: strip.iconWidth + 6
+    readonly property real slide: (strip.list.posX - strip.baseX) / strip.unitsPerPitch * strip.pitch
 
     visible: strip.list.exists && strip.list.visible
-    implicitHeight: 60
+    implicitHeight: 76
     clip: true
 
+    Label {
+        id: title
+
+        x: 2
+        text: "KOLEJKA"
+        font.pixelSize: 10
+        font.bold: true
+        font.letterSpacing: 1
+        color: Style.primaryLight
+    }
+    Label {
+        anchors.right: parent.right
+        anchors.rightMargin: 2
+        visible: strip.full.visible
+        text: strip.full.text
+        font.pixelSize: 10
+        font.bold: true
+        color: Style.negative
+    }
+    Label {
+        anchors.centerIn: icons
+        visible: strip.list.rows.count === 0
+        text: "—"
+        color: Style.muted
+    }
+
     Row {
-        anchors.verticalCenter: parent.verticalCenter
-        spacing: 6
+        id: icons
+
+        x: strip.slide
+        y: title.height + 4
+        height: 56
+        spacing: strip.pitch - strip.iconWidth
 
         Repeater {
             model: strip.list.rows
@@ -26,22 +67,27 @@ Item {
 
                 required property UiElement row
 
-                width: 80
+                width: 54
                 height: 52
+                // A hidden icon (beyond the fifth) keeps no place in the row.
                 visible: icon.row.visible
+                scale: icon.row.scaleX
+                color: Style.selected
 
                 Label {
-                    x: 6
-                    y: 6
-                    width: parent.width - 12
+                    x: 4
+                    y: 5
+                    width: parent.width - 8
                     text: icon.row.child("czasT").text
-                    font.pixelSize: 11
+                    font.pixelSize: 10
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
                 FillBar {
-                    x: 6
-                    y: parent.height - 12
-                    width: parent.width - 12
+                    x: 4
+                    y: parent.height - 10
+                    width: parent.width - 8
                     element: icon.row.name + ".pasek"
                 }
             }

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The basic-production screen: the selected raw material, the plants and the energy meter.
+// The basic-production screen: the raw materials, the production queue, the selected raw material
+// with its buy and processing buttons, the plants and the energy meter.
 Flickable {
     id: root
 
@@ -32,102 +34,246 @@ Flickable {
         width: root.width - 16
         spacing: Style.gap
 
-        // The five raw materials: stock and fixed price.
+        // The five raw materials: tap one to select it; stock above, fixed price below.
         Card {
             Layout.fillWidth: true
-            implicitHeight: 52
+            implicitHeight: 70
             visible: Ui.element("PodstawoweProdScript.towPodstIleT[0]").exists
 
             Row {
                 anchors.fill: parent
-                anchors.margins: 6
+                anchors.margins: 4
+                spacing: 4
 
                 Repeater {
                     model: 5
 
-                    Column {
+                    Rectangle {
                         id: raw
 
                         required property int index
+                        readonly property string p: "PodstawoweProdScript."
+                        readonly property UiElement button: Ui.element(raw.p + "towPodstB[" + raw.index + "]")
 
-                        width: (parent.width) / 5
-                        spacing: 2
+                        width: (parent.width - 16) / 5
+                        height: parent.height
+                        radius: 4
+                        // The selected material is marked, as a selected tab is.
+                        color: raw.button.shadow ? Style.selected : "transparent"
+                        border.color: raw.button.shadow ? Style.accent : "transparent"
 
-                        MoneyLabel {
-                            width: parent.width - 6
-                            element: "PodstawoweProdScript.towPodstIleT[" + raw.index + "]"
-                            font.bold: true
+                        Column {
+                            anchors.fill: parent
+                            anchors.margins: 4
+                            spacing: 1
+
+                            Label {
+                                width: parent.width
+                                text: raw.button.text
+                                font.pixelSize: 10
+                                horizontalAlignment: Text.AlignHCenter
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                height: 26
+                                verticalAlignment: Text.AlignVCenter
+                                color: Style.primaryLight
+                            }
+                            ElementLabel {
+                                width: parent.width
+                                element: raw.p + "towPodstIleT[" + raw.index + "]"
+                                horizontalAlignment: Text.AlignHCenter
+                                font.family: Style.moneyFamily
+                                font.bold: true
+                            }
+                            ElementLabel {
+                                width: parent.width
+                                element: raw.p + "towPodstCenaT[" + raw.index + "]"
+                                horizontalAlignment: Text.AlignHCenter
+                                font.family: Style.moneyFamily
+                                font.pixelSize: Style.small
+                                color: Style.muted
+                            }
                         }
-                        MoneyLabel {
-                            width: parent.width - 6
-                            element: "PodstawoweProdScript.towPodstCenaT[" + raw.index + "]"
-                            font.pixelSize: Style.small
-                            color: Style.muted
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: raw.button.click()
                         }
                     }
                 }
             }
         }
 
-        QueueStrip {
+        Card {
             Layout.fillWidth: true
+            implicitHeight: queue.implicitHeight + 12
+            visible: queue.visible
+
+            QueueStrip {
+                id: queue
+
+                x: 6
+                y: 6
+                width: parent.width - 12
+            }
         }
 
         Card {
             Layout.fillWidth: true
-            implicitHeight: bottom.implicitHeight + 20
+            implicitHeight: pods.implicitHeight + 20
             // The basic-production panel shows once the core has it.
             visible: Ui.element("PodstawoweProdScript.dolProdT").exists
 
             ColumnLayout {
-                id: bottom
+                id: pods
+
+                readonly property string p: "PodstawoweProdScript."
 
                 anchors.fill: parent
                 anchors.margins: 10
-                spacing: 6
+                spacing: 2
 
+                // The selected raw material: name, stock and price, and the buy button.
+                SectionTitle { text: "PRODUKCJA PODSTAWOWA" }
                 RowLayout {
                     Layout.fillWidth: true
+                    spacing: 8
 
                     ColumnLayout {
                         Layout.fillWidth: true
                         spacing: 0
-                        SectionTitle { text: "PRODUKCJA PODSTAWOWA" }
                         ElementLabel {
                             Layout.fillWidth: true
-                            element: "PodstawoweProdScript.dolProdT"
+                            element: pods.p + "dolProdT"
+                            font.pixelSize: 16
+                            font.bold: true
+                        }
+                        Label {
+                            visible: Ui.element(pods.p + "dolProdT").text === ""
+                            text: "WYBIERZ SUROWIEC"
+                            font.pixelSize: Style.small
+                            color: Style.muted
+                        }
+                    }
+                    ColumnLayout {
+                        Layout.preferredWidth: 44
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            text: "STAN"
+                            font.pixelSize: 9
+                            color: Style.muted
+                        }
+                        MoneyLabel {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            element: pods.p + "dolIleProdT"
                             font.pixelSize: 16
                             font.bold: true
                         }
                     }
-                    MoneyLabel {
-                        element: "PodstawoweProdScript.dolIleProdT"
-                        font.pixelSize: 16
+                    ColumnLayout {
+                        Layout.preferredWidth: 44
+                        spacing: 0
+                        Label {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            text: "CENA"
+                            font.pixelSize: 9
+                            color: Style.muted
+                        }
+                        MoneyLabel {
+                            Layout.fillWidth: true
+                            horizontalAlignment: Text.AlignRight
+                            element: pods.p + "dolCenaT"
+                            font.pixelSize: 16
+                        }
+                    }
+                    ActionButton {
+                        readonly property UiElement binding: Ui.element(pods.p + "kupB")
+
+                        Layout.preferredWidth: 80
+                        text: "KUP"
+                        enabled: binding.enabled
+                        onClicked: binding.click()
                     }
                 }
 
-                // One processing button per secondary material of the selected raw material.
+                // One processing button per secondary material of the selected raw material:
+                // its name, the finished stock and the order counter, and the counter's bar.
                 Repeater {
                     model: 4
 
-                    ActionButton {
+                    ColumnLayout {
                         id: order
 
                         required property int index
-                        readonly property string p: "PodstawoweProdScript."
-                        readonly property UiElement binding: Ui.element(order.p + "buttonyDol[" + order.index + "]")
-                        readonly property UiElement nazwa: Ui.element(order.p + "buttonyDolNazwa[" + order.index + "]")
-                        readonly property UiElement ile: Ui.element(order.p + "buttonyDolIle[" + order.index + "]")
-                        readonly property UiElement nalicz: Ui.element(order.p + "buttonyDolNalicz[" + order.index + "]")
+                        readonly property UiElement binding: Ui.element("PodstawoweProdScript.buttonyDol[" + order.index + "]")
+                        readonly property UiElement nazwa: Ui.element("PodstawoweProdScript.buttonyDolNazwa[" + order.index + "]")
+                        readonly property UiElement ile: Ui.element("PodstawoweProdScript.buttonyDolIle[" + order.index + "]")
+                        readonly property UiElement nalicz: Ui.element("PodstawoweProdScript.buttonyDolNalicz[" + order.index + "]")
 
                         Layout.fillWidth: true
                         visible: order.binding.exists && order.binding.visible
-                        enabled: order.binding.enabled
-                        fillColor: Style.primary
-                        text: order.nazwa.text + "   " + order.ile.text
-                              + (order.nalicz.text !== "" ? "   (" + order.nalicz.text + ")" : "")
-                        onClicked: order.binding.click()
+                        spacing: 0
+
+                        ActionButton {
+                            id: press
+
+                            Layout.fillWidth: true
+                            enabled: order.binding.enabled
+                            fillColor: Style.primary
+                            onClicked: order.binding.click()
+
+                            contentItem: RowLayout {
+                                spacing: 6
+
+                                Label {
+                                    Layout.fillWidth: true
+                                    text: order.nazwa.text
+                                    font.pixelSize: Style.body
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                    color: press.enabled ? Style.lightText : Style.muted
+                                }
+                                Label {
+                                    text: "GOTOWE " + order.ile.text
+                                    font.family: Style.moneyFamily
+                                    font.pixelSize: Style.small
+                                    color: press.enabled ? Style.lightText : Style.muted
+                                }
+                                Label {
+                                    visible: order.nalicz.text !== "" && order.nalicz.text !== "0"
+                                    text: "(" + order.nalicz.text + ")"
+                                    font.family: Style.moneyFamily
+                                    font.pixelSize: Style.small
+                                    color: press.enabled ? Style.lightText : Style.muted
+                                }
+                            }
+                        }
+                        // The order counter's bar, along the button's foot.
+                        FillBar {
+                            parent: press
+                            x: 10
+                            y: press.height - 10
+                            width: press.width - 20
+                            implicitHeight: 2
+                            element: "PodstawoweProdScript.buttonyDolPasek[" + order.index + "]"
+                            color: "transparent"
+                            barColor: Style.primaryLight
+                        }
                     }
+                }
+
+                ActionButton {
+                    readonly property UiElement binding: Ui.element(pods.p + "speedUpB")
+
+                    Layout.fillWidth: true
+                    Layout.topMargin: 4
+                    text: "PRZYSPIESZ"
+                    enabled: binding.enabled
+                    onClicked: binding.click()
                 }
             }
         }
