@@ -97,7 +97,7 @@ void PodstawoweProdScript::kupPodst() {
     // The market may have left one of its goods in the shared selection.
     if (!surowiec(r)) return;
     DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
-    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), "rb");
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), std::string(cash::rawBuy));
     goraAkt();
     dolAkt();
     if (STAT) STAT->rawAdd(r);
@@ -107,7 +107,7 @@ void PodstawoweProdScript::kupPodst() {
 void PodstawoweProdScript::kupPodst(int r) {
     if (!surowiec(r)) return;
     DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
-    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), "rb");
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), std::string(cash::rawBuy));
     if (panelPods && panelPods->visible()) {
         goraAkt();
         dolAkt();
@@ -127,7 +127,7 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     const auto kk = static_cast<std::size_t>(k);
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
     const float kosztK = koszt(k);
-    kasaScr->useCash(kosztK, "rp");
+    kasaScr->useCash(kosztK, std::string(cash::rawProcessing));
     dolAkt();
     goraAkt();
     // The unit carries what it cost: the raw material's price and its processing.
@@ -144,7 +144,7 @@ void PodstawoweProdScript::naliczKlik(int r, int s) {
     const auto kk = static_cast<std::size_t>(k);
     DATA->nalicz[kk] += 1;
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
-    kasaScr->useCash(koszt(k), "rp");
+    kasaScr->useCash(koszt(k), std::string(cash::rawProcessing));
     dolAkt();
     goraAkt();
     if (DATA->postep[kk] <= 0) DATA->postep[kk] = czas(k);
@@ -158,12 +158,12 @@ void PodstawoweProdScript::speedUpButtNew() {
 // ---- the market's operations ---------------------------------------------------------------
 
 void PodstawoweProdScript::kupProdSec(int ktory) {
-    kasaScr->useCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], "rb");
+    kasaScr->useCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], std::string(cash::rawBuy));
     goraAkt();
 }
 
 void PodstawoweProdScript::sellProdSec(int ktory) {
-    kasaScr->addCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], "rs");
+    kasaScr->addCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], std::string(cash::rawSale));
     goraAkt();
 }
 
@@ -171,7 +171,7 @@ void PodstawoweProdScript::buildMine() {
     const auto m = static_cast<std::size_t>(wybranyProd);
     DATA->mineLevel[m] += 1;
     DATA->mineAct[m] = true;
-    kasaScr->useCash(DATA->kosztPrzer[m], "rp");
+    kasaScr->useCash(DATA->kosztPrzer[m], std::string(cash::rawProcessing));
 }
 
 // ---- labels --------------------------------------------------------------------------------

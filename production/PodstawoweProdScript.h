@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Platform.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -16,7 +17,7 @@ class upgradePanelScript;
 
 class PodstawoweProdScript : public Wired {
 public:
-    static constexpr int ileSurowcow = 5;
+    static constexpr int ileSurowcow = sizes::rawMaterials;
     static constexpr int ileButtonow = 5;  // allocated; at most four are used
     static constexpr int brakWpisu = 99;   // the entry of a slot outside the tables
     static constexpr float pelnyPasek = 140;

@@ -7,6 +7,7 @@
 #include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "production/PodstawoweProdScript.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -29,9 +30,7 @@ constexpr double czasRuchu = 1.0;
 constexpr double opoznienieRuchu = 1.0;
 constexpr float wysokoscPaska = 10;
 // Orders make the entries of the basic-production panel.
-constexpr int ileWpisow = 16;
-
-bool wpis(int prod) { return prod >= 0 && prod < ileWpisow; }
+bool wpis(int prod) { return prod >= 0 && prod < sizes::materials; }
 
 }  // namespace
 
@@ -235,19 +234,43 @@ void ProdQueScript::zeruj() {
     save();
 }
 
+namespace {
+// The field f of every waiting order, head first, as a record column holds it.
+template <class M, class K>
+void kolumna(const std::deque<QueProdIcoScript*>& kolejka, M QueProdIcoScript::*f, std::optional<std::vector<K>>& out) {
+    auto& v = out ? *out : out.emplace();
+    v.clear();
+    for (const QueProdIcoScript* e : kolejka) v.emplace_back(e->*f);
+}
+template <class M>
+Value pokaz(const std::deque<QueProdIcoScript*>& kolejka, M QueProdIcoScript::*f) {
+    Array a;
+    for (const QueProdIcoScript* e : kolejka) a.emplace_back(e->*f);
+    return Value(std::move(a));
+}
+}  // namespace
+
+const nrbf::SavedFields<ProdQueScript, daneProdQue>& ProdQueScript::zapisywane() {
+    using Q = ProdQueScript;
+    using R = daneProdQue;
+    using I = QueProdIcoScript;
+    static const auto pola =
+        nrbf::SavedFields<Q, R>()
+            .custom("prod", nullptr, [](const Q& q, R& r) { kolumna(q.kolejka_, &I::prod, r.s_prod); },
+                    [](const Q& q) { return pokaz(q.kolejka_, &I::prod); })
+            .custom("czas", nullptr, [](const Q& q, R& r) { kolumna(q.kolejka_, &I::czas, r.s_czas); },
+                    [](const Q& q) { return pokaz(q.kolejka_, &I::czas); })
+            .custom("postep", nullptr, [](const Q& q, R& r) { kolumna(q.kolejka_, &I::postep, r.s_postep); },
+                    [](const Q& q) { return pokaz(q.kolejka_, &I::postep); })
+            .custom("nazwa", nullptr, [](const Q& q, R& r) { kolumna(q.kolejka_, &I::nazwa, r.s_nazwa); },
+                    [](const Q& q) { return pokaz(q.kolejka_, &I::nazwa); })
+            .custom("koszt", nullptr, [](const Q& q, R& r) { kolumna(q.kolejka_, &I::koszt, r.s_koszt); },
+                    [](const Q& q) { return pokaz(q.kolejka_, &I::koszt); });
+    return pola;
+}
+
 void ProdQueScript::save() {
-    auto& prod = dane_.s_prod.emplace();
-    auto& czas = dane_.s_czas.emplace();
-    auto& postep = dane_.s_postep.emplace();
-    auto& nazwa = dane_.s_nazwa.emplace();
-    auto& koszt = dane_.s_koszt.emplace();
-    for (const QueProdIcoScript* e : kolejka_) {
-        prod.push_back(e->prod);
-        czas.push_back(e->czas);
-        postep.push_back(e->postep);
-        nazwa.emplace_back(e->nazwa);
-        koszt.push_back(e->koszt);
-    }
+    zapisywane().save(*this, dane_);
     plik_.save(dane_);
 }
 
@@ -332,7 +355,7 @@ void ProdQueScript::expose(Registry& r) {
             a.emplace_back(Object{{"name", Value(e->name)}, {"znika", Value(e->znika())}, {"row", Value(e->row->name())}});
         return Value(std::move(a));
     });
-    r.field(c, "dane", [this] { return nrbf::membersValue(dane_); });
+    zapisywane().expose(r, c, *this);
     // The icon's own operations, on the icon at a position of the strip.
     const std::string ico = "QueProdIcoScript";
     auto ikona = [this](const Value& v) -> QueProdIcoScript& {

@@ -9,6 +9,7 @@
 
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
+#include "nrbf/SavedFields.h"
 #include "platform/Platform.h"
 #include "production/QueProdIcoScript.h"
 
@@ -84,6 +85,9 @@ public:
 
 private:
     friend class QueProdIcoScript;
+    // One column of the record per field of the waiting orders; the orders are restored from
+    // all columns together in load().
+    static const nrbf::SavedFields<ProdQueScript, daneProdQue>& zapisywane();
     QueProdIcoScript& dodaj(int prod, float czas, float postep, const std::string& nazwa, float koszt);
     bool krok();  // true when it finished an order
     void zakoncz();
