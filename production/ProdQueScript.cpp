@@ -95,8 +95,12 @@ void ProdQueScript::odliczanie() {
     if (krok()) {
         DATA->save();
         DATA->savePods();
+        save();
+    } else if (++niezapisane_ >= krokowNaZapis) {
+        // The head's progress alone is saved now and then: a restart costs at most that much of
+        // its countdown, never an order.
+        save();
     }
-    save();
 }
 
 bool ProdQueScript::krok() {
@@ -270,6 +274,7 @@ const nrbf::SavedFields<ProdQueScript, daneProdQue>& ProdQueScript::zapisywane()
 }
 
 void ProdQueScript::save() {
+    niezapisane_ = 0;
     zapisywane().save(*this, dane_);
     plik_.save(dane_);
 }

@@ -26,6 +26,9 @@ public:
     static constexpr int maxKolejki = 98;  // waiting orders the queue holds
     static constexpr int widoczne = 5;     // the head and the four behind it show their icons
     static constexpr double okres = 0.25;  // countdown period, game seconds
+    // Countdown steps between saves of the head's progress (every change of the orders
+    // themselves is saved at once).
+    static constexpr int krokowNaZapis = 40;
     static constexpr float xNorm = -120;
     static constexpr float xMin = -60;
     static constexpr Vec2 bazaNorm{-280, -100};  // the strip's base while full size
@@ -102,6 +105,7 @@ private:
     std::list<std::unique_ptr<QueProdIcoScript>> ikony_;  // in row order
     std::deque<QueProdIcoScript*> kolejka_;
     RoutineId odliczanie_ = 0;
+    int niezapisane_ = 0;  // countdown steps since the last save
     TweenId pozycja_ = 0, skala_ = 0, ruch_ = 0;
     daneProdQue dane_;
     nrbf::SaveFile<daneProdQue> plik_;

@@ -58,9 +58,9 @@ TEST(BasicProductionGame, OrdersGoThroughTheQueueAcrossAPauseASpeedUpAndARestart
 
     g = std::make_unique<Game>(test::testOptions(storage));
     ASSERT_EQ(g->get("ProdQueScript.ile"), Value(1));
-    EXPECT_EQ(g->get("ProdQueScript.entries[0]").find("postep")->asDouble(), 12.0);
+    EXPECT_EQ(g->get("ProdQueScript.postep[0]"), Value(14.0f));
     tap("startPanelScript.contB");
-    test::run(*g, 12);
+    test::run(*g, 14);
     EXPECT_EQ(g->get("daneScript.prodGotoweSzt[0]"), Value(3));
     EXPECT_EQ(g->get("ProdQueScript.ile"), Value(0));
     EXPECT_EQ(g->get("daneScript.towGotowyUsrCena[0]"), Value(8 + 2.8f));

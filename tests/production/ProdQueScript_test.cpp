@@ -159,19 +159,20 @@ TEST_F(Kolejka, AFinishedUnitBringsItsCostIntoTheAverage) {
 }
 
 TEST_F(Kolejka, WaitingOrdersSurviveARestart) {
-    dodaj(5, 10, 12.5f);
+    dodaj(5, 20, 12.5f);
     dodaj(6, 4, 3);
-    kroki(8);
+    // Every change of the orders is saved at once, the head's progress every ten seconds.
+    kroki(ProdQueScript::krokowNaZapis + 4);
     g.reset();
     g = std::make_unique<Game>(test::testOptions(pliki));
     ASSERT_EQ(q().ile(), 2);
     EXPECT_EQ(q().entries()[0]->prod, 5);
-    EXPECT_FLOAT_EQ(q().entries()[0]->postep, 8);
-    EXPECT_FLOAT_EQ(q().entries()[0]->czas, 10);
+    EXPECT_FLOAT_EQ(q().entries()[0]->postep, 10);
+    EXPECT_FLOAT_EQ(q().entries()[0]->czas, 20);
     EXPECT_FLOAT_EQ(q().entries()[1]->koszt, 3);
     EXPECT_EQ(lista().rows()[0]->child("czasT")->text(), "n5");
-    EXPECT_FLOAT_EQ(lista().rows()[0]->child("pasek")->size().x, 80);
-    kroki(32);
+    EXPECT_FLOAT_EQ(lista().rows()[0]->child("pasek")->size().x, 50);
+    kroki(40);
     EXPECT_EQ(gotowe(5), 1);
     EXPECT_FLOAT_EQ(dane().towGotowyUsrCena[5], 12.5f);
 }
