@@ -308,6 +308,13 @@ void PodstawoweProdScript::expose(Registry& r) {
     r.operation(c, "goraAkt", this, &PodstawoweProdScript::goraAkt);
     r.operation(c, "dolAkt", this, &PodstawoweProdScript::dolAkt);
     r.field(c, "wybranyProd", [this] { return Value(wybranyProd); });
+    // What the references point at, by component and element name.
+    r.field(c, "kasaScr", [this] { return kasaScr ? Value("cashScript") : Value(); });
+    r.field(c, "DATA", [this] { return DATA ? Value("daneScript") : Value(); });
+    r.field(c, "UPG", [this] { return UPG ? Value("upgradePanelScript") : Value(); });
+    r.field(c, "STAT", [this] { return STAT ? Value("statsScript") : Value(); });
+    r.field(c, "PQS", [this] { return PQS ? Value("ProdQueScript") : Value(); });
+    r.field(c, "panelPods", [this] { return panelPods ? Value(panelPods->name()) : Value(); });
 }
 
 }  // namespace fab

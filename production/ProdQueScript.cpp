@@ -361,6 +361,15 @@ void ProdQueScript::expose(Registry& r) {
         return Value(std::move(a));
     });
     zapisywane().expose(r, c, *this);
+    // What the references point at, by component and element name.
+    auto nazwa = [](const Element* e) { return e ? Value(e->name()) : Value(); };
+    r.field(c, "DATA", [this] { return DATA ? Value("daneScript") : Value(); });
+    r.field(c, "STAT", [this] { return STAT ? Value("statsScript") : Value(); });
+    r.field(c, "SUR", [this] { return SUR ? Value("surowceMarketScript") : Value(); });
+    r.field(c, "PROD", [this] { return PROD ? Value("ProductionTiersScriptDwa") : Value(); });
+    r.field(c, "PODST", [this] { return PODST ? Value("PodstawoweProdScript") : Value(); });
+    r.field(c, "panelSUR", [this, nazwa] { return nazwa(panelSUR); });
+    r.field(c, "panelTier", [this, nazwa] { return nazwa(panelTier); });
     // The icon's own operations, on the icon at a position of the strip.
     const std::string ico = "QueProdIcoScript";
     auto ikona = [this](const Value& v) -> QueProdIcoScript& {
@@ -372,6 +381,14 @@ void ProdQueScript::expose(Registry& r) {
     r.operation(ico, "gen", 1, [ikona](const Args& a) { ikona(a[0]).gen(); return Value(); });
     r.operation(ico, "pojaw", 1, [ikona](const Args& a) { ikona(a[0]).pojaw(); return Value(); });
     r.operation(ico, "pasekUpd", 1, [ikona](const Args& a) { ikona(a[0]).pasekUpd(); return Value(); });
+    // Only a finished icon vanishes: a waiting one would leave its order without an icon.
+    r.operation(ico, "znikaj", 1, [this, ikona](const Args& a) {
+        QueProdIcoScript& e = ikona(a[0]);
+        if (e.znika() || std::find(kolejka_.begin(), kolejka_.end(), &e) != kolejka_.end())
+            throw ArgumentError("the icon at " + std::to_string(a[0].asInt()) + " is waiting or vanishing already");
+        e.znikaj();
+        return Value();
+    });
     r.operation(ico, "speedUp", 3, [ikona](const Args& a) {
         ikona(a[0]).speedUp(detail::fromValue<float>(a[1]), detail::fromValue<float>(a[2]));
         return Value();
