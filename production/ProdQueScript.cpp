@@ -228,13 +228,17 @@ void ProdQueScript::zamknijProd() {
 
 // ---- saving --------------------------------------------------------------------------------
 
-void ProdQueScript::zeruj() {
+void ProdQueScript::wyczysc() {
     p_.tweens.stop(ruch_);
     kolejka_.clear();
     ikony_.clear();
     p_.ui.removeRows(*lista);
     doBazy();
     widocznosc();
+}
+
+void ProdQueScript::zeruj() {
+    wyczysc();
     save();
 }
 
@@ -280,6 +284,7 @@ void ProdQueScript::save() {
 }
 
 void ProdQueScript::load() {
+    wyczysc();
     daneProdQue r;
     if (plik_.load(r) != nrbf::LoadStatus::Loaded) {
         zeruj();
@@ -321,11 +326,16 @@ void ProdQueScript::start() {
 
 void ProdQueScript::expose(Registry& r) {
     const std::string c = "ProdQueScript";
-    r.operation(c, "queAdd", 3, [this](const Args& a) {
-        return Value(queAdd(detail::fromValue<int>(a[0]), detail::fromValue<float>(a[1]), detail::fromValue<std::string>(a[2])));
+    auto wpisArg = [](const Value& v) {
+        const int prod = detail::fromValue<int>(v);
+        if (!wpis(prod)) throw ArgumentError("expected a basic-production entry 0-" + std::to_string(sizes::materials - 1));
+        return prod;
+    };
+    r.operation(c, "queAdd", 3, [this, wpisArg](const Args& a) {
+        return Value(queAdd(wpisArg(a[0]), detail::fromValue<float>(a[1]), detail::fromValue<std::string>(a[2])));
     });
-    r.operation(c, "queAdd", 4, [this](const Args& a) {
-        return Value(queAdd(detail::fromValue<int>(a[0]), detail::fromValue<float>(a[1]), detail::fromValue<std::string>(a[2]),
+    r.operation(c, "queAdd", 4, [this, wpisArg](const Args& a) {
+        return Value(queAdd(wpisArg(a[0]), detail::fromValue<float>(a[1]), detail::fromValue<std::string>(a[2]),
                             detail::fromValue<float>(a[3])));
     });
     r.operation(c, "speedUp", this, &ProdQueScript::speedUp);
@@ -342,7 +352,7 @@ void ProdQueScript::expose(Registry& r) {
     r.field(c, "xMin", [] { return Value(xMin); });
     r.field(c, "pref", [] { return Value(pref); });
     r.field(c, "ile", [this] { return Value(ile()); });
-    // Every icon in the strip, waiting or vanishing, in row order.
+    // The waiting orders, head first.
     r.field(c, "entries", [this] {
         Array a;
         for (const QueProdIcoScript* e : kolejka_)
@@ -354,6 +364,7 @@ void ProdQueScript::expose(Registry& r) {
                                   {"koszt", Value(e->koszt)}});
         return Value(std::move(a));
     });
+    // Every icon in the strip, waiting or vanishing, in row order.
     r.field(c, "ikony", [this] {
         Array a;
         for (const auto& e : ikony_)
@@ -381,14 +392,6 @@ void ProdQueScript::expose(Registry& r) {
     r.operation(ico, "gen", 1, [ikona](const Args& a) { ikona(a[0]).gen(); return Value(); });
     r.operation(ico, "pojaw", 1, [ikona](const Args& a) { ikona(a[0]).pojaw(); return Value(); });
     r.operation(ico, "pasekUpd", 1, [ikona](const Args& a) { ikona(a[0]).pasekUpd(); return Value(); });
-    // Only a finished icon vanishes: a waiting one would leave its order without an icon.
-    r.operation(ico, "znikaj", 1, [this, ikona](const Args& a) {
-        QueProdIcoScript& e = ikona(a[0]);
-        if (e.znika() || std::find(kolejka_.begin(), kolejka_.end(), &e) != kolejka_.end())
-            throw ArgumentError("the icon at " + std::to_string(a[0].asInt()) + " is waiting or vanishing already");
-        e.znikaj();
-        return Value();
-    });
     r.operation(ico, "speedUp", 3, [ikona](const Args& a) {
         ikona(a[0]).speedUp(detail::fromValue<float>(a[1]), detail::fromValue<float>(a[2]));
         return Value();

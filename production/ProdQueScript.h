@@ -48,7 +48,8 @@ public:
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
     // The basic-production panel, whose counts and buttons follow the queue.
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
-    // The market and tier panels; absent panels count as shown.
+    // The market and tier panels, refreshed on completion while shown. Without a market panel
+    // of its own the market always refreshes; the tier screen only once it has its panel.
     Element* panelSUR = nullptr;
     Element* panelTier = nullptr;
 
@@ -95,6 +96,7 @@ private:
     bool krok();  // true when it finished an order
     void zakoncz();
     void widocznosc();
+    void wyczysc();  // removes every order and icon
     void usun(QueProdIcoScript* ikona);
     void doBazy();
     void przesun(Vec2 cel, double czas, double opoznienie);
