@@ -198,3 +198,38 @@ TEST_F(Kolejka, AMissingFileIsAnEmptyQueueAndUnusableOrdersAreDropped) {
 
 }  // namespace
 }  // namespace fab
+
+namespace fab {
+namespace {
+
+// The driver reaches both components under the game's own names.
+TEST(KolejkaNazwy, EveryOperationFieldAndElementHasItsName) {
+    Game g(test::testOptions());
+    for (const char* op : {"PodstawoweProdScript.podstProdKlik", "PodstawoweProdScript.kupPodst",
+                           "PodstawoweProdScript.naliczKlikNowy", "PodstawoweProdScript.naliczKlik",
+                           "PodstawoweProdScript.prodNumSpr", "PodstawoweProdScript.speedUpButtNew",
+                           "PodstawoweProdScript.kupProdSec", "PodstawoweProdScript.sellProdSec",
+                           "PodstawoweProdScript.buildMine", "PodstawoweProdScript.goraAkt", "PodstawoweProdScript.dolAkt",
+                           "ProdQueScript.queAdd", "ProdQueScript.speedUp", "ProdQueScript.OtwProd",
+                           "ProdQueScript.zamknijProd", "ProdQueScript.move", "QueProdIcoScript.gen",
+                           "QueProdIcoScript.pojaw", "QueProdIcoScript.pasekUpd", "QueProdIcoScript.speedUp"})
+        EXPECT_TRUE(g.registry().hasOperation(op)) << op;
+    for (const char* f : {"PodstawoweProdScript.wybranyProd", "PodstawoweProdScript.kasaScr", "PodstawoweProdScript.DATA",
+                          "PodstawoweProdScript.UPG", "PodstawoweProdScript.STAT", "PodstawoweProdScript.PQS",
+                          "PodstawoweProdScript.panelPods", "ProdQueScript.entries", "ProdQueScript.prod",
+                          "ProdQueScript.czas", "ProdQueScript.postep", "ProdQueScript.nazwa", "ProdQueScript.pref",
+                          "ProdQueScript.xNorm", "ProdQueScript.xMin", "ProdQueScript.xMove", "ProdQueScript.minim",
+                          "ProdQueScript.DATA", "ProdQueScript.STAT", "ProdQueScript.SUR", "ProdQueScript.panelSUR",
+                          "ProdQueScript.PROD", "ProdQueScript.panelTier"})
+        EXPECT_NE(g.registry().findField(f), nullptr) << f;
+    for (const char* e : {"PodstawoweProdScript.towPodstIleT[4]", "PodstawoweProdScript.towPodstCenaT[4]",
+                          "PodstawoweProdScript.dolProdT", "PodstawoweProdScript.dolIleProdT",
+                          "PodstawoweProdScript.buttonyDol[4]", "PodstawoweProdScript.buttonyDolNazwa[4]",
+                          "PodstawoweProdScript.buttonyDolIle[4]", "PodstawoweProdScript.buttonyDolNalicz[4]",
+                          "PodstawoweProdScript.buttonyDolPasek[4]", "PodstawoweProdScript.pasek", "ProdQueScript.lista",
+                          "ProdQueScript.cyfra", "ProdQueScript.cyfraT"})
+        EXPECT_NE(g.ui().find(e), nullptr) << e;
+}
+
+}  // namespace
+}  // namespace fab
