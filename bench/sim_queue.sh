@@ -21,25 +21,24 @@ printf 'call startPanelScript.newGameClick\nwait 3600\nget ProdQueScript.ile\n' 
     echo 'get ProdQueScript.ile'
 } > "$full"
 
-# Seconds of wall time for one run; the best of three, so a busy machine weighs less.
-seconds() {
-    local best="" start end t
-    for _ in 1 2 3; do
-        rm -rf "$dir"/*
-        start=$(date +%s.%N)
-        "$sim" --seed 1 "$@" > /dev/null
-        end=$(date +%s.%N)
-        t=$(awk -v s="$start" -v e="$end" 'BEGIN { print e - s }')
-        best=$(awk -v a="$best" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
-    done
-    echo "$best"
+# Wall seconds of one run.
+once() {
+    local start end
+    rm -rf "${dir:?}"/*
+    start=$(date +%s.%N)
+    "$sim" --seed 1 "$@" > /dev/null
+    end=$(date +%s.%N)
+    awk -v s="$start" -v e="$end" 'BEGIN { print e - s }'
 }
 
+# The best of five runs of each, the two interleaved, so a busy machine (or disk) weighs less.
 report() {
     local label="$1"; shift
-    local e f
-    e=$(seconds "$@" --script "$empty")
-    f=$(seconds "$@" --script "$full")
+    local e="" f="" t
+    for _ in 1 2 3 4 5; do
+        t=$(once "$@" --script "$empty"); e=$(awk -v a="$e" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+        t=$(once "$@" --script "$full"); f=$(awk -v a="$f" -v b="$t" 'BEGIN { print (a == "" || b < a) ? b : a }')
+    done
     awk -v l="$label" -v e="$e" -v f="$f" 'BEGIN {
         printf "%s: empty queue %.0f game s per wall s, 98 waiting %.0f, extra cost per game second %+.1f%%\n",
                l, 3600 / e, 3600 / f, (f / e - 1) * 100 }'
