@@ -2,6 +2,7 @@
 
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
+#include "production/ProdQueScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -19,6 +20,7 @@ void startPanelScript::newGameClick() {
         DATA->zeruj();
         DATA->zerujPods();
     }
+    if (PQS) PQS->zeruj();
     if (KASA) KASA->zeruj();
     if (FAK) FAK->zeruj();
     if (UPG) UPG->zeruj();

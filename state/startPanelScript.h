@@ -5,6 +5,7 @@
 
 namespace fab {
 
+class ProdQueScript;
 class cashScript;
 class daneScript;
 class ekranyScript;
@@ -23,6 +24,8 @@ public:
     Ref<ekranyScript> EKR{this, "EKR"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<statsScript> STAT{this, "STAT"};
+    // The production queue: a new game leaves no order of the old one waiting.
+    Ref<ProdQueScript> PQS{this, "PQS"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

@@ -208,6 +208,15 @@ TEST_F(Panel, ANewGameLeavesNoStaleLabels) {
     EXPECT_FALSE(el("buttonyDol[0]").enabled());
 }
 
+TEST_F(Panel, ANewGameLeavesNoOrderOfTheOldGameWaiting) {
+    ui.click(P + "towPodstB[0]");
+    ui.click(P + "kupB");
+    ui.click(P + "buttonyDol[0]");
+    ASSERT_EQ(c.prodQue.ile(), 1);
+    ui.click("startPanelScript.newGameB");
+    EXPECT_EQ(c.prodQue.ile(), 0);
+}
+
 TEST(PanelArguments, ScriptCallsOutsideTheTablesAreRefused) {
     Game g(test::testOptions());
     EXPECT_THROW(g.call(P + "podstProdKlik", {Value(5)}), ArgumentError);
