@@ -4,26 +4,18 @@
 
 #include <memory>
 
-#include "support/GameFixture.h"
+#include "support/GameRig.h"
 
 namespace fab::test {
 
-struct MarketWorld {
-    explicit MarketWorld(std::shared_ptr<MemoryStorage> s, std::uint64_t seed = 7)
-        : game(testOptions(std::move(s), seed)) {}
-    MarketWorld(const MarketWorld&) = delete;
-    MarketWorld& operator=(const MarketWorld&) = delete;
+struct MarketWorld : GameRig {
+    explicit MarketWorld(std::shared_ptr<MemoryStorage> s, std::uint64_t seed = 7) : GameRig(std::move(s), seed) {}
 
     // Whole seconds in quarter-second frames, so routine due times fall exactly on frames.
     void sekundy(int n) {
         for (int i = 0; i < 4 * n; ++i) game.advance(0.25);
     }
 
-    Game game;
-    Components& c = game.components();
-    UiModel& ui = game.ui();
-    Log& log = game.log();
-    Scheduler& scheduler = game.scheduler();
     daneScript& dane = c.dane;
     statsScript& stats = c.stats;
     cashScript& cash = c.kasa;

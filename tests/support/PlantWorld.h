@@ -4,18 +4,13 @@
 
 #include <memory>
 
-#include "support/GameFixture.h"
+#include "support/GameRig.h"
 
 namespace fab::test {
 
-struct PlantWorld {
-    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>())
-        : game(testOptions(std::move(s), 7)) {}
-    PlantWorld(const PlantWorld&) = delete;
-    PlantWorld& operator=(const PlantWorld&) = delete;
+struct PlantWorld : GameRig {
+    explicit PlantWorld(std::shared_ptr<Storage> s = std::make_shared<MemoryStorage>()) : GameRig(std::move(s)) {}
 
-    // Advances in frames of 1/fps s.
-    void run(double seconds, int fps = 60) { test::run(game, seconds, fps); }
     // Makes plant i available (its first power level) and sets its levels.
     void plant(int i, int power, int efficiency = 0) {
         if (dane.pieceStatus[static_cast<std::size_t>(i)] == "n/a") upg.upgrklik(7 + 2 * i);
@@ -23,9 +18,6 @@ struct PlantWorld {
         upg.currUpgrLev[static_cast<std::size_t>(8 + 2 * i)] = efficiency;
     }
 
-    Game game;
-    Components& c = game.components();
-    UiModel& ui = game.ui();
     daneScript& dane = c.dane;
     cashScript& cash = c.kasa;
     pieceScript& piece = c.piece;
