@@ -4,12 +4,8 @@
 #include <charconv>
 #include <numeric>
 
-// The tier screen is refreshed after a demand step once it is part of the build.
-#if __has_include("production/ProductionTiersScriptDwa.h")
 #include "nrbf/RecordCodec.h"
 #include "production/ProductionTiersScriptDwa.h"
-#define FAB_HAS_TIERS 1
-#endif
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -134,9 +130,7 @@ void companysScript::generateNewDemand() {
         DATA->save();
     }
     resetKW();
-#ifdef FAB_HAS_TIERS
     if (PROD) PROD->fastUpdateTier();
-#endif
 }
 
 void companysScript::resetKW() {

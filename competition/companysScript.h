@@ -38,7 +38,7 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
 
     // The name the rankings show for the player's own company (companyName[0] stays empty).
     static constexpr const char* playerName = "TWOJA FIRMA";

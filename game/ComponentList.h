@@ -17,6 +17,8 @@
 #include "money/zarzadFakturamiScript.h"
 #include "production/PodstawoweProdScript.h"
 #include "production/ProdQueScript.h"
+#include "production/ProductionTiersScriptDwa.h"
+#include "production/unlockProdScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/startPanelScript.h"
@@ -41,6 +43,8 @@
     X(wykresTest, wykres)                          \
     X(ProdQueScript, prodQue)                      \
     X(PodstawoweProdScript, podstawowe)            \
+    X(ProductionTiersScriptDwa, tiers)             \
+    X(unlockProdScript, unlock)                    \
     X(companysScript, companys)                    \
     X(quartellyRepScript, quartRep)                \
     X(quartellySalesrepScript, quartSalesRep)      \

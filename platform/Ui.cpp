@@ -1,5 +1,6 @@
 #include "platform/Ui.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace fab {
@@ -103,6 +104,7 @@ Value Element::describe() const {
         for (const auto& c : children_) {
             Object k;
             k.emplace_back("name", c->name_);
+            if (!c->key_.empty()) k.emplace_back("key", c->key_);
             const Value d = c->describe();
             for (const auto& kv : d.asObject()) k.push_back(kv);
             kids.emplace_back(std::move(k));
@@ -143,37 +145,59 @@ void UiModel::defineTemplate(RowTemplate t) {
 }
 
 Element& UiModel::addRow(Element& list, const std::string& templateName) {
+    return insertRow(list, list.children_.size(), templateName, {});
+}
+
+Element& UiModel::insertRow(Element& list, std::size_t at, const std::string& templateName, std::string_view key) {
     auto t = templates_.find(templateName);
     if (t == templates_.end()) throw std::logic_error("unknown row template " + templateName);
-    std::string name = list.name_ + "[" + std::to_string(list.children_.size()) + "]";
+    at = std::min(at, list.children_.size());
+    if (!key.empty() && byName_.count(list.name_ + "." + std::string(key)))
+        throw std::logic_error("duplicate row " + list.name_ + "." + std::string(key));
+    std::string name = list.name_ + "[" + std::to_string(at) + "]";
     auto row = std::make_unique<Element>(*this, name, ElementKind::Panel);
     row->parent_ = &list;
     row->template_ = templateName;
+    row->key_ = key;
     Element& ref = *row;
-    list.children_.push_back(std::move(row));
-    if (list.template_.empty()) list.template_ = templateName;
-    index(ref);
     for (const auto& [shortName, kind] : t->second.children) {
         auto c = std::make_unique<Element>(*this, name + "." + shortName, kind);
         c->parent_ = &ref;
-        Element& cref = *c;
         ref.children_.push_back(std::move(c));
-        index(cref);
     }
+    const bool appended = at == list.children_.size();
+    if (!appended)
+        for (std::size_t i = at; i < list.children_.size(); ++i) unindex(*list.children_[i]);
+    list.children_.insert(list.children_.begin() + static_cast<std::ptrdiff_t>(at), std::move(row));
+    if (list.template_.empty()) list.template_ = templateName;
+    if (appended) index(ref);
+    else renameRows(list);
     ++structure_;
     list.touch();
     return ref;
 }
 
+std::string UiModel::keyedName(const Element& e) {
+    const Element* p = e.parent_;
+    if (!p) return {};
+    if (!e.key_.empty()) return p->name_ + "." + e.key_;
+    std::string base = keyedName(*p);
+    if (base.empty()) return {};
+    return base + e.name_.substr(p->name_.size());
+}
+
 void UiModel::index(Element& e) {
     byName_[e.name_] = &e;
+    if (std::string k = keyedName(e); !k.empty()) byName_[k] = &e;
     for (auto& c : e.children_) index(*c);
 }
 
 void UiModel::unindex(Element& e) {
     for (auto& c : e.children_) unindex(*c);
-    auto it = byName_.find(e.name_);
-    if (it != byName_.end() && it->second == &e) byName_.erase(it);
+    for (const std::string& n : {e.name_, keyedName(e)}) {
+        auto it = byName_.find(n);
+        if (it != byName_.end() && it->second == &e) byName_.erase(it);
+    }
 }
 
 void UiModel::removeRows(Element& list, std::size_t from) {
@@ -199,12 +223,18 @@ void UiModel::renameRows(Element& list) {
         const std::string oldName = row.name_;
         const std::string newName = list.name_ + "[" + std::to_string(i) + "]";
         if (oldName != newName) {
-            row.name_ = newName;
-            for (auto& c : row.children_) c->name_ = newName + c->name_.substr(oldName.size());
+            rename(row, newName);
             row.touch();
         }
         index(row);
     }
+}
+
+// Rows may hold panels and lists of their own: the whole subtree follows the row's new name.
+void UiModel::rename(Element& e, const std::string& newName) {
+    const std::size_t old = e.name_.size();
+    for (auto& c : e.children_) rename(*c, newName + c->name_.substr(old));
+    e.name_ = newName;
 }
 
 Element* UiModel::find(std::string_view name) const {

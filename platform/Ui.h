@@ -85,6 +85,9 @@ public:
     Element* childAt(std::size_t i) const { return i < children_.size() ? children_[i].get() : nullptr; }
     const std::vector<std::unique_ptr<Element>>& children() const { return children_; }
     Element* parent() const { return parent_; }
+    // A row's own name within its list ("42"), or empty: a keyed row and everything in it are
+    // also found as "<list>.<key>...", whatever position the row has.
+    const std::string& key() const { return key_; }
 
     // Bindings, set once by the assembly (or by a component for the rows it creates).
     std::function<void()> onClick;
@@ -118,6 +121,7 @@ private:
     float value_ = 0, min_ = 0, max_ = 1;
     std::vector<Vec2> points_;
     std::string template_;
+    std::string key_;
     Element* parent_ = nullptr;
     std::vector<std::unique_ptr<Element>> children_;
 };
@@ -143,6 +147,9 @@ public:
     // Appends a row "<list>[<index>]" made from the list's template; the list keeps the template
     // of its first row.
     Element& addRow(Element& list, const std::string& templateName);
+    // Inserts a keyed row at position at (appends past the end); later rows move up one place.
+    // A key must be unique within its list.
+    Element& insertRow(Element& list, std::size_t at, const std::string& templateName, std::string_view key);
     // Destroys rows from index on (all rows for 0). Row names stay "<list>[i]" by position.
     void removeRows(Element& list, std::size_t from = 0);
     void removeRow(Element& list, std::size_t index);
@@ -171,8 +178,11 @@ public:
 private:
     friend class Element;
     void renameRows(Element& list);
+    void rename(Element& e, const std::string& newName);
     void index(Element& e);
     void unindex(Element& e);
+    // The name by key of an element in a keyed row ("" outside one).
+    static std::string keyedName(const Element& e);
     bool interactive(const Element* e) const;
 
     std::map<std::string, std::unique_ptr<Element>, std::less<>> top_;

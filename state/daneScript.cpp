@@ -6,14 +6,10 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "production/PodstawoweProdScript.h"
+#include "production/ProductionTiersScriptDwa.h"
 #include "state/Codes.h"
 #include "ui/ekranyScript.h"
 
-// The tier screen is built alongside this component; the reveal check refreshes it once it exists.
-#if __has_include("production/ProductionTiersScriptDwa.h")
-#include "production/ProductionTiersScriptDwa.h"
-#define FAB_HAS_TIER_SCREEN 1
-#endif
 
 namespace fab {
 
@@ -184,6 +180,8 @@ daneScript::daneScript(Platform& p)
 }
 
 void daneScript::start() {
+    // The panel the tier screen lives on, made with the screens.
+    if (ekrScr) prodTierPan = ekrScr->tier1Pan;
     prod.assign(prodNazwa.size(), produkt{});
     daneUpg.assign(upgradeCount, upgradeData{});
     mineTime[0][0] = 0;
@@ -223,9 +221,7 @@ void daneScript::revCheck(int prodNum) {
         prodRevealed[i] = gotowy;
         if (gotowy) {
             if (ekrScr) ekrScr->noweProd();
-#ifdef FAB_HAS_TIER_SCREEN
             if (prodTierPan && prodTierPan->visible() && PROD) PROD->wype();
-#endif
         }
     }
 }
@@ -322,6 +318,12 @@ void daneScript::load() {
 
 void daneScript::save() {
     produkty().save(*this, dane);
+    // Units on an open sale list are still the player's until the invoice is made: the file
+    // keeps them in stock, so a restart before the invoice returns them instead of losing them.
+    if (PROD && dane.s_prodGotoweSzt)
+        for (int k : PROD->listaSprzedanych)
+            if (wKatalogu(k) && static_cast<std::size_t>(k) < dane.s_prodGotoweSzt->size())
+                (*dane.s_prodGotoweSzt)[static_cast<std::size_t>(k)] += 1;
     plik_.save(dane);
 }
 

@@ -29,7 +29,7 @@ public:
     daneScript& operator=(const daneScript&) = delete;
 
     Ref<ekranyScript> ekrScr{this, "ekrScr"};
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
     // The product tier panel; revCheck rebuilds the tier list only while it is visible.
     Element* prodTierPan = nullptr;

@@ -3,6 +3,7 @@
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "production/ProdQueScript.h"
+#include "production/ProductionTiersScriptDwa.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -16,6 +17,8 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
 }
 
 void startPanelScript::newGameClick() {
+    // The open sale list belongs to the old game; emptied first, its units are not saved as stock.
+    if (PROD) PROD->nowaGra();
     if (DATA) {
         DATA->zeruj();
         DATA->zerujPods();
@@ -32,8 +35,8 @@ void startPanelScript::contClick() { zamknij(); }
 
 void startPanelScript::zamknij() {
     if (!EKR) return;
-    EKR->podstawowePan->setVisible(true);
     EKR->startPan->setVisible(false);
+    EKR->podstPanShow();
 }
 
 void startPanelScript::expose(Registry& r) {

@@ -9,6 +9,7 @@ class ProdQueScript;
 class cashScript;
 class daneScript;
 class ekranyScript;
+class ProductionTiersScriptDwa;
 class statsScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
@@ -26,6 +27,8 @@ public:
     Ref<statsScript> STAT{this, "STAT"};
     // The production queue: a new game leaves no order of the old one waiting.
     Ref<ProdQueScript> PQS{this, "PQS"};
+    // The tier screen: a new game empties its sale list.
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

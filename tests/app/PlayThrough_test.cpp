@@ -62,8 +62,13 @@ public:
             bridge_->sync();
         }
     }
+    // The core decides which screen is shown: a tab is chosen by tapping its core element.
     void showTab(const char* tab) {
-        window_->setProperty("tab", QString::fromLatin1(tab));
+        const QString key = QString::fromLatin1(tab);
+        window_->setProperty("tab", key);
+        const QString core = key == QStringLiteral("tiers") ? QStringLiteral("ekranyScript.Tier[0]")
+                                                             : QStringLiteral("ekranyScript.") + key;
+        bridge_->element(core)->click();
         bridge_->sync();
     }
     // A tap on the control showing the caption inside the given item (the whole window if none).

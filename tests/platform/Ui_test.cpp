@@ -38,6 +38,38 @@ TEST(UiModel, RowsAreNamedByPositionAndRenamedAfterRemoval) {
     EXPECT_EQ(ui.find("zarz.lista[0]"), nullptr);
 }
 
+// Keyed rows are found by key wherever they sit, and everything inside a row (a nested panel or
+// list included) follows the row when an insertion or removal moves it.
+TEST(UiModel, KeyedRowsAreFoundByKeyAndNestedElementsFollowTheirRow) {
+    UiModel ui;
+    ui.defineTemplate({"plain", {{"nazwaT", ElementKind::Text}, {"stepy", ElementKind::Panel}}});
+    ui.defineTemplate({"line", {{"ileT", ElementKind::Text}}});
+    Element& list = ui.add("tiers.lista", ElementKind::List);
+    for (const char* k : {"16", "17"}) {
+        Element& row = ui.insertRow(list, 99, "plain", k);
+        ui.addChild(*row.child("stepy"), "0", ElementKind::Image).setPicture(k);
+    }
+    EXPECT_EQ(ui.at("tiers.lista.17.stepy.0").picture(), "17");
+    EXPECT_EQ(&ui.at("tiers.lista.17"), &ui.at("tiers.lista[1]"));
+    EXPECT_THROW(ui.insertRow(list, 0, "plain", "16"), std::logic_error);
+
+    // An inserted row in the middle moves the later one, with its nested square.
+    Element& exp = ui.insertRow(list, 1, "plain", "16Exp");
+    ui.addChild(*exp.child("stepy"), "0", ElementKind::Image).setPicture("e");
+    EXPECT_EQ(ui.at("tiers.lista[1].stepy.0").picture(), "e");
+    EXPECT_EQ(ui.at("tiers.lista[2].stepy.0").picture(), "17");
+    EXPECT_EQ(ui.at("tiers.lista.17.stepy.0").name(), "tiers.lista[2].stepy.0");
+    EXPECT_EQ(list.describe().find("rows")->asArray()[1].find("key")->asString(), "16Exp");
+
+    ui.removeRow(list, 1);
+    EXPECT_EQ(ui.find("tiers.lista.16Exp"), nullptr);
+    EXPECT_EQ(ui.find("tiers.lista.16Exp.stepy.0"), nullptr);
+    EXPECT_EQ(ui.at("tiers.lista.17.stepy.0").name(), "tiers.lista[1].stepy.0");
+    ui.removeRows(list);
+    EXPECT_EQ(ui.find("tiers.lista.16"), nullptr);
+    EXPECT_EQ(ui.find("tiers.lista[0].stepy.0"), nullptr);
+}
+
 TEST(UiModel, InputReachesOnlyVisibleEnabledBoundControls) {
     UiModel ui;
     Element& panel = ui.add("market.panel", ElementKind::Panel);

@@ -1,0 +1,436 @@
+#include "production/ProductionTiersScriptDwa.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "competition/companysScript.h"
+#include "production/konkretnyProdScript.h"
+#include "production/unlockProdScript.h"
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+#include "ui/ekranyScript.h"
+
+// Challenges are built alongside the tier screen; a completed unit reaches them once they exist.
+#if __has_include("progression/challangeScript.h")
+#include "progression/challangeScript.h"
+#define FAB_HAS_CHALLENGES 1
+#endif
+
+namespace fab {
+
+namespace {
+constexpr int pierwszyProdukt = 16;
+}
+
+ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : p_(p) {
+    UiModel& ui = p.ui;
+    lista = &ui.add("ProductionTiersScriptDwa.lista", ElementKind::List);
+    polaProd = lista;
+    lista->setSize({100, 100});
+    ui.defineTemplate({prefProdukt,
+                       {{"nazwaT", ElementKind::Text},
+                        {"stepy", ElementKind::Panel},
+                        {"sztT", ElementKind::Text},
+                        {"lockPan", ElementKind::Panel}}});
+    ui.defineTemplate({prefProdExpand,
+                       {{"nazwaT", ElementKind::Text},
+                        {"sztT", ElementKind::Text},
+                        {"stepy", ElementKind::Panel},
+                        {"cenaPan", ElementKind::Panel},
+                        {"buildB", ElementKind::Button},
+                        {"skladniki", ElementKind::List},
+                        {"sellB", ElementKind::Button},
+                        {"cenaMinusB", ElementKind::Button},
+                        {"cenaPlusB", ElementKind::Button},
+                        {"popytT", ElementKind::Text}}});
+    ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}, {"kosztT", ElementKind::Text}}});
+
+    brakujeT = &ui.add("ProductionTiersScriptDwa.brakujeT", ElementKind::Panel);
+    ui.addChild(*brakujeT, "tekst", ElementKind::Text);
+    brakujeT->setVisible(false);
+    brakujeRoutine_ = p.scheduler.create(czasBrakuje, [this] { brakujeT->setVisible(false); }, false);
+
+    unlockPan = &ui.add("ProductionTiersScriptDwa.unlockPan", ElementKind::Panel);
+    unlockPan->setVisible(false);
+
+    sellPan = &ui.add("ProductionTiersScriptDwa.sellPan", ElementKind::Panel);
+    sellPan->setVisible(false);
+    wartoscT = &ui.add("ProductionTiersScriptDwa.wartoscT", ElementKind::Text);
+    zapakowaneT = &ui.add("ProductionTiersScriptDwa.zapakowaneT", ElementKind::Text);
+    ui.add("ProductionTiersScriptDwa.sellCAB", ElementKind::Button);
+    ui.add("ProductionTiersScriptDwa.fakturaB", ElementKind::Button);
+}
+
+ProductionTiersScriptDwa::~ProductionTiersScriptDwa() { p_.scheduler.release(brakujeRoutine_); }
+
+bool ProductionTiersScriptDwa::pokazany() const { return EKR && EKR->tier1Pan && EKR->tier1Pan->visible(); }
+
+bool ProductionTiersScriptDwa::produkt(int k) const {
+    return k >= pierwszyProdukt && DATA->wKatalogu(k) && u(k) < DATA->prod.size();
+}
+
+// ---- the list ----
+
+void ProductionTiersScriptDwa::odswiez() {
+    czysc();
+    wype();
+}
+
+void ProductionTiersScriptDwa::czysc() {
+    p_.ui.removeRows(*lista);
+    wiersze_.clear();
+    lista->setSize({100, 100});
+    isExpanded = false;
+}
+
+std::vector<int> ProductionTiersScriptDwa::listaGeneruj(int sortMeth) {
+    std::vector<int> odblokowane, zablokowane;
+    const auto n = std::min({static_cast<std::size_t>(DATA->ileProdWGrze), DATA->prodTier.size(),
+                             DATA->prodRevealed.size(), DATA->prodUnlocked.size()});
+    for (std::size_t k = 0; k < n; ++k) {
+        if (DATA->prodTier[k] != tierNum || !DATA->prodRevealed[k]) continue;
+        auto& grupa = DATA->prodUnlocked[k] ? odblokowane : zablokowane;
+        if (grupa.size() < ileWGrupie) grupa.push_back(static_cast<int>(k));
+    }
+    const auto sortuj = [&](std::vector<int>& g) {
+        const std::size_t m = g.size();
+        for (std::size_t pass = 0; pass < m; ++pass)
+            for (std::size_t j = 0; j + 1 < m; ++j) {
+                bool zamien = false;
+                if (sortMeth == 0) zamien = DATA->profitProd[u(g[j])] <= DATA->profitProd[u(g[j + 1])];
+                else if (sortMeth == 1)
+                    zamien = p_.culture.compare(DATA->prodNazwa[u(g[j])], DATA->prodNazwa[u(g[j + 1])]) > 0;
+                if (zamien) std::swap(g[j], g[j + 1]);
+            }
+    };
+    sortuj(odblokowane);
+    sortuj(zablokowane);
+    odblokowane.insert(odblokowane.end(), zablokowane.begin(), zablokowane.end());
+    return odblokowane;
+}
+
+void ProductionTiersScriptDwa::wype() {
+    czysc();
+    const std::vector<int> produkty = listaGeneruj(metodaSort);
+    const auto tier = static_cast<std::size_t>(std::clamp(tierNum, 0, static_cast<int>(DATA->tierUnlockPrice.size()) - 1));
+    const std::string cenaOdblokowania = p_.culture.toString(DATA->tierUnlockPrice[tier]);
+    for (int k : produkty) {
+        Element& row = p_.ui.insertRow(*lista, lista->rows().size(), prefProdukt, std::to_string(k));
+        row.childAt(0)->setText(DATA->prodNazwa[u(k)]);
+        Element& stepy = *row.childAt(1);
+        for (int j = 0; j < DATA->prodBuildSteps[u(k)]; ++j)
+            p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+        kwadraty(stepy, k);
+        row.childAt(2)->setText(std::to_string(DATA->prodGotoweSzt[u(k)]));
+        Element& lock = *row.childAt(3);
+        lock.setVisible(!DATA->prodUnlocked[u(k)]);
+        p_.ui.addChild(lock, "cenaT", ElementKind::Text).setText(cenaOdblokowania);
+        wiersze_.push_back(std::make_unique<konkretnyProdScript>(*this, row));
+        konkretnyProdScript* kon = wiersze_.back().get();
+        row.onClick = [kon] { kon->expand(); };
+    }
+    lista->setSize({szerokoscListy, wysokoscWiersza * static_cast<float>(produkty.size())});
+    if (odswiezaj) {
+        const auto t = static_cast<std::size_t>(std::clamp(tierNum, 0, ileTierow - 1));
+        lista->setPosition({lista->position().x, Ylista[t]});
+        odswiezaj = false;
+    }
+}
+
+// A run of steps on one component shows as many in-stock squares as there are units in stock.
+void ProductionTiersScriptDwa::kwadraty(Element& stepy, int k) {
+    const auto& skladniki = DATA->prod[u(k)].skladniki;
+    const int zrobione = DATA->prodBuildStepsCompl[u(k)];
+    int last = 99, count = 0;
+    const std::size_t n = std::min(stepy.children().size(), skladniki.size());
+    for (std::size_t j = 0; j < n; ++j) {
+        const char* obraz = stepKwadratN;
+        if (static_cast<int>(j) < zrobione) {
+            obraz = stepKwadratG;
+        } else {
+            const int c = skladniki[j];
+            const int have = DATA->wKatalogu(c) ? DATA->prodGotoweSzt[u(c)] : 0;
+            if (c == last) {
+                if (count < have) {
+                    obraz = stepKwadratW;
+                    count += 1;
+                }
+            } else if (have <= 0) {
+                count = 0;
+            } else {
+                obraz = stepKwadratW;
+                count = 1;
+                last = c;
+            }
+        }
+        stepy.childAt(j)->setPicture(obraz);
+    }
+}
+
+// ---- building ----
+
+void ProductionTiersScriptDwa::pokazUnlock(int ktory) {
+    UNLOCK->ktory = ktory;
+    UNLOCK->pokaz();
+}
+
+void ProductionTiersScriptDwa::brakuje(int skladnik) {
+    brakujeT->child("tekst")->setText(std::string(brakujeTekst) +
+                                      (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string()));
+    p_.scheduler.stop(brakujeRoutine_);
+    brakujeT->setVisible(true);
+    p_.scheduler.start(brakujeRoutine_);
+}
+
+void ProductionTiersScriptDwa::buildKlik(int ktory) {
+    if (!produkt(ktory)) return;
+    const std::size_t k = u(ktory);
+    if (!DATA->prodUnlocked[k]) {
+        pokazUnlock(ktory);
+        return;
+    }
+    // All steps done: the completion is still to run, and the recipe has no next step.
+    const auto& skladniki = DATA->prod[k].skladniki;
+    const int krok = DATA->prodBuildStepsCompl[k];
+    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k]) return;
+    const int c = skladniki[static_cast<std::size_t>(krok)];
+    if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) {
+        brakuje(c);
+        return;
+    }
+    DATA->prodGotoweSzt[u(c)] -= 1;
+    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
+    DATA->prodBuildStepsCompl[k] += 1;
+    if (DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k]) {
+        if (pokazany()) p_.scheduler.after(czasGotowy, [this, ktory] { gotowy(ktory); });
+        else gotowyBezEkranu(ktory);
+        if (!DATA->prodFirst[k]) {
+            DATA->prodFirst[k] = true;
+            DATA->revCheck(ktory);
+        }
+    }
+    czyscUsrednieniaCeny();
+    fastUpdateTier();
+    DATA->save();
+}
+
+void ProductionTiersScriptDwa::gotowyBezEkranu(int ktory) {
+    if (!produkt(ktory)) return;
+    const std::size_t k = u(ktory);
+    DATA->prodBuildStepsCompl[k] = 0;
+    DATA->prodGotoweSzt[k] += 1;
+    kosztProdFinalizuj(ktory);
+    DATA->save();
+    STAT->prodAdd(ktory);
+#ifdef FAB_HAS_CHALLENGES
+    if (CHALL) CHALL->marketChallCheck(ktory, znakWyrob);
+#endif
+    COMP->playerBuild(ktory);
+}
+
+void ProductionTiersScriptDwa::gotowy(int ktory) {
+    // A new game in the 0.3 s wait has reset the unit: nothing is left to complete.
+    if (!produkt(ktory) || DATA->prodBuildStepsCompl[u(ktory)] < DATA->prodBuildSteps[u(ktory)]) return;
+    gotowyBezEkranu(ktory);
+    fastUpdateTier();
+}
+
+void ProductionTiersScriptDwa::kosztProdFinalizuj(int ktory) {
+    const std::size_t k = u(ktory);
+    const auto n = static_cast<float>(DATA->prodGotoweSzt[k]);
+    if (n > 0) DATA->towGotowyUsrCena[k] = (DATA->towGotowyUsrCena[k] * (n - 1) + DATA->prodBuildActualCost[k]) / n;
+    DATA->prodBuildActualCost[k] = 0;
+}
+
+void ProductionTiersScriptDwa::start() {
+    if (!DATA) return;
+    const auto n = std::min(static_cast<std::size_t>(DATA->ileProdWGrze), DATA->prod.size());
+    for (std::size_t k = pierwszyProdukt; k < n; ++k)
+        if (DATA->prodBuildSteps[k] > 0 && DATA->prodBuildStepsCompl[k] >= DATA->prodBuildSteps[k])
+            gotowyBezEkranu(static_cast<int>(k));
+}
+
+// ---- the expanded row ----
+
+Element* ProductionTiersScriptDwa::wiersz(const std::string& key) const {
+    return p_.ui.find(polaProd->name() + "." + key);
+}
+
+std::size_t ProductionTiersScriptDwa::pozycja(const Element* row) const {
+    const auto& rows = lista->rows();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].get() == row) return i;
+    return rows.size();
+}
+
+void ProductionTiersScriptDwa::expandKlik(int ktory) {
+    if (!produkt(ktory)) return;
+    if (!DATA->prodUnlocked[u(ktory)]) {
+        pokazUnlock(ktory);
+        return;
+    }
+    if (isExpanded) {
+        const std::string stary = std::to_string(ktoryExpanded);
+        if (Element* exp = wiersz(stary + sufiksExp)) {
+            std::erase_if(wiersze_, [exp](const auto& w) { return w->row() == exp; });
+            p_.ui.removeRow(*lista, pozycja(exp));
+        }
+        if (Element* plain = wiersz(stary)) plain->setVisible(true);
+        isExpanded = false;
+    }
+    Element* plain = wiersz(std::to_string(ktory));
+    if (!plain) return;
+    plain->setVisible(false);
+    Element& row = p_.ui.insertRow(*lista, pozycja(plain) + 1, prefProdExpand, std::to_string(ktory) + sufiksExp);
+    isExpanded = true;
+    ktoryExpanded = ktory;
+
+    const std::size_t k = u(ktory);
+    row.child("nazwaT")->setText(DATA->prodNazwa[k]);
+    Element& stepy = *row.child("stepy");
+    for (int j = 0; j < DATA->prodBuildSteps[k]; ++j) p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+    Element& skladniki = *row.child("skladniki");
+    for (int i = 0; i < DATA->prodBuildStepsDistinct[k]; ++i) p_.ui.addRow(skladniki, prefLista);
+    Element& cenaPan = *row.child("cenaPan");
+    for (const char* c : {"cenaT", "marzaT", "kosztT", "kosztBudowyT", "czasT", "nazwaCenyT"})
+        p_.ui.addChild(cenaPan, c, ElementKind::Text);
+    cenaPan.child("nazwaCenyT")->setText(nazwaCeny(DATA->prodCenaValue[k]));
+
+    wiersze_.push_back(std::make_unique<konkretnyProdScript>(*this, row));
+    konkretnyProdScript* kon = wiersze_.back().get();
+    row.child("buildB")->onClick = [kon] { kon->build(); };
+    row.child("sellB")->onClick = [kon] { kon->sell(); };
+    row.child("cenaMinusB")->onClick = [kon] { kon->cenaZmien(-1); };
+    row.child("cenaPlusB")->onClick = [kon] { kon->cenaZmien(1); };
+    wypelnijExp(row, ktory);
+}
+
+void ProductionTiersScriptDwa::cenaPanel(Element& cenaPan, int ktory) {
+    const std::size_t k = u(ktory);
+    const std::vector<std::unique_ptr<Element>>& c = cenaPan.children();
+    const float cena = ustalCeneCurrent(ktory);
+    const float koszt = DATA->towGotowyUsrCena[k];
+    c[0]->setText(p_.culture.format(cena, "#.00"));
+    c[1]->setText(koszt == 0 ? std::string(brakMarzy) : p_.culture.format(cena / koszt - 1, "P1"));
+    c[2]->setText(p_.culture.format(koszt, "#.00"));
+    c[3]->setText(p_.culture.format(DATA->prodBuildActualCost[k], "#.00"));
+    c[4]->setText(p_.culture.format(ustalCzasSell(ktory), "#"));
+}
+
+void ProductionTiersScriptDwa::wypelnijExp(Element& row, int ktory) {
+    const std::size_t k = u(ktory);
+    row.child("sztT")->setText(std::to_string(DATA->prodGotoweSzt[k]));
+    kwadraty(*row.child("stepy"), ktory);
+    const auto& dist = DATA->prod[k].skladnikiDist;
+    const auto& ile = DATA->prod[k].skladnikiDistIle;
+    const auto& linie = row.child("skladniki")->rows();
+    for (std::size_t i = 0; i < linie.size() && i < dist.size() && i < ile.size(); ++i) {
+        const int c = dist[i];
+        const bool jest = DATA->wKatalogu(c);
+        const int stan = jest ? DATA->prodGotoweSzt[u(c)] : 0;
+        Element& linia = *linie[i];
+        linia.childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
+        linia.childAt(1)->setText(p_.culture.format(ile[i], "000") + " " + p_.culture.format(stan, "000"));
+        linia.childAt(2)->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
+                                            : p_.culture.format(0, "#.00"));
+    }
+    cenaPanel(*row.child("cenaPan"), ktory);
+    row.child("popytT")->setText(demandToText(DATA->prodDemand[k]));
+}
+
+void ProductionTiersScriptDwa::fastUpdateTier() {
+    if (!pokazany()) return;
+    for (const auto& r : lista->rows()) {
+        Element& row = *r;
+        const int k = konkretnyProdScript::produktWiersza(row.key());
+        if (!produkt(k)) continue;
+        if (row.key().size() < 4) {
+            kwadraty(*row.childAt(1), k);
+            row.childAt(2)->setText(std::to_string(DATA->prodGotoweSzt[u(k)]));
+        } else {
+            wypelnijExp(row, k);
+        }
+    }
+}
+
+float ProductionTiersScriptDwa::ustalCeneCurrent(int ktory) {
+    const std::size_t k = u(ktory);
+    const int v = std::clamp(DATA->prodCenaValue[k], 0, static_cast<int>(DATA->cenaValueAdjust.size()) - 1);
+    DATA->prodCenaCurrent[k] = DATA->prodCena[k] * DATA->cenaValueAdjust[u(v)];
+    return DATA->prodCenaCurrent[k];
+}
+
+// ---- controls and names ----
+
+void ProductionTiersScriptDwa::bind(UiModel& ui) {
+    ui.at("ProductionTiersScriptDwa.sellCAB").onClick = [this] { sellCA(); };
+    ui.at("ProductionTiersScriptDwa.fakturaB").onClick = [this] { selliRobFakture(); };
+    // The screen reports where the player has scrolled the list; leaving a tier remembers it.
+    lista->onSlide = [this](float y) { lista->setPosition({lista->position().x, y}); };
+}
+
+void ProductionTiersScriptDwa::expose(Registry& r) {
+    const std::string c = "ProductionTiersScriptDwa";
+    using T = ProductionTiersScriptDwa;
+    r.operation(c, "odswiez", this, &T::odswiez);
+    r.operation(c, "wype", this, &T::wype);
+    r.operation(c, "czysc", this, &T::czysc);
+    r.operation(c, "listaGeneruj", 1, [this](const Args& a) { return Value::list(listaGeneruj(detail::fromValue<int>(a[0]))); });
+    r.operation(c, "buildKlik", this, &T::buildKlik);
+    r.operation(c, "expandKlik", this, &T::expandKlik);
+    r.operation(c, "fastUpdateTier", this, &T::fastUpdateTier);
+    r.operation(c, "gotowyBezEkranu", this, &T::gotowyBezEkranu);
+    r.operation(c, "gotowy", 1, [this](const Args& a) {
+        const int k = detail::fromValue<int>(a[0]);
+        p_.scheduler.after(czasGotowy, [this, k] { gotowy(k); });
+        return Value();
+    });
+    r.operation(c, "brakuje", this, &T::brakuje);
+    r.operation(c, "kosztProdFinalizuj", 1, [this](const Args& a) {
+        if (const int k = detail::fromValue<int>(a[0]); produkt(k)) kosztProdFinalizuj(k);
+        return Value();
+    });
+    const auto wProdukcie = [this](float (T::*fn)(int)) {
+        return [this, fn](const Args& a) -> Value {
+            const int k = detail::fromValue<int>(a[0]);
+            if (!produkt(k)) throw ArgumentError("not a product: " + std::to_string(k));
+            return Value((this->*fn)(k));
+        };
+    };
+    r.operation(c, "ustalCeneCurrent", 1, wProdukcie(&T::ustalCeneCurrent));
+    r.operation(c, "ustalCzasSell", 1, wProdukcie(&T::ustalCzasSell));
+    r.operation(c, "sellKlik", this, &T::sellKlik);
+    r.operation(c, "sellCA", this, &T::sellCA);
+    r.operation(c, "selliRobFakture", this, &T::selliRobFakture);
+    // The row is named as on screen: "42Exp".
+    r.operation(c, "zmienCenaValueAdjust", 2, [this](const Args& a) {
+        zmienCenaValueAdjust(detail::fromValue<int>(a[0]), wiersz(detail::fromValue<std::string>(a[1])));
+        return Value();
+    });
+    r.operation(c, "nazwaCeny", 1, [this](const Args& a) { return Value(nazwaCeny(detail::fromValue<int>(a[0]))); });
+    r.operation(c, "demandToText", 1, [this](const Args& a) { return Value(demandToText(detail::fromValue<int>(a[0]))); });
+    r.operation(c, "czyscUsrednieniaCeny", this, &T::czyscUsrednieniaCeny);
+    r.operation(c, "nowaGra", this, &T::nowaGra);
+
+    r.field(c, "tierNum", [this] { return Value(tierNum); });
+    r.field(c, "polaProd", [this] { return Value(polaProd->name()); });
+    r.field(c, "Ylista", [this] { return Value::list(Ylista); });
+    r.field(c, "odswiezaj", [this] { return Value(odswiezaj); });
+    r.field(c, "ktoryExpanded", [this] { return Value(ktoryExpanded); });
+    r.field(c, "isExpanded", [this] { return Value(isExpanded); });
+    r.field(c, "metodaSort", [this] { return Value(metodaSort); });
+    r.field(c, "prefProdukt", [] { return Value(prefProdukt); });
+    r.field(c, "prefProdExpand", [] { return Value(prefProdExpand); });
+    r.field(c, "prefStep", [] { return Value(prefStep); });
+    r.field(c, "prefLista", [] { return Value(prefLista); });
+    r.field(c, "stepKwadratG", [] { return Value(stepKwadratG); });
+    r.field(c, "stepKwadratW", [] { return Value(stepKwadratW); });
+    r.field(c, "stepKwadratN", [] { return Value(stepKwadratN); });
+    r.field(c, "ileNaSellLiscie", [this] { return Value(ileNaSellLiscie); });
+    r.field(c, "wartoscNaSellLiscie", [this] { return Value(wartoscNaSellLiscie); });
+    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
+    r.field(c, "listaSprzedanych", [this] { return Value::list(listaSprzedanych); });
+    r.field(c, "listaSprzedanychCzas", [this] { return Value::list(listaSprzedanychCzas); });
+}
+
+}  // namespace fab

@@ -1,0 +1,138 @@
+// The product tier screen: the list of one tier's products, building them step by step from
+// stock, the expanded row with costs and prices, and the sale list that becomes an invoice.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/Wiring.h"
+
+namespace fab {
+
+class challangeScript;
+class companysScript;
+class daneScript;
+class ekranyScript;
+class konkretnyProdScript;
+class statsScript;
+class unlockProdScript;
+class upgradePanelScript;
+class zarzadFakturamiScript;
+
+class ProductionTiersScriptDwa : public Wired {
+public:
+    static constexpr const char* prefProdukt = "ProductionTiersScriptDwa.prefProdukt";
+    static constexpr const char* prefProdExpand = "ProductionTiersScriptDwa.prefProdExpand";
+    static constexpr const char* prefLista = "ProductionTiersScriptDwa.prefLista";
+    // A step square is one image in a row's "stepy" panel, named by its step number.
+    static constexpr const char* prefStep = "image";
+    static constexpr const char* stepKwadratG = "stepKwadratG";  // step done
+    static constexpr const char* stepKwadratW = "stepKwadratW";  // its component is in stock
+    static constexpr const char* stepKwadratN = "stepKwadratN";  // its component is missing
+    static constexpr const char* sufiksExp = "Exp";
+    static constexpr const char* brakujeTekst = "BRAKUJE ";
+    static constexpr const char* wartoscTekst = "WARTOŚĆ: ";
+    static constexpr const char* zapakowaneTekst = "ILOŚĆ PRODUKTóW: ";
+    // Shown for the margin while the average cost is 0, where the ratio has no meaning.
+    static constexpr const char* brakMarzy = "—";
+    static constexpr int ileWGrupie = 30;
+    static constexpr int ileTierow = 9;
+    static constexpr float szerokoscListy = 700;
+    static constexpr float wysokoscWiersza = 60;
+    static constexpr double czasGotowy = 0.3;
+    static constexpr double czasBrakuje = 2.0;
+    static constexpr char znakWyrob = 'W';
+    static constexpr char znakFaktury = 'p';
+
+    // Creates the list, its row templates, the message, the sale panel and the unlock panel.
+    explicit ProductionTiersScriptDwa(Platform& p);
+    ~ProductionTiersScriptDwa();
+    ProductionTiersScriptDwa(const ProductionTiersScriptDwa&) = delete;
+    ProductionTiersScriptDwa& operator=(const ProductionTiersScriptDwa&) = delete;
+
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<companysScript> COMP{this, "COMP"};
+    Ref<unlockProdScript> UNLOCK{this, "UNLOCK"};
+    Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};
+    // The screens: their tier1Pan is the panel this screen lives on.
+    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
+
+    // ---- building and expansion ----
+    int tierNum = 1;
+    Element* lista = nullptr;
+    Element* polaProd = nullptr;  // the same list, where rows are looked up by name
+    std::vector<float> Ylista = std::vector<float>(ileTierow, 0.0f);
+    bool odswiezaj = false;
+    int ktoryExpanded = 0;
+    bool isExpanded = false;
+    int metodaSort = 1;
+    Element* brakujeT = nullptr;  // its child "tekst" carries the message
+    Element* unlockPan = nullptr;
+
+    // ---- selling ----
+    Element* sellPan = nullptr;
+    Element* wartoscT = nullptr;
+    Element* zapakowaneT = nullptr;
+    int ileNaSellLiscie = 0;
+    float wartoscNaSellLiscie = 0;
+    std::vector<std::string> listaSprzedanychT;
+    std::vector<int> listaSprzedanych;
+    std::vector<float> listaSprzedanychCzas;
+
+    // Whether the tier panel is shown.
+    bool pokazany() const;
+
+    void odswiez();
+    void wype();
+    void czysc();
+    std::vector<int> listaGeneruj(int sortMeth);
+    void buildKlik(int ktory);
+    void expandKlik(int ktory);
+    void fastUpdateTier();
+    void gotowyBezEkranu(int ktory);
+    void gotowy(int ktory);
+    void kosztProdFinalizuj(int ktory);
+    float ustalCeneCurrent(int ktory);
+
+    void sellKlik(int ktory);
+    void sellCA();
+    void selliRobFakture();
+    float ustalCzasSell(int ktory);
+    // lin: the expanded row whose price panel shows the change.
+    void zmienCenaValueAdjust(int ile, Element* lin);
+    std::string nazwaCeny(int i) const;
+    std::string demandToText(int demand) const;
+    void czyscUsrednieniaCeny();
+    // A new game: the listed units belong to the old game, so the list is emptied, not returned.
+    void nowaGra();
+
+    void bind(UiModel& ui);
+    void expose(Registry& r);
+    // Completes a unit whose last step was saved while its completion never ran.
+    void start();
+
+private:
+    bool produkt(int k) const;
+    std::size_t u(int k) const { return static_cast<std::size_t>(k); }
+    void brakuje(int skladnik);
+    void pokazUnlock(int ktory);
+    void kwadraty(Element& stepy, int k);
+    void wypelnijExp(Element& row, int k);
+    void cenaPanel(Element& cenaPan, int k);
+    void wyczyscListe();
+    void opisListy();
+    Element* wiersz(const std::string& key) const;
+    std::size_t pozycja(const Element* row) const;
+
+    Platform& p_;
+    Culture niezmienna_ = Culture::invariant();
+    RoutineId brakujeRoutine_ = 0;
+    std::vector<std::unique_ptr<konkretnyProdScript>> wiersze_;  // one per row shown
+};
+
+}  // namespace fab

@@ -1,0 +1,135 @@
+// The selling side of the tier screen: the sale list, its invoice, price settings and sale times.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "money/zarzadFakturamiScript.h"
+#include "production/ProductionTiersScriptDwa.h"
+#include "progression/upgradePanelScript.h"
+#include "state/daneScript.h"
+
+#if __has_include("progression/challangeScript.h")
+#include "progression/challangeScript.h"
+#define FAB_HAS_CHALLENGES 1
+#endif
+
+namespace fab {
+
+namespace {
+constexpr std::size_t ulepszenieSprzedazy = 12;
+constexpr std::array<const char*, 21> nazwyCen{
+    "very cheap -1", "very cheap", "cheap -2", "cheap -1",  "cheap",     "low -2",  "low -1",
+    "low",           "normal -2",  "normal -1", "normal",   "normal +1", "normal +2", ",medium",
+    "medium +1",     "medium +2",  "high",     "high +1",  "high +2",   "very high", "very high +1"};
+}  // namespace
+
+void ProductionTiersScriptDwa::sellKlik(int ktory) {
+    if (!produkt(ktory) || DATA->prodGotoweSzt[u(ktory)] < 1) return;
+    const std::size_t k = u(ktory);
+    sellPan->setVisible(true);
+    DATA->prodGotoweSzt[k] -= 1;
+    listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(DATA->prodCenaCurrent[k]));
+    listaSprzedanych.push_back(ktory);
+    listaSprzedanychCzas.push_back(DATA->prodCzasSellCurrent[k]);
+    ileNaSellLiscie += 1;
+    wartoscNaSellLiscie += DATA->prodCenaCurrent[k];
+    opisListy();
+    fastUpdateTier();
+}
+
+void ProductionTiersScriptDwa::opisListy() {
+    wartoscT->setText(std::string(wartoscTekst) + p_.culture.format(wartoscNaSellLiscie, "#.00"));
+    zapakowaneT->setText(std::string(zapakowaneTekst) + std::to_string(ileNaSellLiscie));
+}
+
+void ProductionTiersScriptDwa::wyczyscListe() {
+    ileNaSellLiscie = 0;
+    wartoscNaSellLiscie = 0;
+    listaSprzedanychT.clear();
+    listaSprzedanych.clear();
+    listaSprzedanychCzas.clear();
+}
+
+void ProductionTiersScriptDwa::sellCA() {
+    sellPan->setVisible(false);
+    for (int k : listaSprzedanych)
+        if (DATA->wKatalogu(k)) DATA->prodGotoweSzt[u(k)] += 1;
+    wyczyscListe();
+    fastUpdateTier();
+}
+
+void ProductionTiersScriptDwa::nowaGra() {
+    sellPan->setVisible(false);
+    wyczyscListe();
+}
+
+void ProductionTiersScriptDwa::selliRobFakture() {
+    float t = 0;
+    for (float c : listaSprzedanychCzas) t = std::max(t, c);
+    float p = 0;
+    if (ulepszenieSprzedazy < DATA->daneUpg.size() && ulepszenieSprzedazy < UPG->currUpgrLev.size()) {
+        const auto& wart = DATA->daneUpg[ulepszenieSprzedazy].upgWart;
+        const int lev = UPG->currUpgrLev[ulepszenieSprzedazy];
+        if (lev >= 0 && static_cast<std::size_t>(lev) < wart.size()) p = wart[static_cast<std::size_t>(lev)];
+    }
+    faktura f;
+    // The invoice manager counts an invoice down from 1 and drops one that starts at 0 unpaid.
+    f.czas = std::max(1, static_cast<int>(t - t * p));
+    f.kwota = wartoscNaSellLiscie;
+    f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
+    f.typ = static_cast<char16_t>(znakFaktury);
+    f.nr = zarzFak->fakNast();
+    zarzFak->fak.push_back(std::move(f));
+    zarzFak->szykuj();
+    zarzFak->save();
+#ifdef FAB_HAS_CHALLENGES
+    if (CHALL) CHALL->sprzedazFaktura(listaSprzedanych);
+#endif
+    sellPan->setVisible(false);
+    czyscUsrednieniaCeny();
+    wyczyscListe();
+    DATA->save();
+    fastUpdateTier();
+}
+
+float ProductionTiersScriptDwa::ustalCzasSell(int ktory) {
+    const std::size_t k = u(ktory);
+    const float b = DATA->prodCzasSell[k];
+    const int v = std::clamp(DATA->prodCenaValue[k], 0, static_cast<int>(DATA->timeValueAdjust.size()) - 1);
+    const int d = std::clamp(DATA->prodDemand[k], 0, static_cast<int>(DATA->demandValue.size()) - 1);
+    DATA->prodCzasSellCurrent[k] = (b + b * DATA->timeValueAdjust[u(v)]) * DATA->demandValue[u(d)];
+    return DATA->prodCzasSellCurrent[k];
+}
+
+void ProductionTiersScriptDwa::zmienCenaValueAdjust(int ile, Element* lin) {
+    const int ktory = ktoryExpanded;
+    if (!DATA->wKatalogu(ktory)) return;
+    const std::size_t k = u(ktory);
+    const int max = static_cast<int>(nazwyCen.size()) - 1;
+    const int teraz = std::clamp(DATA->prodCenaValue[k], 0, max);
+    if (teraz + ile >= 0 && teraz + ile <= max && teraz + ile != DATA->prodCenaValue[k]) {
+        DATA->prodCenaValue[k] = teraz + ile;
+        DATA->save();
+    }
+    if (!lin) return;
+    if (Element* cenaPan = lin->child("cenaPan"); cenaPan && cenaPan->children().size() >= 6) {
+        cenaPanel(*cenaPan, ktory);
+        cenaPan->childAt(5)->setText(nazwaCeny(DATA->prodCenaValue[k]));
+    }
+}
+
+std::string ProductionTiersScriptDwa::nazwaCeny(int i) const {
+    return nazwyCen[static_cast<std::size_t>(std::clamp(i, 0, static_cast<int>(nazwyCen.size()) - 1))];
+}
+
+std::string ProductionTiersScriptDwa::demandToText(int demand) const {
+    return std::to_string(std::clamp(demand, 0, static_cast<int>(DATA->demandValue.size()) - 1));
+}
+
+void ProductionTiersScriptDwa::czyscUsrednieniaCeny() {
+    const std::size_t n = std::min(DATA->prodGotoweSzt.size(), DATA->towGotowyUsrCena.size());
+    for (std::size_t k = 0; k < n; ++k)
+        if (DATA->prodGotoweSzt[k] == 0) DATA->towGotowyUsrCena[k] = 0;
+}
+
+}  // namespace fab
