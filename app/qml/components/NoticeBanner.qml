@@ -6,7 +6,9 @@ import Fabrykant
 Rectangle {
     id: root
 
-    readonly property UiElement banner: Ui.element("ekranyScript.brakujeT")
+    // The core's banner panel; its first child carries the message.
+    property string element: "ekranyScript.brakujeT"
+    readonly property UiElement banner: Ui.element(root.element)
     readonly property bool shown: root.banner.exists && root.banner.visible
 
     height: 44

@@ -87,32 +87,48 @@ Item {
         }
 
         ListView {
+            id: productList
+
+            objectName: "tierList"
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
             model: tiers.list.rows
             spacing: 6
-            delegate: Card {
-                id: productRow
-
-                required property UiElement row
-
+            reuseItems: true
+            // The core remembers each tier's scroll offset: the list reports where the player
+            // left it and goes back to where the core puts it after a refill.
+            onMovementEnded: tiers.list.slide(productList.contentY)
+            delegate: TierListRow {
                 width: ListView.view.width
-                height: Math.max(60, rowContent.implicitHeight + 16)
-                visible: productRow.row.visible
-
-                TapHandler {
-                    onTapped: productRow.row.click()
-                }
-                GenericGroup {
-                    id: rowContent
-
-                    x: 8
-                    y: 8
-                    width: parent.width - 16
-                    element: productRow.row
-                }
+                height: implicitHeight
             }
+
+            function restorePosition() {
+                if (productList.moving || Math.abs(productList.contentY - tiers.list.posY) < 0.5)
+                    return
+                const most = Math.max(0, productList.contentHeight - productList.height)
+                productList.contentY = Math.min(tiers.list.posY, most)
+            }
+
+            readonly property real corePosition: tiers.list.posY
+            readonly property int coreRows: tiers.list.count
+
+            onCorePositionChanged: Qt.callLater(productList.restorePosition)
+            onCoreRowsChanged: Qt.callLater(productList.restorePosition)
         }
+
+        SaleListSheet {
+            Layout.fillWidth: true
+        }
+    }
+
+    NoticeBanner {
+        x: 16
+        width: parent.width - 32
+        element: "ProductionTiersScriptDwa.brakujeT"
+    }
+    UnlockDialog {
+        anchors.fill: parent
     }
 }

@@ -1,0 +1,171 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// An opened product row: build squares, components with their stock and cost, the price panel
+// with the price setting, the demand, and the build and sell controls.
+Card {
+    id: root
+
+    required property UiElement row
+    readonly property UiElement prices: root.row.child("cenaPan")
+
+    component Figure: ColumnLayout {
+        property alias caption: captionLabel.text
+        property alias value: valueLabel.text
+
+        Layout.fillWidth: true
+        spacing: 0
+
+        Label {
+            id: captionLabel
+
+            font.pixelSize: Style.small
+            font.bold: true
+            color: Style.muted
+        }
+        Label {
+            id: valueLabel
+
+            font.pixelSize: Style.body
+            font.bold: true
+            color: Style.text
+        }
+    }
+
+    implicitHeight: content.implicitHeight + 20
+    border.color: Style.accent
+
+    ColumnLayout {
+        id: content
+
+        x: 10
+        y: 10
+        width: parent.width - 20
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+
+            Label {
+                Layout.fillWidth: true
+                text: root.row.child("nazwaT").text.toUpperCase()
+                elide: Text.ElideRight
+                font.bold: true
+                font.pixelSize: 16
+                color: Style.primary
+            }
+            Label {
+                text: "SZT. " + root.row.child("sztT").text
+                font.bold: true
+                font.pixelSize: Style.body
+                color: Style.primary
+            }
+        }
+        StepSquares {
+            Layout.fillWidth: true
+            strip: root.row.child("stepy")
+        }
+        SectionTitle {
+            text: "SKŁADNIKI   POTRZEBA / STAN   KOSZT"
+        }
+        Repeater {
+            model: root.row.child("skladniki").rows
+
+            RowLayout {
+                required property UiElement row
+
+                Layout.fillWidth: true
+
+                Label {
+                    Layout.fillWidth: true
+                    text: parent.row.child("nazwaT").text
+                    elide: Text.ElideRight
+                    font.pixelSize: Style.body
+                }
+                Label {
+                    text: parent.row.child("ileT").text
+                    font.family: "DejaVu Sans Mono"
+                    font.pixelSize: Style.body
+                }
+                Label {
+                    Layout.preferredWidth: 64
+                    horizontalAlignment: Text.AlignRight
+                    text: parent.row.child("kosztT").text
+                    font.pixelSize: Style.body
+                }
+            }
+        }
+        GridLayout {
+            Layout.fillWidth: true
+            columns: 3
+            rowSpacing: 4
+
+            Figure {
+                caption: "CENA"
+                value: root.prices.child("cenaT").text
+            }
+            Figure {
+                caption: "MARŻA"
+                value: root.prices.child("marzaT").text
+            }
+            Figure {
+                caption: "CZAS SPRZEDAŻY"
+                value: root.prices.child("czasT").text + " s"
+            }
+            Figure {
+                caption: "KOSZT ŚR."
+                value: root.prices.child("kosztT").text
+            }
+            Figure {
+                caption: "KOSZT BUDOWY"
+                value: root.prices.child("kosztBudowyT").text
+            }
+            Figure {
+                caption: "POPYT"
+                value: root.row.child("popytT").text
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            ElementButton {
+                element: root.row.child("cenaMinusB").name
+                caption: "\u2212"
+                implicitWidth: Style.touch
+                fillColor: Style.primaryLight
+            }
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: "CENA: " + root.prices.child("nazwaCenyT").text.toUpperCase()
+                elide: Text.ElideRight
+                font.bold: true
+                font.pixelSize: Style.body
+                color: Style.primary
+            }
+            ElementButton {
+                element: root.row.child("cenaPlusB").name
+                caption: "+"
+                implicitWidth: Style.touch
+                fillColor: Style.primaryLight
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+
+            ElementButton {
+                Layout.fillWidth: true
+                element: root.row.child("buildB").name
+                caption: "BUDUJ"
+            }
+            ElementButton {
+                Layout.fillWidth: true
+                element: root.row.child("sellB").name
+                caption: "SPRZEDAJ"
+                fillColor: Style.positive
+            }
+        }
+    }
+}
