@@ -9,6 +9,7 @@
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QtTest>
 
+#include <cmath>
 #include <memory>
 
 #include "QuickItems.h"
@@ -268,6 +269,117 @@ private Q_SLOTS:
         QCOMPARE(s.text("upgradePanelScript.upgrPointsT"), points);
         s.showTab("upg");
         s.shoot(QStringLiteral("15-restart-upgrades"));
+        QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+    }
+
+    // Goods processed into a product of the third tier, unlocked, built step by step on its
+    // screen, priced, listed and invoiced; the app restarts in the middle of a build.
+    void tierRoad() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const auto squares = [](Session& s, const QString& row) {
+            QString out;
+            UiElement* strip = s.el(qPrintable(QStringLiteral("ProductionTiersScriptDwa.lista.") + row + QStringLiteral(".stepy")));
+            for (int i = 0; i < strip->count(); ++i) out += strip->childAt(i)->picture().back();
+            return out;
+        };
+        // Taps through the list's rows and the opened row's controls; a reveal rebuilds the list
+        // and closes the row, so it is opened again as a player would.
+        const auto build = [](Session& s, int k, int units) {
+            const QByteArray row = "ProductionTiersScriptDwa.lista." + QByteArray::number(k);
+            const int steps = s.game().get("daneScript.prodBuildSteps[" + std::to_string(k) + "]").asInt();
+            for (int u = 0; u < units; ++u) {
+                for (int i = 0; i < steps; ++i) {
+                    if (!s.el((row + "Exp").constData())->exists()) s.el(row.constData())->click();
+                    s.run(0.05);
+                    if (!s.tap(QStringLiteral("BUDUJ"), s.item("tierList"))) return false;
+                }
+                s.run(0.4);
+            }
+            return true;
+        };
+        const auto process = [](Session& s, int k, int units) {
+            const QByteArray good = "surowceMarketScript.tabela[" + QByteArray::number(k) + "]";
+            s.el(good.constData())->click();
+            for (int i = 0; i < units; ++i) QVERIFY(s.tap(QStringLiteral("KUP")));
+            for (int guard = 0; guard < 400 && s.text((good + ".stanT").constData()) != QStringLiteral("0"); ++guard) {
+                s.tap(QStringLiteral("PRZETWÓRZ"));
+                s.run(1);
+            }
+            s.run(25);
+        };
+        {
+            Session s(dir.path());
+            QVERIFY(s.window());
+            s.run(0.5);
+            QVERIFY(s.tap(QStringLiteral("NOWA GRA")));
+            s.showTab("upg");
+            QVERIFY(s.el("upgradePanelScript.upgrButt[7]")->click());
+            s.showTab("market");
+            process(s, 4, 8);
+            process(s, 1, 10);
+
+            s.showTab("tiers");
+            s.shoot(QStringLiteral("20-tier-1"));
+            QVERIFY(s.el("ProductionTiersScriptDwa.lista.20")->click());
+            s.run(0.1);
+            s.shoot(QStringLiteral("21-unlock"));
+            QVERIFY(s.tap(QStringLiteral("ODBLOKUJ")));
+            QVERIFY(build(s, 20, 8));
+            QVERIFY(s.el("ekranyScript.Tier[1]")->click());
+            QVERIFY(s.el("ProductionTiersScriptDwa.lista.38")->click());
+            QVERIFY(s.tap(QStringLiteral("ODBLOKUJ")));
+            QVERIFY(build(s, 38, 1));
+            s.shoot(QStringLiteral("22-revealed"));
+            QVERIFY(s.el("ekranyScript.brakujeT")->visible());
+            QVERIFY(build(s, 38, 5));
+
+            QVERIFY(s.el("ekranyScript.Tier[2]")->click());
+            const QString before = s.text("cashScript.kasaT");
+            QVERIFY(s.el("ProductionTiersScriptDwa.lista.52")->click());
+            s.run(0.1);
+            QVERIFY(s.tap(QStringLiteral("ODBLOKUJ")));
+            s.run(1);
+            QCOMPARE(s.game().get("cashScript.cUnl").asDouble(), 5.0 + 20.0 + 50.0);
+            QVERIFY(s.text("cashScript.kasaT") != before);
+            QVERIFY(s.el("ProductionTiersScriptDwa.lista.52")->click());
+            s.run(0.1);
+            QCOMPARE(squares(s, QStringLiteral("52Exp")), QStringLiteral("WWWWWW"));
+            for (const char* after : {"GWWWWW", "GGWWWW", "GGGWWW"}) {
+                QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("tierList")));
+                QCOMPARE(squares(s, QStringLiteral("52Exp")), QString::fromLatin1(after));
+            }
+            s.shoot(QStringLiteral("23-building"));
+            QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+        }
+
+        Session s(dir.path());
+        QVERIFY(s.window());
+        s.run(0.5);
+        QVERIFY(s.tap(QStringLiteral("KONTYNUUJ")));
+        s.showTab("tiers");
+        QVERIFY(s.el("ekranyScript.Tier[2]")->click());
+        s.run(0.1);
+        QCOMPARE(squares(s, QStringLiteral("52")), QStringLiteral("GGGWWW"));
+        QVERIFY(s.el("ProductionTiersScriptDwa.lista.52")->click());
+        s.run(0.1);
+        s.shoot(QStringLiteral("25-restarted"));
+        for (int i = 0; i < 3; ++i) QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("tierList")));
+        s.run(0.4);
+        QVERIFY(build(s, 52, 1));
+        QVERIFY(s.tap(QStringLiteral("+"), s.item("tierList")));
+        QCOMPARE(s.text("ProductionTiersScriptDwa.lista.52Exp.cenaPan.nazwaCenyT"), QStringLiteral("normal +1"));
+        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("tierList")));
+        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("tierList")));
+        s.run(0.1);
+        s.shoot(QStringLiteral("24-sale-list"));
+        QCOMPARE(s.text("ProductionTiersScriptDwa.zapakowaneT"), QStringLiteral("ILOŚĆ PRODUKTóW: 2"));
+        const double income = s.game().get("cashScript.iProd").asDouble();
+        const double price = s.game().get("daneScript.prodCenaCurrent[52]").asDouble();
+        QVERIFY(s.tap(QStringLiteral("WYSTAW FAKTURĘ")));
+        QVERIFY(!s.el("ProductionTiersScriptDwa.sellPan")->visible());
+        s.run(120);
+        QVERIFY(std::abs(s.game().get("cashScript.iProd").asDouble() - (income + 2 * price)) < 0.01);
         QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
     }
 };

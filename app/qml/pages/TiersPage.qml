@@ -95,7 +95,6 @@ Item {
             clip: true
             model: tiers.list.rows
             spacing: 6
-            reuseItems: true
             // The core remembers each tier's scroll offset: the list reports where the player
             // left it and goes back to where the core puts it after a refill.
             onMovementEnded: tiers.list.slide(productList.contentY)
