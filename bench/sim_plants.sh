@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A busy game run by fabrykant-sim for one game hour at 60 frames per second with the saves on
 # the local disk: all six plants opened by their power upgrades and kept working from the
-# market, whose sessions run meanwhile. Prints game seconds per wall second.
+# market, whose sessions run meanwhile, with the first product tier screen open. Prints game
+# seconds per wall second.
 # Usage: bench/sim_plants.sh [BUILD_DIR] (default build/release)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -16,6 +17,8 @@ trap 'rm -rf "$script" "$dir"' EXIT
     echo 'call startPanelScript.newGameClick'
     echo 'call cashScript.addCash 1000000.0 "bench"'
     for plant in 7 9 11 13 15 17; do echo "call upgradePanelScript.upgrklik $plant"; done
+    # The first tier screen stays open, so reveals rebuild its list and changes refresh it.
+    echo 'tap ekranyScript.Tier[0]'
     # Every 5 s, each of six goods: select, buy one, send it to a plant (taps that the screen
     # refuses while the market is closed or no plant is idle do nothing).
     for _ in $(seq 720); do
