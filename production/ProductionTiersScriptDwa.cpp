@@ -412,6 +412,26 @@ void ProductionTiersScriptDwa::expose(Registry& r) {
     r.operation(c, "czyscUsrednieniaCeny", this, &T::czyscUsrednieniaCeny);
     r.operation(c, "nowaGra", this, &T::nowaGra);
 
+    // The row controls, reached by the row's name as on screen ("42", "42Exp").
+    const auto naWierszu = [this](void (konkretnyProdScript::*fn)()) {
+        return [this, fn](const Args& a) -> Value {
+            Element* row = wiersz(detail::fromValue<std::string>(a[0]));
+            if (!row) throw ArgumentError("no row " + a[0].asString() + " in the list");
+            konkretnyProdScript kon(*this, *row);
+            (kon.*fn)();
+            return Value();
+        };
+    };
+    r.operation("konkretnyProdScript", "expand", 1, naWierszu(&konkretnyProdScript::expand));
+    r.operation("konkretnyProdScript", "build", 1, naWierszu(&konkretnyProdScript::build));
+    r.operation("konkretnyProdScript", "sell", 1, naWierszu(&konkretnyProdScript::sell));
+    r.operation("konkretnyProdScript", "cenaZmien", 2, [this](const Args& a) -> Value {
+        Element* row = wiersz(detail::fromValue<std::string>(a[0]));
+        if (!row) throw ArgumentError("no row " + a[0].asString() + " in the list");
+        konkretnyProdScript(*this, *row).cenaZmien(detail::fromValue<int>(a[1]));
+        return Value();
+    });
+
     r.field(c, "tierNum", [this] { return Value(tierNum); });
     r.field(c, "polaProd", [this] { return Value(polaProd->name()); });
     r.field(c, "Ylista", [this] { return Value::list(Ylista); });

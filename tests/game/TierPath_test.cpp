@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Components.h"
+#include "game/Script.h"
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -129,6 +130,29 @@ TEST(TierPath, FromGoodsToAPaidProductInvoiceAcrossARestart) {
         EXPECT_GT(p.c().kasa.kasa.get(), before);
         EXPECT_EQ(p.c().dane.prodGotoweSzt[52], 0);
     }
+}
+
+// The tier screen from a driver script: its rows and their controls under their own names.
+TEST(TierPath, ADriverScriptReachesRowsAndTheirControlsByName) {
+    Game game(testOptions());
+    std::vector<std::string> out;
+    ScriptRunner r(parseScript("tap startPanelScript.newGameB\n"
+                               "call daneScript.revCheck 0\n"
+                               "tap ekranyScript.Tier[0]\n"
+                               "call konkretnyProdScript.expand \"16\"\n"
+                               "tap unlockProdScript.okB\n"
+                               "tap ProductionTiersScriptDwa.lista.16\n"
+                               "tap ProductionTiersScriptDwa.lista.16Exp.cenaPlusB\n"
+                               "call konkretnyProdScript.cenaZmien \"16Exp\" 1\n"
+                               "read ProductionTiersScriptDwa.lista.16Exp.cenaPan.nazwaCenyT\n"
+                               "get ProductionTiersScriptDwa.ktoryExpanded\n"
+                               "call ProductionTiersScriptDwa.demandToText 8\n"),
+                   60, [&](const std::string& l) { out.push_back(l); });
+    r.runAll(game);
+    ASSERT_EQ(out.size(), 3u);
+    EXPECT_NE(out[0].find(R"("text": "normal +2")"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find(R"("value": 16)"), std::string::npos) << out[1];
+    EXPECT_NE(out[2].find(R"("value": "8")"), std::string::npos) << out[2];
 }
 
 }  // namespace

@@ -318,17 +318,22 @@ TEST_F(TiersOnDisk, ListedUnitsStayStockInTheFileAndAPendingUnitCompletesAtStart
     EXPECT_FLOAT_EQ(d().towGotowyUsrCena[34], 7);
 }
 
-TEST_F(TiersOnDisk, NewGameEmptiesAnOpenSaleList) {
-    reveal({16});
+TEST_F(TiersOnDisk, NewGameEmptiesAnOpenSaleListAndCancelsAWaitingCompletion) {
+    reveal({16, 19});
     d().prodGotoweSzt[16] = 1;
+    d().prodGotoweSzt[2] = 1;
     show(1);
     t().expandKlik(16);
     t().sellKlik(16);
+    t().buildKlik(19);  // puszka: one step, its completion waits 0.3 s
     game->call("startPanelScript.newGameClick", {});
     EXPECT_TRUE(t().listaSprzedanych.empty());
     EXPECT_FALSE(t().sellPan->visible());
+    test::run(*game, 0.5);
+    EXPECT_EQ(d().prodGotoweSzt[19], 0);
     restart();
     EXPECT_EQ(d().prodGotoweSzt[16], 0);
+    EXPECT_EQ(d().prodGotoweSzt[19], 0);
 }
 
 TEST_F(Tiers, UnlockChargesTheProductsOwnTierAndMovesItUp) {
