@@ -6,6 +6,7 @@
 #include "competition/companysScript.h"
 #include "production/konkretnyProdScript.h"
 #include "production/unlockProdScript.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 #include "ui/ekranyScript.h"
@@ -17,10 +18,6 @@
 #endif
 
 namespace fab {
-
-namespace {
-constexpr int pierwszyProdukt = 16;
-}
 
 ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : p_(p) {
     UiModel& ui = p.ui;
@@ -66,7 +63,7 @@ ProductionTiersScriptDwa::~ProductionTiersScriptDwa() { p_.scheduler.release(bra
 bool ProductionTiersScriptDwa::pokazany() const { return EKR && EKR->tier1Pan && EKR->tier1Pan->visible(); }
 
 bool ProductionTiersScriptDwa::produkt(int k) const {
-    return k >= pierwszyProdukt && DATA->wKatalogu(k) && u(k) < DATA->prod.size();
+    return k >= sizes::firstProduct && DATA->wKatalogu(k) && u(k) < DATA->prod.size();
 }
 
 // ---- the list ----
@@ -131,7 +128,7 @@ void ProductionTiersScriptDwa::wype() {
     }
     lista->setSize({szerokoscListy, wysokoscWiersza * static_cast<float>(produkty.size())});
     if (odswiezaj) {
-        const auto t = static_cast<std::size_t>(std::clamp(tierNum, 0, ileTierow - 1));
+        const auto t = static_cast<std::size_t>(std::clamp(tierNum, 0, ilePozycji - 1));
         lista->setPosition({lista->position().x, Ylista[t]});
         odswiezaj = false;
     }
@@ -223,7 +220,7 @@ void ProductionTiersScriptDwa::gotowyBezEkranu(int ktory) {
     DATA->save();
     STAT->prodAdd(ktory);
 #ifdef FAB_HAS_CHALLENGES
-    if (CHALL) CHALL->marketChallCheck(ktory, znakWyrob);
+    if (CHALL) CHALL->marketChallCheck(ktory, event::built);
 #endif
     COMP->playerBuild(ktory);
 }
@@ -245,7 +242,7 @@ void ProductionTiersScriptDwa::kosztProdFinalizuj(int ktory) {
 void ProductionTiersScriptDwa::start() {
     if (!DATA) return;
     const auto n = std::min(static_cast<std::size_t>(DATA->ileProdWGrze), DATA->prod.size());
-    for (std::size_t k = pierwszyProdukt; k < n; ++k)
+    for (auto k = static_cast<std::size_t>(sizes::firstProduct); k < n; ++k)
         if (DATA->prodBuildSteps[k] > 0 && DATA->prodBuildStepsCompl[k] >= DATA->prodBuildSteps[k])
             gotowyBezEkranu(static_cast<int>(k));
 }

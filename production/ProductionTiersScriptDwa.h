@@ -38,13 +38,11 @@ public:
     // Shown for the margin while the average cost is 0, where the ratio has no meaning.
     static constexpr const char* brakMarzy = "—";
     static constexpr int ileWGrupie = 30;
-    static constexpr int ileTierow = 9;
+    static constexpr int ilePozycji = 9;  // remembered list positions, indexed by tier
     static constexpr float szerokoscListy = 700;
     static constexpr float wysokoscWiersza = 60;
     static constexpr double czasGotowy = 0.3;
     static constexpr double czasBrakuje = 2.0;
-    static constexpr char znakWyrob = 'W';
-    static constexpr char znakFaktury = 'p';
 
     // Creates the list, its row templates, the message, the sale panel and the unlock panel.
     explicit ProductionTiersScriptDwa(Platform& p);
@@ -66,7 +64,7 @@ public:
     int tierNum = 1;
     Element* lista = nullptr;
     Element* polaProd = nullptr;  // the same list, where rows are looked up by name
-    std::vector<float> Ylista = std::vector<float>(ileTierow, 0.0f);
+    std::vector<float> Ylista = std::vector<float>(ilePozycji, 0.0f);
     bool odswiezaj = false;
     int ktoryExpanded = 0;
     bool isExpanded = false;

@@ -6,6 +6,7 @@
 #include "money/zarzadFakturamiScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/upgradePanelScript.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 
 #if __has_include("progression/challangeScript.h")
@@ -17,7 +18,7 @@ namespace fab {
 
 namespace {
 constexpr std::size_t ulepszenieSprzedazy = 12;
-constexpr std::array<const char*, 21> nazwyCen{
+constexpr std::array<const char*, sizes::priceSettings> nazwyCen{
     "very cheap -1", "very cheap", "cheap -2", "cheap -1",  "cheap",     "low -2",  "low -1",
     "low",           "normal -2",  "normal -1", "normal",   "normal +1", "normal +2", ",medium",
     "medium +1",     "medium +2",  "high",     "high +1",  "high +2",   "very high", "very high +1"};
@@ -77,7 +78,7 @@ void ProductionTiersScriptDwa::selliRobFakture() {
     f.czas = std::max(1, static_cast<int>(t - t * p));
     f.kwota = wartoscNaSellLiscie;
     f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
-    f.typ = static_cast<char16_t>(znakFaktury);
+    f.typ = invoice::productSale;
     f.nr = zarzFak->fakNast();
     zarzFak->fak.push_back(std::move(f));
     zarzFak->szykuj();

@@ -4,6 +4,7 @@
 
 #include "money/cashScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 
 // Rewards and challenges are built alongside the tier screen; an unlock reaches them once they exist.
@@ -48,7 +49,7 @@ void unlockProdScript::OK() {
         cancel();
         return;
     }
-    KASA->useCash(cena(), "un");
+    KASA->useCash(cena(), std::string(cash::unlock));
     DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
     DATA->save();
     PROD->wype();
@@ -56,7 +57,7 @@ void unlockProdScript::OK() {
     if (REW) REW->unlock(tier());
 #endif
 #ifdef FAB_HAS_CHALLENGES
-    if (CHALL) CHALL->marketChallCheck(ktory, znakOdblokowania);
+    if (CHALL) CHALL->marketChallCheck(ktory, event::unlocked);
 #endif
     cancel();
 }

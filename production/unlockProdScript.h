@@ -14,8 +14,6 @@ class rewardScript;
 
 class unlockProdScript : public Wired {
 public:
-    static constexpr char znakOdblokowania = 'U';
-
     // Creates the two labels and the two buttons; the dialog's panel is the tier screen's unlockPan.
     explicit unlockProdScript(Platform& p);
 

@@ -3,6 +3,7 @@
 #include "competition/quartellySalesrepScript.h"
 #include "production/ProdQueScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -20,7 +21,7 @@ ekranyScript::ekranyScript(Platform& p) : p_(p) {
     brakujeT->setVisible(false);
     quartellySalesB = &p.ui.add("ekranyScript.quartellySalesB", ElementKind::Button);
 
-    for (int t = 0; t < ileTierow; ++t)
+    for (int t = 0; t < sizes::tiers; ++t)
         Tier.push_back(&p.ui.add("ekranyScript.Tier[" + std::to_string(t) + "]", ElementKind::Image));
     raw = &p.ui.add("ekranyScript.raw", ElementKind::Image);
     upg = &p.ui.add("ekranyScript.upg", ElementKind::Image);
@@ -92,7 +93,7 @@ void ekranyScript::compPanShow() { boczna(*comp, *compPan); }
 void ekranyScript::marketPanShow() { boczna(*market, *marketPan); }
 
 void ekranyScript::tierPanShow(int ktory) {
-    if (ktory < 1 || ktory > ileTierow) return;
+    if (ktory < 1 || ktory > sizes::tiers) return;
     pamietajPozycje();
     podstawowePan->setVisible(false);
     ukryjInne(nullptr);
@@ -139,7 +140,7 @@ void ekranyScript::noweProd() {
 
 void ekranyScript::bind(UiModel& ui) {
     ui.at("ekranyScript.quartellySalesB").onClick = [this] { quartellySalesShow(); };
-    for (int t = 1; t <= ileTierow; ++t)
+    for (int t = 1; t <= sizes::tiers; ++t)
         ui.at("ekranyScript.Tier[" + std::to_string(t - 1) + "]").onClick = [this, t] { tierPanShow(t); };
     ui.at("ekranyScript.raw").onClick = [this] { podstPanShow(); };
     ui.at("ekranyScript.upg").onClick = [this] { upgrPanShow(); };

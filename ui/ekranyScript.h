@@ -18,7 +18,6 @@ class ekranyScript : public Wired {
 public:
     static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
     static constexpr double czasKomunikatu = 2.0;
-    static constexpr int ileTierow = 6;
     // The pictures of a selected and an unselected tab.
     static constexpr const char* yel = "yel";
     static constexpr const char* szar = "szar";
