@@ -7,15 +7,10 @@
 #include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "production/PodstawoweProdScript.h"
+#include "production/ProductionTiersScriptDwa.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-
-// The tier screen is built alongside the queue; a finished order refreshes it once it exists.
-#if __has_include("production/ProductionTiersScriptDwa.h")
-#include "production/ProductionTiersScriptDwa.h"
-#define FAB_QUEUE_HAS_TIER_SCREEN 1
-#endif
 
 namespace fab {
 
@@ -122,9 +117,7 @@ void ProdQueScript::zakoncz() {
     srednia = n <= 1 ? glowa.koszt : (glowa.koszt + srednia * static_cast<float>(n - 1)) / static_cast<float>(n);
 
     if (SUR && (!panelSUR || panelSUR->visible())) SUR->updateStan();
-#ifdef FAB_QUEUE_HAS_TIER_SCREEN
     if (PROD && panelTier && panelTier->visible()) PROD->fastUpdateTier();
-#endif
     if (!DATA->prodFirst[k]) {
         DATA->prodFirst[k] = true;
         DATA->prodRevealed[k] = true;

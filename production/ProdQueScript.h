@@ -45,7 +45,7 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
     Ref<surowceMarketScript> SUR{this, "SUR"};
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD", Need::Absent};
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     // The basic-production panel, whose counts and buttons follow the queue.
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
     // The market and tier panels, refreshed on completion while shown. Without a market panel
