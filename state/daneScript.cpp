@@ -10,7 +10,6 @@
 #include "state/Codes.h"
 #include "ui/ekranyScript.h"
 
-
 namespace fab {
 
 namespace {
