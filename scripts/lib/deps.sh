@@ -12,6 +12,10 @@ FABRYKANT_BUILD_PACKAGES=(
 FABRYKANT_TEST_PACKAGES=(
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
 )
+# Making the Debian package and checking it (scripts/package, tests/package/check).
+FABRYKANT_PACKAGE_PACKAGES=(
+  dpkg-dev lintian appstream desktop-file-utils python3
+)
 FABRYKANT_CI_PACKAGES=(
   clang libclang-rt-14-dev
 )
