@@ -1,6 +1,9 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace fab {
 
@@ -112,6 +115,12 @@ void Scheduler::advance(double dt) {
         Routine& r = it->second;
         r.armed = false;
         const std::uint64_t gen = ++r.generation;
+        if (r.ran && r.lastRun == e.due) {
+            if (log_) log_->write("scheduler: routine " + std::to_string(e.id) + " came due again with no time passed; stopped");
+            continue;
+        }
+        r.ran = true;
+        r.lastRun = e.due;
         now_ = e.due;
         Step step = r.step;  // the step may release its own routine
         step();

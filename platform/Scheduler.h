@@ -8,6 +8,8 @@
 
 namespace fab {
 
+class Log;
+
 using RoutineId = std::uint64_t;
 using FrameHookId = std::uint64_t;
 
@@ -15,7 +17,9 @@ using FrameHookId = std::uint64_t;
 // frame's end time), then every routine that has come due by the frame's end, in order of due
 // time and, at equal times, in the order they were scheduled. A routine's step sees now() equal
 // to its own due time, and a repeating routine re-arms from that due time, so periods never
-// drift with the frame rate.
+// drift with the frame rate. A routine that comes due again at the instant of its last step (a
+// wait of 0) is refused: it is disarmed and reported, since running it again would never let
+// time move on.
 class Scheduler {
 public:
     using Step = std::function<void()>;
@@ -53,6 +57,9 @@ public:
 
     std::size_t routineCount() const { return routines_.size(); }
 
+    // Where a refused routine is reported (see advance).
+    void setLog(Log* log) { log_ = log; }
+
 private:
     struct Routine {
         double period = 0;
@@ -62,6 +69,8 @@ private:
         bool armed = false;
         double due = 0;
         std::uint64_t generation = 0;  // bumps at every arming or disarming
+        bool ran = false;
+        double lastRun = 0;  // due time of its last step
     };
     struct Entry {
         double due;
@@ -85,6 +94,7 @@ private:
     std::vector<Entry> queue_;  // a heap ordered by Later
     std::vector<std::pair<FrameHookId, FrameHook>> hooks_;
     std::uint64_t nextHook_ = 1;
+    Log* log_ = nullptr;
 };
 
 }  // namespace fab

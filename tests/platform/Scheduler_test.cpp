@@ -1,5 +1,7 @@
 #include "platform/Scheduler.h"
 
+#include "platform/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -110,6 +112,30 @@ TEST(Scheduler, FrameHooksRunBeforeRoutinesEachFrame) {
     s.removeFrameHook(hook);
     s.advance(0.1);
     EXPECT_EQ(order, "fr");
+}
+
+TEST(Scheduler, RoutineWaitingNothingRunsOnceAnInstantAndIsReported) {
+    Scheduler s;
+    Log log;
+    s.setLog(&log);
+    int loops = 0, steady = 0;
+    s.every(0.0, [&] { ++loops; });  // would run forever within one frame
+    // A routine that restarts itself with no wait is refused the same way.
+    RoutineId self = 0;
+    self = s.create(0.0, [&] { ++steady; s.restart(self); }, false);
+    s.start(self);
+    s.advance(1.0 / 60);
+    EXPECT_EQ(loops, 1);
+    EXPECT_EQ(steady, 1);
+    EXPECT_FALSE(s.active(self));
+    ASSERT_EQ(log.lines().size(), 2U);
+    EXPECT_NE(log.lines()[0].find("no time passed"), std::string::npos);
+    // Other routines and time go on.
+    int later = 0;
+    s.every(0.5, [&] { ++later; });
+    s.advance(1.0);
+    EXPECT_EQ(later, 2);
+    EXPECT_NEAR(s.now(), 1.0 + 1.0 / 60, 1e-9);
 }
 
 }  // namespace
