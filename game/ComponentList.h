@@ -8,6 +8,8 @@
 #include "competition/quartellyRepScript.h"
 #include "competition/quartellySalesrepScript.h"
 #include "facilities/EnergyScript.h"
+#include "facilities/automatyzacjaScript.h"
+#include "facilities/mineScript.h"
 #include "facilities/pieceScript.h"
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
@@ -19,11 +21,13 @@
 #include "production/ProdQueScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "production/unlockProdScript.h"
+#include "progression/upgradeOptionsScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/startPanelScript.h"
 #include "state/statsScript.h"
 #include "ui/ekranyScript.h"
+#include "ui/plusminusScript.h"
 
 // The game state reads its files first; the cash account, the upgrades and the plants follow, then
 // the clock, the energy meter, the market and the invoice manager start their routines.
@@ -31,10 +35,13 @@
     X(daneScript, dane)                            \
     X(cashScript, kasa)                            \
     X(upgradePanelScript, upg)                     \
+    X(upgradeOptionsScript, upgOpt)                \
     X(pieceScript, piece)                          \
     X(statsScript, stats)                          \
     X(EnergyScript, energy)                        \
     X(surowceMarketScript, market)                 \
+    X(mineScript, mine)                            \
+    X(automatyzacjaScript, automat)                \
     X(zarzadFakturamiScript, zarzadFaktur)         \
     X(startPanelScript, startPanel)                \
     X(wyswFaktScript, wysFak, "WYSFAK")            \
@@ -48,4 +55,6 @@
     X(companysScript, companys)                    \
     X(quartellyRepScript, quartRep)                \
     X(quartellySalesrepScript, quartSalesRep)      \
-    X(ekranyScript, ekrany)
+    X(ekranyScript, ekrany)                        \
+    X(plusminusScript, plus, "ButtonPlus")         \
+    X(plusminusScript, minus, "ButtonMinus")

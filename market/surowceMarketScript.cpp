@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "facilities/automatyzacjaScript.h"
 #include "market/wykresTest.h"
 #include "nrbf/SavedFields.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-
-#if __has_include("facilities/automatyzacjaScript.h")
-#include "facilities/automatyzacjaScript.h"
-#define FAB_MARKET_HAS_AUTOMATION 1
-#endif
 
 namespace fab {
 
@@ -65,6 +61,10 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
     buyB = &ui.add("surowceMarketScript.buyB", ElementKind::Button);
     sellB = &ui.add("surowceMarketScript.sellB", ElementKind::Button);
     processB = &ui.add("surowceMarketScript.processB", ElementKind::Button);
+    mineToggleB = &ui.add("surowceMarketScript.mineToggleB", ElementKind::Button);
+    buttMineStatText = &ui.add("surowceMarketScript.buttMineStatText", ElementKind::Text);
+    buildMineB = &ui.add("surowceMarketScript.buildMineB", ElementKind::Button);
+    autoBuildToggle = &ui.add("surowceMarketScript.autoBuildToggle", ElementKind::Toggle);
 }
 
 // ---- prices ------------------------------------------------------------------------------
@@ -199,9 +199,7 @@ void surowceMarketScript::sesjaStep() {
 }
 
 void surowceMarketScript::automatGo() {
-#ifdef FAB_MARKET_HAS_AUTOMATION
     if (AUTO) AUTO->go(0);
-#endif
 }
 
 void surowceMarketScript::trendChange() {
@@ -331,6 +329,9 @@ void surowceMarketScript::bind(UiModel& ui) {
     ui.at("surowceMarketScript.wykres1B").onClick = [this] { trybWykresuChange(1); };
     ui.at("surowceMarketScript.wykres3B").onClick = [this] { trybWykresuChange(3); };
     ui.at("surowceMarketScript.wykres7B").onClick = [this] { trybWykresuChange(7); };
+    mineToggleB->onClick = [this] { MineToggleClick(); };
+    buildMineB->onClick = [this] { buildMine(); };
+    autoBuildToggle->onToggle = [this](bool) { autoBuildToggleClick(); };
 }
 
 }  // namespace fab

@@ -37,11 +37,11 @@ public:
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
     Ref<pieceScript> PIEC{this, "PIEC"};
     Ref<wykresTest> WYK{this, "WYK"};
+    Ref<mineScript> MINE{this, "MINE"};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO"};
     // Built later; the market calls them once they exist and are wired.
-    Ref<mineScript> MINE{this, "MINE", Need::Absent};
-    Ref<automatyzacjaScript> AUTO{this, "AUTO", Need::Absent};
     Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
-    Ref<upgradeOptionsScript> OPT{this, "OPT", Need::Absent};
+    Ref<upgradeOptionsScript> OPT{this, "OPT"};
 
     // Prices and sessions.
     std::vector<float> trendVal = std::vector<float>(ileSlotow);
@@ -80,9 +80,11 @@ public:
     Element* wykres1B = nullptr;  // the three chart modes
     Element* wykres3B = nullptr;
     Element* wykres7B = nullptr;
-    // The mine switch label and the auto-buy toggle belong to the mines' and the automation's
-    // screen parts; they are refreshed when present.
+    // The selected good's mine switch with its label, the mine build button and the auto-buy
+    // toggle.
+    Element* mineToggleB = nullptr;
     Element* buttMineStatText = nullptr;
+    Element* buildMineB = nullptr;
     Element* autoBuildToggle = nullptr;
 
     // Prices and sessions.
@@ -110,6 +112,7 @@ public:
     void kupujTow(int ktory);
     void sprzedTow();
     void przetworz();
+    void przetworz(int ktory);
     int wybierzPiec() const;
     void czyscFaktPoRozliczeniu();
     void updateStan();

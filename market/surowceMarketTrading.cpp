@@ -1,26 +1,20 @@
 // surowceMarketScript: trading, the stock display, the price chart and the registry names.
 #include <algorithm>
 
+#include "facilities/automatyzacjaScript.h"
+#include "facilities/mineScript.h"
 #include "facilities/pieceScript.h"
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
 #include "money/zarzadFakturamiScript.h"
 #include "production/PodstawoweProdScript.h"
+#include "progression/upgradeOptionsScript.h"
 #include "state/daneScript.h"
 
-// Mines, challenges and the automation options are built after the market; it calls them once
-// they exist.
-#if __has_include("facilities/mineScript.h")
-#include "facilities/mineScript.h"
-#define FAB_MARKET_HAS_MINES 1
-#endif
+// Challenges are built after the market; it calls them once they exist.
 #if __has_include("progression/challangeScript.h")
 #include "progression/challangeScript.h"
 #define FAB_MARKET_HAS_CHALLENGES 1
-#endif
-#if __has_include("progression/upgradeOptionsScript.h")
-#include "progression/upgradeOptionsScript.h"
-#define FAB_MARKET_HAS_OPTIONS 1
 #endif
 
 namespace fab {
@@ -38,9 +32,7 @@ void surowceMarketScript::clickWProd(int ktory) {
 void surowceMarketScript::przygotujPoKlik(int ktory) {
     // The auto-buy toggle follows the selected good; its change event must not flip the flag.
     zmianaProd = true;
-#ifdef FAB_MARKET_HAS_OPTIONS
-    if (OPT && autoBuildToggle) autoBuildToggle->setOn(OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)]);
-#endif
+    if (OPT) autoBuildToggle->setOn(OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)]);
     prodNazNaListwie->setText(DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
     zaznacz(ktory);
     zmianaProd = false;
@@ -108,8 +100,9 @@ int surowceMarketScript::wybierzPiec() const {
     return 99;
 }
 
-void surowceMarketScript::przetworz() {
-    const int ktory = ktoryProdAct;
+void surowceMarketScript::przetworz() { przetworz(ktoryProdAct); }
+
+void surowceMarketScript::przetworz(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
     DATA->towDrugIle[k] -= 1;
     const int piec = wybierzPiec();
@@ -129,23 +122,25 @@ void surowceMarketScript::updateStan() {
     const bool naStanie = DATA->towDrugIle[k] >= 1;
     processB->setEnabled(naStanie && wybierzPiec() != 99);
     sellB->setEnabled(naStanie && czySesja);
-    if (buttMineStatText) buttMineStatText->setText(DATA->mineAct[k] ? "Shut Down" : "Turn On");
+    buttMineStatText->setText(DATA->mineAct[k] ? "Shut Down" : "Turn On");
+    // Only goods 0 and 1 have mines: a built one can be switched, and built up to its top level.
+    mineToggleB->setEnabled(mineScript::maKopalnie(ktoryProdAct) && DATA->mineLevel[k] >= 1);
+    buildMineB->setEnabled(MINE && MINE->moznaBudowac(ktoryProdAct));
 }
 
 void surowceMarketScript::MineToggleClick() {
     const int k = ktoryProdAct;
+    if (!mineScript::maKopalnie(k)) return;
     auto&& dziala = DATA->mineAct[static_cast<std::size_t>(k)];
     const bool wlacz = !dziala;
     dziala = wlacz;
     updateStan();
-#ifdef FAB_MARKET_HAS_MINES
     if (MINE) {
         if (wlacz)
             MINE->go(k);
         else
             MINE->stop(k);
     }
-#endif
 }
 
 void surowceMarketScript::autoBuildToggleClick() {
@@ -153,13 +148,13 @@ void surowceMarketScript::autoBuildToggleClick() {
     autoBuildToggleClick(ktoryProdAct);
 }
 
-void surowceMarketScript::autoBuildToggleClick([[maybe_unused]] int ktory) {
-#ifdef FAB_MARKET_HAS_OPTIONS
+void surowceMarketScript::autoBuildToggleClick(int ktory) {
     if (!OPT) return;
     auto&& flaga = OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)];
     flaga = !flaga;
     OPT->save();
-#endif
+    // A first permitted good lets the buyer start without waiting for the next session.
+    automatGo();
 }
 
 void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unused]] char typ) {
@@ -169,11 +164,15 @@ void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unus
 }
 
 void surowceMarketScript::buildMine() {
+    // No level is sold for a good without a running mine, nor above the top level.
+    if (!MINE || !MINE->moznaBudowac(ktoryProdAct)) return;
     // Basic production builds for its wybranyProd, which its own panel may have changed since
     // this good was selected.
     PODST->wybranyProd = ktoryProdAct;
     PODST->buildMine();
     updateStan();
+    // The new level starts the mine's cycle (one already running goes on).
+    MINE->go(ktoryProdAct);
 }
 
 void surowceMarketScript::suwakUpd() {}
@@ -257,7 +256,11 @@ void surowceMarketScript::expose(Registry& r) {
     op0("save", &surowceMarketScript::save);
     op0("kupujTow", static_cast<void (surowceMarketScript::*)()>(&surowceMarketScript::kupujTow));
     op0("sprzedTow", &surowceMarketScript::sprzedTow);
-    op0("przetworz", &surowceMarketScript::przetworz);
+    op0("przetworz", static_cast<void (surowceMarketScript::*)()>(&surowceMarketScript::przetworz));
+    r.operation(c, "przetworz", 1, [this](const Args& a) {
+        przetworz(towar(a[0]));
+        return Value();
+    });
     op0("czyscFaktPoRozliczeniu", &surowceMarketScript::czyscFaktPoRozliczeniu);
     op0("updateStan", &surowceMarketScript::updateStan);
     op0("MineToggleClick", &surowceMarketScript::MineToggleClick);
@@ -315,6 +318,10 @@ void surowceMarketScript::expose(Registry& r) {
     r.field(c, "buyB", [this] { return Value(buyB->enabled()); });
     r.field(c, "sellB", [this] { return Value(sellB->enabled()); });
     r.field(c, "processB", [this] { return Value(processB->enabled()); });
+    r.field(c, "mineToggleB", [this] { return Value(mineToggleB->enabled()); });
+    r.field(c, "buildMineB", [this] { return Value(buildMineB->enabled()); });
+    r.field(c, "buttMineStatText", [this] { return Value(buttMineStatText->text()); });
+    r.field(c, "autoBuildToggle", [this] { return Value(autoBuildToggle->isOn()); });
 }
 
 }  // namespace fab

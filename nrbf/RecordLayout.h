@@ -185,6 +185,16 @@ struct Layout<statsData> {
 };
 
 template <>
+struct Layout<daneMine> {
+    static constexpr std::string_view name = "daneMine";
+    template <class R, class V>
+    static void each(R& r, V&& v) {
+        v("s_mineLevel", r.s_mineLevel);
+        v("s_mineAct", r.s_mineAct);
+    }
+};
+
+template <>
 struct Layout<companyData> {
     static constexpr std::string_view name = "companyData";
     template <class R, class V>

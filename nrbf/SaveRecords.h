@@ -165,6 +165,13 @@ struct statsData {
     friend bool operator==(const statsData&, const statsData&) = default;
 };
 
+// "/mine.dat": the level and the switch of each good's mine, one element per market good slot.
+struct daneMine {
+    OptVector<std::int32_t> s_mineLevel{std::in_place};
+    OptVector<bool> s_mineAct{std::in_place};
+    friend bool operator==(const daneMine&, const daneMine&) = default;
+};
+
 // "/daneComp.dat": rival companies, each table 10 companies by catalogue entry.
 struct companyData {
     std::optional<IntGrid> s_companyProdBuildKw{std::in_place};
@@ -191,6 +198,7 @@ inline constexpr std::string_view kSaveLibrary =
     X(daneKursy)                    \
     X(energyData)                   \
     X(statsData)                    \
+    X(daneMine)                     \
     X(companyData)
 
 struct SaveFileEntry {
@@ -198,8 +206,8 @@ struct SaveFileEntry {
     std::string_view recordClass;  // the class of its root object
 };
 
-// Every save file of a data directory: the eleven written in play, then "/daneComp.dat".
-inline constexpr std::array<SaveFileEntry, 12> kSaveFiles{{
+// Every save file of a data directory: the twelve written in play, then "/daneComp.dat".
+inline constexpr std::array<SaveFileEntry, 13> kSaveFiles{{
     {"/daneGry.dat", "daneGry"},
     {"/podst.dat", "danePodstProd"},
     {"/danePiece.dat", "danePiece"},
@@ -211,6 +219,7 @@ inline constexpr std::array<SaveFileEntry, 12> kSaveFiles{{
     {"/en.dat", "energyData"},
     {"/st.dat", "statsData"},
     {"/prodQue.dat", "daneProdQue"},
+    {"/mine.dat", "daneMine"},
     {"/daneComp.dat", "companyData"},
 }};
 

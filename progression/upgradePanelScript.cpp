@@ -4,10 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "facilities/automatyzacjaScript.h"
 #include "facilities/pieceScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "progression/upgradeOptionsScript.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -92,15 +94,17 @@ void upgradePanelScript::upgrklik(int ktory) {
     }
     odsw();
     save();
+    // Upgrades 0-3 give the automation tasks their cycle times: a first level starts the task.
+    if (AUTO && ktory < 4) AUTO->go(ktory);
 }
 
 void upgradePanelScript::upgrOptions(int ktory) {
     // The panel's contents and its closing button belong to the options component: without it
-    // an opened panel could not be closed again. Telling it which set to show (its kery) is
-    // its own part of this call.
-    (void)ktory;
+    // an opened panel could not be closed again.
     if (!UOPT) return;
+    UOPT->kery = ktory;
     upgOptions->setVisible(true);
+    UOPT->pokazPanel();
 }
 
 void upgradePanelScript::odsw() {

@@ -12,6 +12,7 @@
 
 namespace fab {
 
+class automatyzacjaScript;
 class cashScript;
 class daneScript;
 class pieceScript;
@@ -28,7 +29,8 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<cashScript> KASA{this, "KASA"};
     Ref<pieceScript> PIECE{this, "PIECE"};
-    Ref<upgradeOptionsScript> UOPT{this, "UOPT", Need::Absent};
+    Ref<upgradeOptionsScript> UOPT{this, "UOPT"};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO"};
 
     // Level of each upgrade 0-23; other components index it directly.
     std::vector<int> currUpgrLev = std::vector<int>(upgradeCount, 0);

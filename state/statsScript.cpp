@@ -4,6 +4,8 @@
 #include <string>
 
 #include "facilities/EnergyScript.h"
+#include "facilities/automatyzacjaScript.h"
+#include "facilities/mineScript.h"
 #include "facilities/pieceScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
@@ -12,15 +14,7 @@
 #include "state/daneScript.h"
 #include "ui/ekranyScript.h"
 
-// Mines, automation and rewards are built alongside the clock; it calls them once they exist.
-#if __has_include("facilities/mineScript.h")
-#include "facilities/mineScript.h"
-#define FAB_HAS_MINES 1
-#endif
-#if __has_include("facilities/automatyzacjaScript.h")
-#include "facilities/automatyzacjaScript.h"
-#define FAB_HAS_AUTOMATION 1
-#endif
+// Rewards are built alongside the clock; it calls them once they exist.
 #if __has_include("progression/rewardScript.h")
 #include "progression/rewardScript.h"
 #define FAB_HAS_REWARDS 1
@@ -94,24 +88,16 @@ void statsScript::fakturaEnergii() {
 }
 
 void statsScript::pauzuj() {
-#ifdef FAB_HAS_MINES
     if (MINE) MINE->pause();
-#endif
-#ifdef FAB_HAS_AUTOMATION
     if (AUTO) AUTO->pause();
-#endif
     if (PIEC) PIEC->pause();
     pause = true;
     odpauzujB->setVisible(true);
 }
 
 void statsScript::odpauzuj() {
-#ifdef FAB_HAS_MINES
     if (MINE) MINE->unPause();
-#endif
-#ifdef FAB_HAS_AUTOMATION
     if (AUTO) AUTO->unPause();
-#endif
     if (PIEC) PIEC->unPause();
     pause = false;
     odpauzujB->setVisible(false);

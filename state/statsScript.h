@@ -32,8 +32,8 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<ekranyScript> EKR{this, "EKR"};
     Ref<zarzadFakturamiScript> ZARZ{this, "ZARZ"};
-    Ref<mineScript> MINE{this, "MINE", Need::Absent};
-    Ref<automatyzacjaScript> AUTO{this, "AUTO", Need::Absent};
+    Ref<mineScript> MINE{this, "MINE"};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO"};
     Ref<pieceScript> PIEC{this, "PIEC"};
     Ref<EnergyScript> ENER{this, "ENER"};
 

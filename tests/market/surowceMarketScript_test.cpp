@@ -397,16 +397,23 @@ TEST_F(MarketTest, BasicProductionChargesAndCreditsTheMarketPrice) {
 }
 
 TEST_F(MarketTest, BuildMineBuildsOneLevelForTheSelectedGoodAndCharges) {
-    m().clickWProd(7);
+    m().clickWProd(1);
     const float kasa = w->cash.CashCountN();
-    const int poziom = d().mineLevel[7];
-    d().mineAct[7] = false;
+    const int poziom = d().mineLevel[1];
+    d().mineAct[1] = false;
     m().buildMine();
-    EXPECT_EQ(d().mineLevel[7], poziom + 1);
-    EXPECT_TRUE(d().mineAct[7]);
-    EXPECT_FLOAT_EQ(w->cash.CashCountN(), kasa - d().kosztPrzer[7]);
-    EXPECT_FLOAT_EQ(w->cash.cRawP, d().kosztPrzer[7]);
-    EXPECT_EQ(d().mineLevel[6], 0);
+    EXPECT_EQ(d().mineLevel[1], poziom + 1);
+    EXPECT_TRUE(d().mineAct[1]);
+    EXPECT_FLOAT_EQ(w->cash.CashCountN(), kasa - d().kosztPrzer[1]);
+    EXPECT_FLOAT_EQ(w->cash.cRawP, d().kosztPrzer[1]);
+    EXPECT_EQ(d().mineLevel[0], 0);
+
+    // Goods 2-10 have no running mine: no level is sold for them.
+    m().clickWProd(7);
+    EXPECT_FALSE(aktywny("surowceMarketScript.buildMineB"));
+    m().buildMine();
+    EXPECT_EQ(d().mineLevel[7], 0);
+    EXPECT_FLOAT_EQ(w->cash.cRawP, d().kosztPrzer[1]);
 }
 
 TEST_F(MarketTest, ButtonStates) {

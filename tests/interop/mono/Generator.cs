@@ -36,6 +36,7 @@ public sealed class Generator {
             g.Save(dir, "kur", n++, g.Kursy());
             g.Save(dir, "en", n++, new energyData { s_zuzycie = g.Float() });
             g.Save(dir, "st", n++, g.Stats());
+            g.Save(dir, "mine", n++, new daneMine { s_mineLevel = g.Ints(16), s_mineAct = g.Bools(16) });
             g.Save(dir, "daneComp", n++, g.Comp());
         }
         g.Save(dir, "fak_many", n++, g.Fak(300));

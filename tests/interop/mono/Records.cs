@@ -123,6 +123,12 @@ public class statsData {
 }
 
 [Serializable]
+public class daneMine {
+    public int[] s_mineLevel;
+    public bool[] s_mineAct;
+}
+
+[Serializable]
 public class companyData {
     public int[,] s_companyProdBuildKw;
     public int[,] s_companyProdBuildAn;
@@ -137,7 +143,7 @@ public sealed class RecordTypes : System.Runtime.Serialization.SerializationBind
     public static readonly Type[] All = {
         typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneProdQue), typeof(daneCash),
         typeof(faktura), typeof(daneFak), typeof(daneKursy), typeof(daneUpg), typeof(daneUpgOpt),
-        typeof(energyData), typeof(statsData), typeof(companyData),
+        typeof(energyData), typeof(statsData), typeof(daneMine), typeof(companyData),
     };
     public static readonly Type[] Lists = {
         typeof(List<float>), typeof(List<string>), typeof(List<faktura>),

@@ -1,0 +1,99 @@
+// The automation options: which goods the company may buy and process by itself, down to which
+// balance or stock, which products it may build, the options panel that sets them, and their file.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "nrbf/SaveFile.h"
+#include "nrbf/SaveRecords.h"
+#include "platform/Platform.h"
+#include "platform/Wiring.h"
+
+namespace fab {
+
+class automatyzacjaScript;
+class daneScript;
+class upgradePanelScript;
+
+class upgradeOptionsScript : public Wired {
+public:
+    static constexpr int ileRawBuy = 11;      // market goods 0-10
+    static constexpr int ileRawProcess = 16;  // goods 0-15 in order
+    static constexpr int ileBuildTiers = 6;
+    static constexpr int ileBuildProd = 100;
+    static constexpr int ileBuildToggles = 38;  // 20 in the tier-1 list, 18 in the tier-2 list
+    static constexpr int ileTier1Toggles = 20;
+    static constexpr int progDomyslny = 100;
+    // The catalogue entry behind each build toggle; toggles 0-19 form the tier-1 list, 20-37 the
+    // tier-2 list (entry 27, a tier-2 product, sits in the tier-1 list).
+    static constexpr std::array<int, ileBuildToggles> buildToggleEntry{
+        16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 61, 62,
+        26, 35, 36, 37, 38, 40, 41, 43, 44, 45, 46, 47, 48, 50, 55, 74, 79, 86};
+
+    // Creates the panel's elements and reads "/upgOpt.dat" (a missing file sets the defaults).
+    explicit upgradeOptionsScript(Platform& p);
+
+    Ref<daneScript> DATA{this, "DATA"};
+    Ref<automatyzacjaScript> AUTO{this, "AUTO"};
+    Ref<upgradePanelScript> UPG{this, "UPG"};  // holds the panel, upgOptions
+
+    int kery = 0;  // 0 raw buying, 1 raw processing, 2 tier-1 building, 3 tier-2 building
+    bool RawBuyActive = false;
+    std::vector<bool> RawBuyProdActive = std::vector<bool>(ileRawBuy, false);
+    int RawOdIlu = progDomyslny;  // buy only while cash is above this
+    bool RawProcessActive = false;
+    std::vector<bool> RawProcessProdActive = std::vector<bool>(ileRawProcess, false);
+    int RawProcessOdIlu = progDomyslny;  // process only while the good's stock is above this
+    std::vector<bool> BuildActive = std::vector<bool>(ileBuildTiers, false);
+    std::vector<bool> BuildProdActive = std::vector<bool>(ileBuildProd, false);
+    int plusminus = 0;
+    daneUpgOpt dane;  // the save record, reused for every write
+
+    Element* rawBuyActiveToggle = nullptr;
+    Element* odIluT = nullptr;
+    Element* listaRawBuy = nullptr;
+    Element* listaRawProcess = nullptr;
+    std::array<Element*, 2> listaBuild{};
+    std::vector<Element*> listaOptRawToggle;
+    std::vector<Element*> listaOptRawProcessToggle;
+    std::vector<Element*> listaBuildToggle;
+    Element* okButt = nullptr;
+    Element* zamknijB = nullptr;  // closes without saving
+    Element* ButtonPlus = nullptr;
+    Element* ButtonMinus = nullptr;
+
+    void opcjeRawPrep();
+    void opcjeRawProcessPrep();
+    void opcjeBuildPrep(int tier);
+    void plusMinusOpt(int i);
+    void activateToggleClick();
+    void activateToggleProdClick(int ktory);
+    void okButtClick();
+    // Showing the panel: the saved options are read again and the set kery is filled in.
+    void pokazPanel();
+    // Closing without OK: the changes are dropped and the automation follows the saved options.
+    void zamknijBezZapisu();
+    bool panelWidoczny() const;
+
+    void load();
+    void save();
+    void zeruj();
+
+    void bind(UiModel& ui);
+    void expose(Registry& r);
+    // Names the toggles after their goods and products.
+    void start();
+
+private:
+    void ukryjListy();
+    void pokazListe(Element* lista, const std::vector<Element*>& przelaczniki, std::size_t od, std::size_t ile);
+    void pokazProg(bool widoczny);
+    void przelaczZadanie(int zadanie, bool wlacz);
+    Element* panel() const;
+
+    Platform& p_;
+    nrbf::SaveFile<daneUpgOpt> plik_;
+};
+
+}  // namespace fab
