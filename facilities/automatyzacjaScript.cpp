@@ -6,6 +6,7 @@
 #include "money/cashScript.h"
 #include "progression/upgradeOptionsScript.h"
 #include "progression/upgradePanelScript.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -14,7 +15,7 @@ namespace {
 
 constexpr std::array<const char*, automatyzacjaScript::ileWskaznikow> kNazwy{"RB",  "RP",  "T1B", "T2B",
                                                                               "T3B", "T4B", "T5B", "T6B"};
-constexpr int ileTowarow = 11;
+constexpr int ileTowarow = sizes::marketGoods;
 constexpr int ileMiejscBuild = 100;
 
 bool zadanie(int k) { return k >= 0 && k < automatyzacjaScript::ileZadan; }

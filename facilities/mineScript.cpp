@@ -7,12 +7,39 @@
 #include "market/surowceMarketScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {
 
 namespace {
 constexpr const char* kPlik = "/mine.dat";
+
+// The levels and switches live in the game state; a shorter stored array leaves the rest at 0
+// and off.
+const nrbf::SavedFields<mineScript, daneMine>& zapisywane() {
+    using M = mineScript;
+    using R = daneMine;
+    static const auto pola = nrbf::SavedFields<M, R>()
+        .custom(
+            "mineLevel",
+            [](M& m, const R& r) {
+                for (std::size_t k = 0; k < m.DATA->mineLevel.size(); ++k)
+                    m.DATA->mineLevel[k] = r.s_mineLevel && k < r.s_mineLevel->size() ? (*r.s_mineLevel)[k] : 0;
+            },
+            [](const M& m, R& r) { r.s_mineLevel = m.DATA->mineLevel; },
+            [](const M& m) { return Value::list(m.DATA->mineLevel); })
+        .custom(
+            "mineAct",
+            [](M& m, const R& r) {
+                for (std::size_t k = 0; k < m.DATA->mineAct.size(); ++k)
+                    m.DATA->mineAct[k] = r.s_mineAct && k < r.s_mineAct->size() && (*r.s_mineAct)[k];
+            },
+            [](const M& m, R& r) { r.s_mineAct = m.DATA->mineAct; },
+            [](const M& m) { return Value::list(m.DATA->mineAct); });
+    return pola;
+}
 }  // namespace
 
 mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
@@ -111,7 +138,7 @@ void mineScript::wkladAutoBuild(int i) {
     pokazWskaznik(i);
     const int l = std::clamp(DATA->mineLevel[k], 0, najwyzszyPoziom);
     const float c = DATA->mineAquireCost[0][static_cast<std::size_t>(l)];
-    KASA->useCash(c, "rm");
+    KASA->useCash(c, std::string(cash::mine));
     const int n = DATA->towDrugIle[k];
     float& srednia = DATA->towDrugUsrCena[k];
     srednia = n == 0 ? c : (srednia * static_cast<float>(n) + c) / static_cast<float>(n + 1);
@@ -164,18 +191,17 @@ void mineScript::load() {
         zeruj();
         return;
     }
+    zapisywane().load(*this, r);
+    // Only goods 0 and 1 have mines, at most at the top level.
     for (std::size_t k = 0; k < DATA->mineLevel.size(); ++k) {
-        // Only goods 0 and 1 have mines, at most at the top level.
         const bool kopalnia = maKopalnie(static_cast<int>(k));
-        const int l = r.s_mineLevel && k < r.s_mineLevel->size() ? (*r.s_mineLevel)[k] : 0;
-        DATA->mineLevel[k] = kopalnia ? std::clamp(l, 0, static_cast<int>(najwyzszyPoziom)) : 0;
-        DATA->mineAct[k] = kopalnia && r.s_mineAct && k < r.s_mineAct->size() && (*r.s_mineAct)[k];
+        DATA->mineLevel[k] = kopalnia ? std::clamp(DATA->mineLevel[k], 0, static_cast<int>(najwyzszyPoziom)) : 0;
+        DATA->mineAct[k] = kopalnia && DATA->mineAct[k];
     }
 }
 
 void mineScript::save() {
-    dane.s_mineLevel = DATA->mineLevel;
-    dane.s_mineAct = DATA->mineAct;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -233,6 +259,7 @@ void mineScript::expose(Registry& r) {
     r.field(c, "coprog", [this] { return Value::list(std::vector<float>(coprog.begin(), coprog.end())); });
     r.field(c, "dziala", [this] { return Value::list(std::vector<bool>{dziala(0), dziala(1)}); });
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
+    zapisywane().expose(r, c, *this);
 }
 
 }  // namespace fab

@@ -8,6 +8,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -17,7 +18,7 @@ class surowceMarketScript;
 
 class mineScript : public Wired {
 public:
-    static constexpr int ileMiejsc = 16;  // indicator slots, one per good
+    static constexpr int ileMiejsc = sizes::materials;  // indicator slots, one per good
     static constexpr int ileKopaln = 2;   // goods 0 and 1 have a mine
     static constexpr int najwyzszyPoziom = 5;
 

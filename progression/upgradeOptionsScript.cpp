@@ -4,6 +4,7 @@
 
 #include "facilities/automatyzacjaScript.h"
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
@@ -20,10 +21,22 @@ std::string indexed(const char* field, std::size_t i) {
 
 // A stored array shorter than the game needs is completed with false; a longer one is kept, so
 // the file is written back as it was read.
-std::vector<bool> flagi(const OptVector<bool>& zapis, std::size_t potrzeba) {
-    std::vector<bool> v = zapis ? *zapis : std::vector<bool>{};
-    if (v.size() < potrzeba) v.resize(potrzeba, false);
-    return v;
+const nrbf::SavedFields<upgradeOptionsScript, daneUpgOpt>& zapisywane() {
+    using O = upgradeOptionsScript;
+    using R = daneUpgOpt;
+    static const auto pola = nrbf::SavedFields<O, R>()
+                                 .constant(&R::s_currUpgrLev, OptVector<std::int32_t>())
+                                 .constant(&R::s_upgrPoints, 0)
+                                 .field("RawBuyActive", &O::RawBuyActive, &R::s_RawBuyActive)
+                                 .array("RawBuyProdActive", &O::RawBuyProdActive, &R::s_RawBuyProdActive, O::ileRawBuy, false)
+                                 .field("RawOdIlu", &O::RawOdIlu, &R::s_RawOdIlu)
+                                 .field("RawProcessActive", &O::RawProcessActive, &R::s_RawProcessActive)
+                                 .array("RawProcessProdActive", &O::RawProcessProdActive, &R::s_RawProcessProdActive,
+                                        O::ileRawProcess, false)
+                                 .field("RawProcessOdIlu", &O::RawProcessOdIlu, &R::s_RawProcessOdIlu)
+                                 .array("BuildActive", &O::BuildActive, &R::s_BuildActive, O::ileBuildTiers, false)
+                                 .array("BuildProdActive", &O::BuildProdActive, &R::s_BuildProdActive, O::ileBuildProd, false);
+    return pola;
 }
 
 bool flaga(const std::vector<bool>& v, int i) { return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)]; }
@@ -185,27 +198,11 @@ void upgradeOptionsScript::load() {
         zeruj();
         return;
     }
-    RawBuyActive = r.s_RawBuyActive;
-    RawBuyProdActive = flagi(r.s_RawBuyProdActive, ileRawBuy);
-    RawOdIlu = r.s_RawOdIlu;
-    RawProcessActive = r.s_RawProcessActive;
-    RawProcessProdActive = flagi(r.s_RawProcessProdActive, ileRawProcess);
-    RawProcessOdIlu = r.s_RawProcessOdIlu;
-    BuildActive = flagi(r.s_BuildActive, ileBuildTiers);
-    BuildProdActive = flagi(r.s_BuildProdActive, ileBuildProd);
+    zapisywane().load(*this, r);
 }
 
 void upgradeOptionsScript::save() {
-    dane.s_currUpgrLev = std::nullopt;
-    dane.s_upgrPoints = 0;
-    dane.s_RawBuyActive = RawBuyActive;
-    dane.s_RawBuyProdActive = RawBuyProdActive;
-    dane.s_RawOdIlu = RawOdIlu;
-    dane.s_RawProcessActive = RawProcessActive;
-    dane.s_RawProcessProdActive = RawProcessProdActive;
-    dane.s_RawProcessOdIlu = RawProcessOdIlu;
-    dane.s_BuildActive = BuildActive;
-    dane.s_BuildProdActive = BuildProdActive;
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 
@@ -262,14 +259,7 @@ void upgradeOptionsScript::expose(Registry& r) {
     r.operation(c, "save", this, &upgradeOptionsScript::save);
     r.operation(c, "zeruj", this, &upgradeOptionsScript::zeruj);
     r.field(c, "kery", [this] { return Value(kery); });
-    r.field(c, "RawBuyActive", [this] { return Value(RawBuyActive); });
-    r.field(c, "RawBuyProdActive", [this] { return Value::list(RawBuyProdActive); });
-    r.field(c, "RawOdIlu", [this] { return Value(RawOdIlu); });
-    r.field(c, "RawProcessActive", [this] { return Value(RawProcessActive); });
-    r.field(c, "RawProcessProdActive", [this] { return Value::list(RawProcessProdActive); });
-    r.field(c, "RawProcessOdIlu", [this] { return Value(RawProcessOdIlu); });
-    r.field(c, "BuildActive", [this] { return Value::list(BuildActive); });
-    r.field(c, "BuildProdActive", [this] { return Value::list(BuildProdActive); });
+    zapisywane().expose(r, c, *this);
     r.field(c, "plusminus", [this] { return Value(plusminus); });
     r.field(c, "dane", [this] { return nrbf::membersValue(dane); });
     auto stany = [](const std::vector<Element*>& el) {

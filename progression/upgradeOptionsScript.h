@@ -9,6 +9,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -18,9 +19,9 @@ class upgradePanelScript;
 
 class upgradeOptionsScript : public Wired {
 public:
-    static constexpr int ileRawBuy = 11;      // market goods 0-10
-    static constexpr int ileRawProcess = 16;  // goods 0-15 in order
-    static constexpr int ileBuildTiers = 6;
+    static constexpr int ileRawBuy = sizes::marketGoods;
+    static constexpr int ileRawProcess = sizes::materials;  // goods 0-15 in order
+    static constexpr int ileBuildTiers = sizes::tiers;
     static constexpr int ileBuildProd = 100;
     static constexpr int ileBuildToggles = 38;  // 20 in the tier-1 list, 18 in the tier-2 list
     static constexpr int ileTier1Toggles = 20;
