@@ -123,6 +123,8 @@ void surowceMarketScript::updateStan() {
     processB->setEnabled(naStanie && wybierzPiec() != 99);
     sellB->setEnabled(naStanie && czySesja);
     buttMineStatText->setText(DATA->mineAct[k] ? "Shut Down" : "Turn On");
+    // The auto-buy toggle shows the flag also after the options panel has changed it.
+    if (OPT) autoBuildToggle->setOn(OPT->RawBuyProdActive[k]);
     // Only goods 0 and 1 have mines: a built one can be switched, and built up to its top level.
     mineToggleB->setEnabled(mineScript::maKopalnie(ktoryProdAct) && DATA->mineLevel[k] >= 1);
     buildMineB->setEnabled(MINE && MINE->moznaBudowac(ktoryProdAct));

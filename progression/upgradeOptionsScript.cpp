@@ -117,7 +117,8 @@ void upgradeOptionsScript::opcjeRawPrep() {
 
 void upgradeOptionsScript::opcjeRawProcessPrep() {
     rawBuyActiveToggle->setOn(RawProcessActive);
-    pokazListe(listaRawProcess, listaOptRawProcessToggle, 0, ileRawProcess);
+    // Goods 11-15 have no market stock to process: their toggles keep their flags but are not shown.
+    pokazListe(listaRawProcess, listaOptRawProcessToggle, 0, sizes::marketGoods);
     for (std::size_t i = 0; i < ileRawProcess; ++i) listaOptRawProcessToggle[i]->setOn(RawProcessProdActive[i]);
     pokazProg(true);
     odIluT->setText(std::to_string(RawProcessOdIlu));
@@ -174,7 +175,11 @@ void upgradeOptionsScript::activateToggleProdClick(int ktory) {
         RawProcessProdActive[k] = listaOptRawProcessToggle[k]->isOn();
     } else if ((kery == 2 || kery == 3) && k < BuildProdActive.size()) {
         BuildProdActive[k] = !BuildProdActive[k];
+    } else {
+        return;
     }
+    // A task waiting for something to be permitted starts at once.
+    if (AUTO) AUTO->go(kery);
 }
 
 void upgradeOptionsScript::okButtClick() {
@@ -226,8 +231,7 @@ void upgradeOptionsScript::start() {
         return DATA->wKatalogu(entry) ? DATA->prodNazwa[static_cast<std::size_t>(entry)] : std::string();
     };
     for (std::size_t i = 0; i < ileRawBuy; ++i) listaOptRawToggle[i]->setText(nazwa(static_cast<int>(i)));
-    for (std::size_t i = 0; i < ileRawProcess; ++i)
-        listaOptRawProcessToggle[i]->setText(i < DATA->towDrug.size() ? DATA->towDrug[i] : std::string());
+    for (std::size_t i = 0; i < ileRawProcess; ++i) listaOptRawProcessToggle[i]->setText(nazwa(static_cast<int>(i)));
     for (std::size_t t = 0; t < ileBuildToggles; ++t) listaBuildToggle[t]->setText(nazwa(buildToggleEntry[t]));
 }
 

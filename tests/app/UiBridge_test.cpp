@@ -284,6 +284,13 @@ private Q_SLOTS:
         // A good selected and one unit bought, so the market shows a selection and stock.
         game.ui().click("surowceMarketScript.tabela[0]");
         game.ui().click("surowceMarketScript.buyB");
+        // Mine 0 built and the automatic buyer at work, so the market shows their rings.
+        game.ui().click("surowceMarketScript.buildMineB");
+        game.ui().click("upgradePanelScript.upgrButt[0]");
+        game.ui().click("upgradePanelScript.upgrOptB[0]");
+        game.ui().toggle("upgradeOptionsScript.rawBuyActiveToggle", true);
+        game.ui().toggle("upgradeOptionsScript.listaOptRawToggle[0]", true);
+        game.ui().click("upgradeOptionsScript.okButt");
         for (int i = 0; i < 120; ++i) {
             game.advance(1.0 / 60);
             bridge.sync();
@@ -308,6 +315,27 @@ private Q_SLOTS:
         window->setProperty("invoicesOpen", true);
         shoot(QStringLiteral("invoices"));
         window->setProperty("invoicesOpen", false);
+
+        // The market and the automation options at phone sizes.
+        for (const QSize size : {QSize(720, 1280), QSize(1080, 2340)}) {
+            window->resize(size);
+            QCoreApplication::processEvents();
+            const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
+            window->setProperty("tab", QStringLiteral("market"));
+            bridge.sync();
+            shoot(QStringLiteral("market") + suffix);
+            market->setProperty("contentY",
+                                market->property("contentHeight").toReal() - market->property("height").toReal());
+            shoot(QStringLiteral("market-lower") + suffix);
+            market->setProperty("contentY", 0);
+            QVERIFY(game.ui().click("upgradePanelScript.upgrOptB[0]"));
+            bridge.sync();
+            shoot(QStringLiteral("options") + suffix);
+            QVERIFY(game.ui().click("upgradeOptionsScript.zamknijB"));
+            bridge.sync();
+        }
+        window->resize(360, 640);
+        QCoreApplication::processEvents();
 
         // The panels the core opens, each shown on its own as the core would show it.
         for (const char* panel : {"quartellyRepScript", "quartellySalesrepScript", "wyswFaktScript.WYSMARK",

@@ -79,8 +79,10 @@ TEST_F(Opcje, ChangesLeftWithoutOkAreDroppedAndOkSavesThem) {
     // A hidden list's toggles cannot be flipped.
     otworz(1);
     EXPECT_FALSE(g->ui().toggle(przelacznik("listaOptRawToggle", 2), true));
-    EXPECT_TRUE(g->ui().toggle(przelacznik("listaOptRawProcessToggle", 15), true));
-    EXPECT_TRUE(o().RawProcessProdActive[15]);
+    EXPECT_TRUE(g->ui().toggle(przelacznik("listaOptRawProcessToggle", 10), true));
+    EXPECT_TRUE(o().RawProcessProdActive[10]);
+    // Goods 11-15 have no market stock: not offered.
+    EXPECT_FALSE(g->ui().toggle(przelacznik("listaOptRawProcessToggle", 15), true));
 }
 
 TEST_F(Opcje, BuildTogglesStandForTheirCatalogueEntries) {

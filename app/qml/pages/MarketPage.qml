@@ -171,31 +171,8 @@ Item {
                 }
             }
 
-            // The selected good's mine and automatic buying, once the core has them.
-            RowLayout {
-                id: mineRow
-
-                readonly property UiElement mineLabel: Ui.element("surowceMarketScript.buttMineStatText")
-
+            MarketFacilities {
                 Layout.fillWidth: true
-                spacing: 6
-
-                ElementButton {
-                    Layout.fillWidth: true
-                    element: "surowceMarketScript.mineToggleB"
-                    caption: mineRow.mineLabel.text !== "" ? mineRow.mineLabel.text : "KOPALNIA"
-                    fillColor: Style.primaryLight
-                }
-                ElementButton {
-                    Layout.fillWidth: true
-                    element: "surowceMarketScript.buildMineB"
-                    caption: "BUDUJ KOPALNIĘ"
-                    fillColor: Style.primaryLight
-                }
-                ElementSwitch {
-                    element: "surowceMarketScript.autoBuildToggle"
-                    text: "AUTO-ZAKUP"
-                }
             }
 
             PlantCards {

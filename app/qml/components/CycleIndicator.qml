@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Shapes
+import Fabrykant
+
+// One automatic cycle: a ring that fills with the cycle's progress, or the status text the core
+// shows in its place ("N/A", "IDLE", "OFF"), with a caption below.
+Item {
+    id: root
+
+    required property string fill
+    required property string status
+    property string caption
+    readonly property UiElement ring: Ui.element(root.fill)
+    readonly property UiElement label: Ui.element(root.status)
+    readonly property real progress: Math.max(0, Math.min(1, root.ring.fill))
+
+    implicitWidth: 56
+    implicitHeight: ring.height + caption.implicitHeight + 2
+
+    Item {
+        id: ring
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: 40
+        height: 40
+
+        Shape {
+            anchors.fill: parent
+            visible: root.ring.visible
+
+            ShapePath {
+                strokeColor: Style.line
+                strokeWidth: 5
+                fillColor: "transparent"
+
+                PathAngleArc {
+                    centerX: 20
+                    centerY: 20
+                    radiusX: 17
+                    radiusY: 17
+                    startAngle: 0
+                    sweepAngle: 360
+                }
+            }
+            ShapePath {
+                strokeColor: Style.accent
+                strokeWidth: 5
+                fillColor: "transparent"
+                capStyle: ShapePath.FlatCap
+
+                PathAngleArc {
+                    centerX: 20
+                    centerY: 20
+                    radiusX: 17
+                    radiusY: 17
+                    startAngle: -90
+                    sweepAngle: 360 * root.progress
+                }
+            }
+        }
+        Rectangle {
+            anchors.fill: parent
+            visible: !root.ring.visible
+            radius: width / 2
+            color: "transparent"
+            border.color: Style.line
+            border.width: 2
+
+            Label {
+                anchors.centerIn: parent
+                text: root.label.visible ? root.label.text : ""
+                font.pixelSize: 9
+                font.bold: true
+                color: root.label.text === "IDLE" ? Style.amber : Style.muted
+            }
+        }
+    }
+    Label {
+        id: caption
+
+        anchors.top: ring.bottom
+        anchors.topMargin: 2
+        width: root.width
+        horizontalAlignment: Text.AlignHCenter
+        text: root.caption
+        font.pixelSize: 9
+        font.bold: true
+        elide: Text.ElideRight
+        color: Style.primaryLight
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The selected good's mine and automatic buying, and the rings of the mines and of the company's
+// automatic work.
+Card {
+    id: root
+
+    readonly property UiElement mineLabel: Ui.element("surowceMarketScript.buttMineStatText")
+
+    implicitHeight: content.implicitHeight + 16
+
+    ColumnLayout {
+        id: content
+
+        anchors.fill: parent
+        anchors.margins: 8
+        spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            ElementButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                element: "surowceMarketScript.mineToggleB"
+                caption: root.mineLabel.text !== "" ? root.mineLabel.text : "KOPALNIA"
+                font.pixelSize: 12
+                fillColor: Style.primaryLight
+                textColor: Style.lightText
+            }
+            ElementButton {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                element: "surowceMarketScript.buildMineB"
+                caption: "BUDUJ"
+                font.pixelSize: 12
+                fillColor: Style.primaryLight
+                textColor: Style.lightText
+            }
+            ElementSwitch {
+                element: "surowceMarketScript.autoBuildToggle"
+                text: "AUTO"
+            }
+        }
+
+        SectionTitle {
+            text: "KOPALNIE I AUTOMATYKA"
+        }
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+
+            Repeater {
+                model: [["mineScript.wskIm[0]", "mineScript.wskT[0]", Ui.element("surowceMarketScript.tabela[0].nazwaT").text],
+                        ["mineScript.wskIm[1]", "mineScript.wskT[1]", Ui.element("surowceMarketScript.tabela[1].nazwaT").text],
+                        ["automatyzacjaScript.wskRB", "automatyzacjaScript.wskOffRB", "ZAKUP"],
+                        ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", "PRZERÓB"],
+                        ["automatyzacjaScript.wskT1B", "automatyzacjaScript.wskOffT1B", "BUD. 1"],
+                        ["automatyzacjaScript.wskT2B", "automatyzacjaScript.wskOffT2B", "BUD. 2"]]
+
+                CycleIndicator {
+                    required property var modelData
+
+                    Layout.fillWidth: true
+                    fill: modelData[0]
+                    status: modelData[1]
+                    caption: modelData[2].trim().toUpperCase()
+                }
+            }
+        }
+    }
+}
