@@ -69,6 +69,20 @@ TEST(FabrykantSave, CheckReportsEveryFileOfADataDirectory) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "fak.dat"));
 }
 
+TEST(FabrykantSave, ReadsTheMinesFileTheGameWrites) {
+    TempDir dir;
+    const std::string sim = shellQuote(toolPath("fabrykant-sim")) + " --data-dir " + quoted(dir.path());
+    auto played = runProcess(sim, "tap surowceMarketScript.tabela[1]\ntap surowceMarketScript.buildMineB\n");
+    ASSERT_EQ(played.exitCode, 0) << played.err;
+    auto r = runProcess(save("dump " + quoted(dir.path() / "mine.dat")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.out.find(R"("class": "daneMine")"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("s_mineLevel": [0, 1, 0)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find(R"("s_mineAct": [false, true, false)"), std::string::npos) << r.out;
+    r = runProcess(save("check " + quoted(dir.path())));
+    EXPECT_NE(r.out.find("/mine.dat: ok\n"), std::string::npos) << r.out;
+}
+
 TEST(FabrykantSave, WriteEncodesADumpCanonically) {
     TempDir dir;
     auto out = dir.path() / "fak.dat";

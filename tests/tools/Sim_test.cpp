@@ -26,6 +26,77 @@ TEST(FabrykantSim, NewGameClockIsDeterministicForASeed) {
     EXPECT_NE(first.out.find(R"("text": "czas gry: 100")"), std::string::npos) << first.out;
 }
 
+// Every operation, field and element of the mines, the automation, its options and the held
+// buttons is reached under its own name.
+TEST(FabrykantSim, ReachesTheMinesAndTheAutomationByName) {
+    std::string script =
+        "tap startPanelScript.newGameB\n"
+        "tap surowceMarketScript.tabela[0]\n"
+        "tap surowceMarketScript.buildMineB\n"
+        "tap upgradePanelScript.upgrButt[0]\n"
+        "call upgradePanelScript.upgrOptions 0\n"
+        "toggle upgradeOptionsScript.rawBuyActiveToggle on\n"
+        "toggle upgradeOptionsScript.listaOptRawToggle[1] on\n"
+        "press upgradeOptionsScript.ButtonPlus\n"
+        "wait 1\n"
+        "get plusminusScript.ButtonPlus.wcisnij\n"
+        "release upgradeOptionsScript.ButtonPlus\n"
+        "tap upgradeOptionsScript.okButt\n"
+        "wait 21\n"
+        "get daneScript.towDrugIle[0]\n";
+    const char* calls[] = {
+        "mineScript.autoBuild0", "mineScript.autoBuild1", "mineScript.wskRBtween0 0.5", "mineScript.wskRBtween1 0.5",
+        "mineScript.wkladAutoBuild 0", "mineScript.go 1", "mineScript.stop 1", "mineScript.pause",
+        "mineScript.unPause", "mineScript.save", "mineScript.load",
+        "automatyzacjaScript.go 1", "automatyzacjaScript.stop 2", "automatyzacjaScript.idle 3",
+        "automatyzacjaScript.automatyzacja 0 0", "automatyzacjaScript.konczZadanie 0",
+        "automatyzacjaScript.kolkoTween0 0.5", "automatyzacjaScript.kolkoTween1 0.5",
+        "automatyzacjaScript.kolkoTween2 0.5", "automatyzacjaScript.kolkoTween3 0.5", "automatyzacjaScript.corWar0",
+        "automatyzacjaScript.corWar 1", "automatyzacjaScript.upgrOptAny", "automatyzacjaScript.wybierzRaw",
+        "automatyzacjaScript.wybierzPrzerob", "automatyzacjaScript.wybierzDoPrzetworzenia",
+        "automatyzacjaScript.wybierzBuild 1", "automatyzacjaScript.czasCyklu 0", "automatyzacjaScript.pause",
+        "automatyzacjaScript.unPause",
+        "upgradeOptionsScript.pokazPanel", "upgradeOptionsScript.opcjeRawPrep",
+        "upgradeOptionsScript.opcjeRawProcessPrep", "upgradeOptionsScript.opcjeBuildPrep 1",
+        "upgradeOptionsScript.plusMinusOpt 1", "upgradeOptionsScript.activateToggleClick",
+        "upgradeOptionsScript.activateToggleProdClick 0", "upgradeOptionsScript.okButtClick",
+        "upgradeOptionsScript.zamknijBezZapisu", "upgradeOptionsScript.save", "upgradeOptionsScript.load",
+        "plusminusScript.ButtonMinus.nacisnij", "plusminusScript.ButtonMinus.pusc",
+        "surowceMarketScript.MineToggleClick", "surowceMarketScript.MineToggleClick",
+        "surowceMarketScript.autoBuildToggleClick", "surowceMarketScript.przetworz 0", "mineScript.zeruj",
+        "upgradeOptionsScript.zeruj"};
+    for (const char* c : calls) script += std::string("call ") + c + "\n";
+    const char* gets[] = {
+        "mineScript.wskIm", "mineScript.wskT", "mineScript.co0", "mineScript.co1", "mineScript.coprog",
+        "mineScript.dane", "mineScript.mineLevel", "mineScript.mineAct", "automatyzacjaScript.co",
+        "automatyzacjaScript.coprog", "automatyzacjaScript.wskRB", "automatyzacjaScript.wskRP",
+        "automatyzacjaScript.wskT1B", "automatyzacjaScript.wskT6B", "automatyzacjaScript.wskOffRB",
+        "automatyzacjaScript.wskOffRP", "automatyzacjaScript.wskOffT1B", "automatyzacjaScript.wskOffT6B",
+        "upgradeOptionsScript.kery", "upgradeOptionsScript.RawBuyActive", "upgradeOptionsScript.RawBuyProdActive",
+        "upgradeOptionsScript.RawOdIlu", "upgradeOptionsScript.RawProcessActive",
+        "upgradeOptionsScript.RawProcessProdActive", "upgradeOptionsScript.RawProcessOdIlu",
+        "upgradeOptionsScript.BuildActive", "upgradeOptionsScript.BuildProdActive", "upgradeOptionsScript.plusminus",
+        "upgradeOptionsScript.dane", "upgradeOptionsScript.rawBuyActiveToggle", "upgradeOptionsScript.odIluT",
+        "upgradeOptionsScript.listaRawBuy", "upgradeOptionsScript.listaRawProcess", "upgradeOptionsScript.listaBuild",
+        "upgradeOptionsScript.listaOptRawToggle", "upgradeOptionsScript.listaOptRawProcessToggle",
+        "upgradeOptionsScript.listaBuildToggle", "plusminusScript.ButtonPlus.corut",
+        "plusminusScript.ButtonPlus.plusminus", "surowceMarketScript.buttMineStatText",
+        "surowceMarketScript.autoBuildToggle", "surowceMarketScript.mineToggleB", "surowceMarketScript.buildMineB"};
+    for (const char* f : gets) script += std::string("get ") + f + "\n";
+    const char* reads[] = {"mineScript.wskIm[0]", "mineScript.wskT[1]", "automatyzacjaScript.wskRB",
+                           "automatyzacjaScript.wskOffT2B", "upgradeOptionsScript.ButtonPlus",
+                           "upgradeOptionsScript.ButtonMinus", "upgradeOptionsScript.listaBuildToggle[37]",
+                           "upgradeOptionsScript.listaBuild[1]", "upgradeOptionsScript.zamknijB",
+                           "surowceMarketScript.mineToggleB", "upgradePanelScript.upgOptions"};
+    for (const char* e : reads) script += std::string("read ") + e + "\n";
+    auto r = runProcess(sim("--seed 3 --storage memory"), script);
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* f : gets) EXPECT_NE(r.out.find(std::string("\"name\": \"") + f + "\""), std::string::npos) << f;
+    EXPECT_NE(r.out.find(R"("name": "plusminusScript.ButtonPlus.wcisnij", "value": true)"), std::string::npos) << r.out;
+    // The mine delivered its first unit at its cost.
+    EXPECT_NE(r.out.find(R"("name": "daneScript.towDrugIle[0]", "value": 1})"), std::string::npos) << r.out;
+}
+
 TEST(FabrykantSim, ScriptAndUsageErrorsExitWithTwo) {
     auto bad = runProcess(sim("--storage memory"), "wait 1\ncall statsScript.pauzujj\n");
     EXPECT_EQ(bad.exitCode, 2);
