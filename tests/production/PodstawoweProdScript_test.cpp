@@ -161,15 +161,15 @@ TEST_F(Panel, AMarketGoodInTheSelectionHidesTheButtonsAndStopsTheOperations) {
 }
 
 TEST_F(Panel, TheMineIsBuiltForTheGoodChosenOnTheMarket) {
-    g.call("surowceMarketScript.clickWProd", {Value(6)});
+    g.call("surowceMarketScript.clickWProd", {Value(1)});
     // The player then picks a raw material on the basic-production screen, and comes back.
     ui.click(P + "towPodstB[2]");
     const float przed = kasa();
     g.call("surowceMarketScript.buildMine", {});
-    EXPECT_EQ(c.dane.mineLevel[6], 1);
-    EXPECT_TRUE(c.dane.mineAct[6]);
+    EXPECT_EQ(c.dane.mineLevel[1], 1);
+    EXPECT_TRUE(c.dane.mineAct[1]);
     EXPECT_EQ(c.dane.mineLevel[2], 0);
-    EXPECT_FLOAT_EQ(kasa(), przed - c.dane.kosztPrzer[6]);
+    EXPECT_FLOAT_EQ(kasa(), przed - c.dane.kosztPrzer[1]);
 }
 
 TEST_F(Panel, AFullQueueRefusesTheNextOrderBeforeAnythingIsTaken) {
