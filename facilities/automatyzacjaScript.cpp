@@ -117,10 +117,18 @@ void automatyzacjaScript::go(int i) {
     const std::string r = corWar(i);
     if (r == "gotowy") {
         // A running cycle goes on; a second one is never started beside it.
-        if (dziala(i)) return;
-        pokazWskaznik(i);
-        wsk[static_cast<std::size_t>(i)]->setFill(0);
-        automatyzacja(i, 0);
+        if (!dziala(i)) {
+            pokazWskaznik(i);
+            wsk[static_cast<std::size_t>(i)]->setFill(0);
+            automatyzacja(i, 0);
+        }
+        // Processing and building cycle on while there is nothing to do, showing so.
+        if (i > 0) {
+            if (maCoRobic(i))
+                pokazWskaznik(i);
+            else
+                pokazStan(i, "IDLE");
+        }
     } else if (r == "n/a") {
         p_.scheduler.stop(co[static_cast<std::size_t>(i)]);
         pokazStan(i, "N/A");
@@ -196,13 +204,24 @@ int automatyzacjaScript::wybierzPrzerob() {
     return lista[static_cast<std::size_t>(p_.random.range(0, static_cast<int>(lista.size())))];
 }
 
-int automatyzacjaScript::wybierzDoPrzetworzenia() {
+std::vector<int> automatyzacjaScript::doPrzetworzenia() const {
     std::vector<int> lista;
     for (int i = 0; i < ileTowarow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int stan = DATA->towDrugIle[k];
         if (UOPT->RawProcessProdActive[k] && stan >= 1 && stan > UOPT->RawProcessOdIlu) lista.push_back(i);
     }
+    return lista;
+}
+
+bool automatyzacjaScript::maCoRobic(int k) const {
+    if (k == 1) return !doPrzetworzenia().empty() && SUR->wybierzPiec() != brak;
+    if (k == 2 || k == 3) return budujKrok && wybierzBuild(k - 1)[0] != brakBuild;
+    return true;
+}
+
+int automatyzacjaScript::wybierzDoPrzetworzenia() {
+    const std::vector<int> lista = doPrzetworzenia();
     if (lista.empty()) return brak;
     return lista[static_cast<std::size_t>(p_.random.range(0, static_cast<int>(lista.size())))];
 }

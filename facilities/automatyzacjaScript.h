@@ -80,12 +80,15 @@ public:
     // component is in stock, in catalogue order, padded to 100 places with brakBuild.
     std::vector<int> wybierzBuild(int tier) const;
     bool dziala(int k) const;
+    // Whether task k would act at a cycle end now (buying decides at the end itself).
+    bool maCoRobic(int k) const;
 
     void expose(Registry& r);
     // Starts every task whose start check allows.
     void start();
 
 private:
+    std::vector<int> doPrzetworzenia() const;
     void pokazStan(int k, const char* tekst);
     void pokazWskaznik(int k);
     void tween(int k, float ile);

@@ -136,11 +136,14 @@ TEST_F(Automat, ProcessingSendsPermittedStockAboveTheThresholdToAFreePlant) {
     o().RawProcessActive = true;
     o().RawProcessProdActive[3] = true;
     o().RawProcessOdIlu = 1;  // keep one unit
+    EXPECT_EQ(a().wybierzPrzerob(), 99);
+    // No stock at all: the task shows that it has nothing to do, and cycles on.
+    a().go(1);
+    EXPECT_EQ(stan("RP"), "IDLE");
+    EXPECT_TRUE(a().dziala(1));
     c().dane.towDrugIle[3] = 3;
     c().dane.towDrugUsrCena[3] = 4;
     EXPECT_EQ(a().wybierzPrzerob(), 3);
-    a().go(1);
-    EXPECT_TRUE(a().dziala(1));
     test::run(g, 30.1);
     EXPECT_EQ(c().dane.towDrugIle[3], 2);
     EXPECT_EQ(c().dane.pieceStatus[0], "working");
