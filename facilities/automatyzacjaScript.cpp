@@ -156,7 +156,8 @@ void automatyzacjaScript::idle(int i) {
 }
 
 void automatyzacjaScript::automatyzacja(int corotNum, int /*prod*/) {
-    if (!zadanie(corotNum)) return;
+    // A cycle already armed is the task's one cycle.
+    if (!zadanie(corotNum) || dziala(corotNum)) return;
     const auto k = static_cast<std::size_t>(corotNum);
     const float t = czasCyklu(corotNum);
     // Without its upgrade a task has no cycle time, and a cycle of 0 s would never end.

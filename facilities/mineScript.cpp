@@ -88,6 +88,7 @@ void mineScript::autoBuild0() { cykl(0, coprog[0]); }
 void mineScript::autoBuild1() { cykl(1, 0); }
 
 void mineScript::cykl(int i, float p0) {
+    if (dziala(i)) return;  // the mine's one cycle is already armed
     const float t = czasCyklu(i);
     // Level 0 has no cycle time: the mine shows that it has not been built and waits for its
     // first level instead of cycling with no wait.
