@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "market/surowceMarketScript.h"
+#include "production/ProductionTiersScriptDwa.h"
 #include "money/cashScript.h"
 #include "progression/upgradeOptionsScript.h"
 #include "progression/upgradePanelScript.h"
@@ -217,7 +218,7 @@ std::vector<int> automatyzacjaScript::doPrzetworzenia() const {
 
 bool automatyzacjaScript::maCoRobic(int k) const {
     if (k == 1) return !doPrzetworzenia().empty() && SUR->wybierzPiec() != brak;
-    if (k == 2 || k == 3) return budujKrok && wybierzBuild(k - 1)[0] != brakBuild;
+    if (k == 2 || k == 3) return wybierzBuild(k - 1)[0] != brakBuild;
     return true;
 }
 
@@ -245,9 +246,10 @@ std::vector<int> automatyzacjaScript::wybierzBuild(int tier) const {
         const auto k = static_cast<std::size_t>(e);
         if (DATA->prodTier[k] != tier || !DATA->prodUnlocked[k]) continue;
         if (k >= UOPT->BuildProdActive.size() || !UOPT->BuildProdActive[k]) continue;
+        // A product with every step done waits for its completion and has no next step.
         const auto krok = DATA->prodBuildStepsCompl[k];
         const auto& skladniki = DATA->prod[k].skladniki;
-        if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size()) continue;
+        if (krok < 0 || krok >= DATA->prodBuildSteps[k] || static_cast<std::size_t>(krok) >= skladniki.size()) continue;
         const int s = skladniki[static_cast<std::size_t>(krok)];
         if (!DATA->wKatalogu(s) || DATA->prodGotoweSzt[static_cast<std::size_t>(s)] <= 0) continue;
         lista[n++] = e;
@@ -259,12 +261,12 @@ void automatyzacjaScript::budujJeden(int tier) {
     const int zadanieNr = tier + 1;
     const std::vector<int> lista = wybierzBuild(tier);
     const auto ile = static_cast<int>(std::count_if(lista.begin(), lista.end(), [](int e) { return e != brakBuild; }));
-    if (ile == 0 || !budujKrok) {
+    if (ile == 0) {
         pokazStan(zadanieNr, "IDLE");
         return;
     }
     pokazWskaznik(zadanieNr);
-    budujKrok(lista[static_cast<std::size_t>(p_.random.range(0, ile))]);
+    PROD->buildKlik(lista[static_cast<std::size_t>(p_.random.range(0, ile))]);
 }
 
 void automatyzacjaScript::pause() {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 namespace fab {
 
+class ProductionTiersScriptDwa;
 class cashScript;
 class daneScript;
 class surowceMarketScript;
@@ -40,8 +40,7 @@ public:
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<upgradeOptionsScript> UOPT{this, "UOPT"};
     Ref<surowceMarketScript> SUR{this, "SUR"};
-    // One build step of a product (the tier screen's build button); building waits without it.
-    std::function<void(int entry)> budujKrok;
+    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};  // its build step is the automatic one
 
     std::array<RoutineId, ileMiejsc> co{};
     std::array<float, ileMiejsc> coprog{};

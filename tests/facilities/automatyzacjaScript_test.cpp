@@ -162,8 +162,6 @@ TEST_F(Automat, ProcessingSendsPermittedStockAboveTheThresholdToAFreePlant) {
 }
 
 TEST_F(Automat, BuildingTakesOneStepOfAPermittedProductWhoseNextComponentIsInStock) {
-    std::vector<int> zbudowane;
-    a().budujKrok = [&](int e) { zbudowane.push_back(e); };
     const int produkt = 16;
     ASSERT_EQ(c().dane.prodTier[produkt], 1);
     const int skladnik = c().dane.prod[produkt].skladniki[0];
@@ -185,13 +183,15 @@ TEST_F(Automat, BuildingTakesOneStepOfAPermittedProductWhoseNextComponentIsInSto
     EXPECT_FLOAT_EQ(a().czasCyklu(2), 100.0f);
     o().BuildActive[0] = true;
     a().go(2);
+    EXPECT_EQ(stan("T1B"), "");
     test::run(g, 99.9);
-    EXPECT_TRUE(zbudowane.empty());
+    EXPECT_EQ(c().dane.prodBuildStepsCompl[produkt], 0);
     test::run(g, 0.2);
-    EXPECT_EQ(zbudowane, std::vector<int>{produkt});
-    c().dane.prodGotoweSzt[static_cast<std::size_t>(skladnik)] = 0;
+    // One step of the tier screen's own building: the component is used up.
+    EXPECT_EQ(c().dane.prodBuildStepsCompl[produkt], 1);
+    EXPECT_EQ(c().dane.prodGotoweSzt[static_cast<std::size_t>(skladnik)], 0);
     test::run(g, 100);
-    EXPECT_EQ(zbudowane.size(), 1U);
+    EXPECT_EQ(c().dane.prodBuildStepsCompl[produkt], 1);
     EXPECT_EQ(stan("T1B"), "IDLE");
 }
 
