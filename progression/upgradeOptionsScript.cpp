@@ -3,6 +3,7 @@
 #include <string>
 
 #include "facilities/automatyzacjaScript.h"
+#include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
@@ -185,6 +186,7 @@ void upgradeOptionsScript::activateToggleProdClick(int ktory) {
 void upgradeOptionsScript::okButtClick() {
     save();
     if (Element* p = panel()) p->setVisible(false);
+    if (SUR) SUR->updateStan();
 }
 
 void upgradeOptionsScript::zamknijBezZapisu() {
@@ -193,6 +195,7 @@ void upgradeOptionsScript::zamknijBezZapisu() {
     // A switch flipped on the panel has already started or stopped its task.
     if (AUTO)
         for (int z = 0; z < 4; ++z) AUTO->go(z);
+    if (SUR) SUR->updateStan();
 }
 
 // ---- the file ------------------------------------------------------------------------------

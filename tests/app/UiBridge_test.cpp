@@ -321,7 +321,7 @@ private Q_SLOTS:
             window->resize(size);
             QCoreApplication::processEvents();
             const QString suffix = QStringLiteral("-%1x%2").arg(size.width()).arg(size.height());
-            window->setProperty("tab", QStringLiteral("market"));
+            QVERIFY(game.ui().click("ekranyScript.market"));
             bridge.sync();
             shoot(QStringLiteral("market") + suffix);
             market->setProperty("contentY",

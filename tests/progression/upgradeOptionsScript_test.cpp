@@ -147,6 +147,12 @@ TEST_F(Opcje, TheMarketsAutoBuyToggleFollowsTheSelectedGoodAndFlipsItsFlag) {
     EXPECT_TRUE(o().RawBuyProdActive[4]);  // selecting did not flip it
     uruchom();
     EXPECT_TRUE(o().RawBuyProdActive[4]);  // saved by the flip
+    // A flag set on the options panel shows on the market's toggle once the panel closes.
+    c().market.clickWProd(6);
+    otworz(0);
+    ASSERT_TRUE(g->ui().toggle(przelacznik("listaOptRawToggle", 6), true));
+    ASSERT_TRUE(g->ui().click("upgradeOptionsScript.okButt"));
+    EXPECT_TRUE(c().market.autoBuildToggle->isOn());
 }
 
 }  // namespace
