@@ -6,6 +6,8 @@
 
 #include "facilities/EnergyScript.h"
 #include "market/surowceMarketScript.h"
+#include "progression/challangeScript.h"
+#include "state/Codes.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
@@ -144,6 +146,7 @@ void pieceScript::wkladAutoBuild(int i) {
         DATA->revCheck(static_cast<int>(p));
     }
     if (SUR) SUR->updateStan();
+    if (CHALL) CHALL->marketChallCheck(static_cast<int>(p), event::built);
     DATA->savePods();
     DATA->save();
     DATA->savePiece();

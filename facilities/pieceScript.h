@@ -9,6 +9,7 @@
 namespace fab {
 
 class EnergyScript;
+class challangeScript;
 class daneScript;
 class surowceMarketScript;
 class upgradePanelScript;
@@ -27,6 +28,8 @@ public:
     Ref<surowceMarketScript> SUR{this, "SUR"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<EnergyScript> ENER{this, "ENER"};
+    // Told of every unit made, so a challenge to make a material counts it.
+    Ref<challangeScript> CHALL{this, "CHALL"};
 
     std::array<Element*, ilePiecow> pieceIm{};
     std::array<Element*, ilePiecow> pieceT{};

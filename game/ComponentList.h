@@ -22,6 +22,8 @@
 #include "production/ProductionTiersScriptDwa.h"
 #include "production/unlockProdScript.h"
 #include "progression/upgradeOptionsScript.h"
+#include "progression/challangeScript.h"
+#include "progression/rewardScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/startPanelScript.h"
@@ -36,6 +38,8 @@
     X(cashScript, kasa)                            \
     X(upgradePanelScript, upg)                     \
     X(upgradeOptionsScript, upgOpt)                \
+    X(rewardScript, rew)                           \
+    X(challangeScript, chall)                      \
     X(pieceScript, piece)                          \
     X(statsScript, stats)                          \
     X(EnergyScript, energy)                        \

@@ -40,7 +40,7 @@ public:
     Ref<mineScript> MINE{this, "MINE"};
     Ref<automatyzacjaScript> AUTO{this, "AUTO"};
     // Built later; the market calls them once they exist and are wired.
-    Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
+    Ref<challangeScript> CHALL{this, "CHALL"};
     Ref<upgradeOptionsScript> OPT{this, "OPT"};
 
     // Prices and sessions.

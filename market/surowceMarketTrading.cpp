@@ -8,14 +8,9 @@
 #include "market/wykresTest.h"
 #include "money/zarzadFakturamiScript.h"
 #include "production/PodstawoweProdScript.h"
+#include "progression/challangeScript.h"
 #include "progression/upgradeOptionsScript.h"
 #include "state/daneScript.h"
-
-// Challenges are built after the market; it calls them once they exist.
-#if __has_include("progression/challangeScript.h")
-#include "progression/challangeScript.h"
-#define FAB_MARKET_HAS_CHALLENGES 1
-#endif
 
 namespace fab {
 
@@ -159,11 +154,7 @@ void surowceMarketScript::autoBuildToggleClick(int ktory) {
     automatGo();
 }
 
-void surowceMarketScript::zglosWyzwanie([[maybe_unused]] int ktory, [[maybe_unused]] char typ) {
-#ifdef FAB_MARKET_HAS_CHALLENGES
-    if (CHALL) CHALL->marketChallCheck(ktory, typ);
-#endif
-}
+void surowceMarketScript::zglosWyzwanie(int ktory, char typ) { CHALL->marketChallCheck(ktory, typ); }
 
 void surowceMarketScript::buildMine() {
     // No level is sold for a good without a running mine, nor above the top level.

@@ -77,6 +77,16 @@ struct Layout<daneProdQue> {
 };
 
 template <>
+struct Layout<daneChall> {
+    static constexpr std::string_view name = "daneChall";
+    template <class R, class V>
+    static void each(R& r, V&& v) {
+        v("s_aktualnyChall", r.s_aktualnyChall);
+        v("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt);
+    }
+};
+
+template <>
 struct Layout<daneCash> {
     static constexpr std::string_view name = "daneCash";
     template <class R, class V>

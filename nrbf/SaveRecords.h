@@ -80,6 +80,13 @@ struct daneProdQue {
     friend bool operator==(const daneProdQue&, const daneProdQue&) = default;
 };
 
+// "/chall.dat": the current challenge and the progress counted towards each challenge.
+struct daneChall {
+    std::int32_t s_aktualnyChall = 0;
+    OptVector<std::int32_t> s_aktualnyChallProgressInt{std::in_place};
+    friend bool operator==(const daneChall&, const daneChall&) = default;
+};
+
 // "/cas.dat": the cash account, the balance as a plain amount.
 struct daneCash {
     float s_kasa = 0;
@@ -190,6 +197,7 @@ inline constexpr std::string_view kSaveLibrary =
     X(danePodstProd)                \
     X(danePiece)                    \
     X(daneProdQue)                  \
+    X(daneChall)                    \
     X(daneCash)                     \
     X(daneUpg)                      \
     X(daneUpgOpt)                   \
@@ -206,8 +214,8 @@ struct SaveFileEntry {
     std::string_view recordClass;  // the class of its root object
 };
 
-// Every save file of a data directory: the twelve written in play, then "/daneComp.dat".
-inline constexpr std::array<SaveFileEntry, 13> kSaveFiles{{
+// Every save file of a data directory: the thirteen written in play, then "/daneComp.dat".
+inline constexpr std::array<SaveFileEntry, 14> kSaveFiles{{
     {"/daneGry.dat", "daneGry"},
     {"/podst.dat", "danePodstProd"},
     {"/danePiece.dat", "danePiece"},
@@ -220,6 +228,7 @@ inline constexpr std::array<SaveFileEntry, 13> kSaveFiles{{
     {"/st.dat", "statsData"},
     {"/prodQue.dat", "daneProdQue"},
     {"/mine.dat", "daneMine"},
+    {"/chall.dat", "daneChall"},
     {"/daneComp.dat", "companyData"},
 }};
 

@@ -8,6 +8,7 @@
 #include "nrbf/RecordCodec.h"
 #include "production/PodstawoweProdScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "progression/challangeScript.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -123,6 +124,7 @@ void ProdQueScript::zakoncz() {
         DATA->prodRevealed[k] = true;
         DATA->revCheck(glowa.prod);
     }
+    if (CHALL) CHALL->marketChallCheck(glowa.prod, event::built);
 
     glowa.znikaj();
     kolejka_.pop_front();

@@ -16,6 +16,7 @@
 namespace fab {
 
 class PodstawoweProdScript;
+class challangeScript;
 class ProductionTiersScriptDwa;
 class daneScript;
 class statsScript;
@@ -48,6 +49,8 @@ public:
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     // The basic-production panel, whose counts and buttons follow the queue.
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
+    // Told of every unit made, so a challenge to make a material counts it.
+    Ref<challangeScript> CHALL{this, "CHALL"};
     // The market and tier panels, refreshed on completion while shown. Without a market panel
     // of its own the market always refreshes; the tier screen only once it has its panel.
     Element* panelSUR = nullptr;

@@ -4,6 +4,7 @@
 #include "money/zarzadFakturamiScript.h"
 #include "production/ProdQueScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -28,6 +29,7 @@ void startPanelScript::newGameClick() {
     if (FAK) FAK->zeruj();
     if (UPG) UPG->zeruj();
     if (STAT) STAT->zeruj();
+    if (CHALL) CHALL->zeruj();
     zamknij();
 }
 

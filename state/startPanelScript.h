@@ -7,6 +7,7 @@ namespace fab {
 
 class ProdQueScript;
 class cashScript;
+class challangeScript;
 class daneScript;
 class ekranyScript;
 class ProductionTiersScriptDwa;
@@ -29,6 +30,8 @@ public:
     Ref<ProdQueScript> PQS{this, "PQS"};
     // The tier screen: a new game empties its sale list.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
+    // A new game starts the chain of challenges again, as its points start again.
+    Ref<challangeScript> CHALL{this, "CHALL"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

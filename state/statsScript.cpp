@@ -10,15 +10,10 @@
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "progression/rewardScript.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 #include "ui/ekranyScript.h"
-
-// Rewards are built alongside the clock; it calls them once they exist.
-#if __has_include("progression/rewardScript.h")
-#include "progression/rewardScript.h"
-#define FAB_HAS_REWARDS 1
-#endif
 
 namespace fab {
 
@@ -107,11 +102,7 @@ void statsScript::prodAdd(int ktory) {
     // The counters are reachable from scripts too; an index outside them changes nothing.
     if (!wZakresie(ileProdBuild, ktory)) return;
     const int ile = ++ileProdBuild[static_cast<std::size_t>(ktory)];
-#ifdef FAB_HAS_REWARDS
-    if (REW && DATA && DATA->wKatalogu(ktory)) REW->rewProdKonkr(ile, DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
-#else
-    (void)ile;
-#endif
+    if (DATA->wKatalogu(ktory)) REW->rewProdKonkr(ile, DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
     save();
 }
 
@@ -119,11 +110,7 @@ void statsScript::rawAdd(int ktory) {
     if (!wZakresie(ileRawKupioneSz, ktory)) return;
     const int ile = ++ileRawKupioneSz[static_cast<std::size_t>(ktory)];
     ileRawKupione += 1;
-#ifdef FAB_HAS_REWARDS
-    if (REW) REW->rewRawCheck(ileRawKupione, ile, ktory);
-#else
-    (void)ile;
-#endif
+    REW->rewRawCheck(ileRawKupione, ile, ktory);
     save();
 }
 

@@ -28,7 +28,7 @@ public:
     statsScript(const statsScript&) = delete;
     statsScript& operator=(const statsScript&) = delete;
 
-    Ref<rewardScript> REW{this, "REW", Need::Absent};
+    Ref<rewardScript> REW{this, "REW"};
     Ref<daneScript> DATA{this, "DATA"};
     Ref<ekranyScript> EKR{this, "EKR"};
     Ref<zarzadFakturamiScript> ZARZ{this, "ZARZ"};

@@ -29,6 +29,7 @@ public sealed class Generator {
             g.Save(dir, "podst", n++, g.Podst());
             g.Save(dir, "danePiece", n++, g.Piece());
             g.Save(dir, "prodQue", n++, g.ProdQue(g.rng_.Next(0, 99)));
+            g.Save(dir, "chall", n++, g.Chall());
             g.Save(dir, "cas", n++, g.Cash());
             g.Save(dir, "upg", n++, new daneUpg { s_currUpgrLev = g.Ints(24), s_upgrPoints = g.Int() });
             g.Save(dir, "upgOpt", n++, g.UpgOpt());
@@ -217,6 +218,11 @@ public sealed class Generator {
         };
         if (Chance(20)) r.s_postep = r.s_czas;  // a fresh queue: nothing counted down yet
         return r;
+    }
+
+    // The current challenge and the progress slots (or, as a reader must take, none).
+    daneChall Chall() {
+        return new daneChall { s_aktualnyChall = rng_.Next(0, 12), s_aktualnyChallProgressInt = Chance(10) ? null : Ints(100) };
     }
 
     // Strings between null runs of every length class: 1, 2..255, 256 and more.

@@ -47,6 +47,12 @@ public class daneProdQue {
 }
 
 [Serializable]
+public class daneChall {
+    public int s_aktualnyChall;
+    public int[] s_aktualnyChallProgressInt;
+}
+
+[Serializable]
 public class daneCash {
     public float s_kasa;
     public float s_cRawB;
@@ -141,7 +147,7 @@ namespace Fabrykant.Interop {
 // written under another library name load too.
 public sealed class RecordTypes : System.Runtime.Serialization.SerializationBinder {
     public static readonly Type[] All = {
-        typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneProdQue), typeof(daneCash),
+        typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneProdQue), typeof(daneChall), typeof(daneCash),
         typeof(faktura), typeof(daneFak), typeof(daneKursy), typeof(daneUpg), typeof(daneUpgOpt),
         typeof(energyData), typeof(statsData), typeof(daneMine), typeof(companyData),
     };

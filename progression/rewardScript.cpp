@@ -1,0 +1,126 @@
+#include "progression/rewardScript.h"
+
+#include "progression/upgradePanelScript.h"
+#include "state/daneScript.h"
+
+namespace fab {
+
+const std::array<rewardScript::Prog, 6> rewardScript::tierRew = {{
+    {1, 3, "Unlock Reward Tier I: 3 Upgrade Points"},
+    {2, 6, "Unlock Reward Tier II: 6 Upgrade Points"},
+    {3, 9, "Unlock Reward Tier III: 9 Upgrade Points"},
+    {4, 12, "Unlock Reward Tier IV: 12 Upgrade Points"},
+    {5, 15, "Unlock Reward Tier V: 15 Upgrade Points"},
+    {6, 20, "Unlock Reward Tier VI: 20 Upgrade Points"},
+}};
+const std::array<rewardScript::Prog, 3> rewardScript::prodRew = {{
+    {3, 1, " build 3 times. Reward: 1 Upgrade Point"},
+    {10, 3, " build 10 times. Reward: 3 Upgrade Point"},
+    {25, 5, " build 25 times. Reward: 5 Upgrade Point"},
+}};
+const std::array<rewardScript::Prog, 7> rewardScript::rawRew = {{
+    {50, 1, "Raw material bought 50 times. Reward: 1 Upgrade Point"},
+    {200, 3, "Raw material bought 200 times. Reward: 3 Upgrade Point"},
+    {500, 5, "Raw material bought 500 times. Reward: 5 Upgrade Point"},
+    {1000, 10, "Raw material bought 1000 times. Reward: 10 Upgrade Point"},
+    {2500, 20, "Raw material bought 2500 times. Reward: 20 Upgrade Point"},
+    {5000, 35, "Raw material bought 5000 times. Reward: 35 Upgrade Point"},
+    {10000, 50, "Raw material bought 10000 times. Reward: 50 Upgrade Point"},
+}};
+const std::array<rewardScript::Prog, 7> rewardScript::rawSzRew = {{
+    {10, 1, " bought 10 times. Reward: 1 Upgrade Point"},
+    {25, 3, " bought 25 times. Reward: 3 Upgrade Point"},
+    {50, 5, " bought 50 times. Reward: 5 Upgrade Point"},
+    {100, 10, " bought 100 times. Reward: 10 Upgrade Point"},
+    {250, 20, " bought 250 times. Reward: 20 Upgrade Point"},
+    {500, 35, " bought 500 times. Reward: 35 Upgrade Point"},
+    {1000, 50, " bought 1000 times. Reward: 50 Upgrade Point"},
+}};
+
+namespace {
+template <std::size_t N>
+const rewardScript::Prog* znajdz(const std::array<rewardScript::Prog, N>& t, int ile) {
+    for (const auto& p : t)
+        if (p.ile == ile) return &p;
+    return nullptr;
+}
+}  // namespace
+
+rewardScript::rewardScript(Platform& p) : p_(p) {
+    upgradePanel = &p.ui.add("rewardScript.upgradePanel", ElementKind::Panel);
+    upgradePanel->setVisible(false);
+    upgradeText = &p.ui.add("rewardScript.upgradeText", ElementKind::Text);
+}
+
+rewardScript::~rewardScript() {
+    if (pokaz_) p_.scheduler.release(pokaz_);
+}
+
+void rewardScript::nagroda(int punkty, std::string t) {
+    if (UPG) UPG->add(punkty);
+    tekst = std::move(t);
+}
+
+void rewardScript::unlock(int tier) {
+    const Prog* p = znajdz(tierRew, tier);
+    if (!p) return;
+    nagroda(p->punkty, std::string(p->tekst));
+    showRew(tekst);
+}
+
+void rewardScript::rewProdKonkr(int ile, const std::string& nazwa) {
+    const Prog* p = znajdz(prodRew, ile);
+    if (!p) return;
+    nagroda(p->punkty, nazwa + std::string(p->tekst));
+    showRew(tekst);
+}
+
+void rewardScript::rewRawCheck(int razem, int poszcz, int ktory) {
+    bool nowa = false;
+    if (const Prog* p = znajdz(rawRew, razem)) {
+        nagroda(p->punkty, std::string(p->tekst));
+        nowa = true;
+    }
+    if (const Prog* p = znajdz(rawSzRew, poszcz)) {
+        const bool maNazwe = DATA && ktory >= 0 && static_cast<std::size_t>(ktory) < DATA->towPodst.size();
+        // Both amounts are paid; the material's own message is the one shown.
+        nagroda(p->punkty, (maNazwe ? DATA->towPodst[static_cast<std::size_t>(ktory)] : std::string()) +
+                               std::string(p->tekst));
+        nowa = true;
+    }
+    if (nowa) showRew(tekst);
+}
+
+void rewardScript::showRew(const std::string& t) {
+    // One routine at a time: a later milestone takes over from the one still waiting or showing.
+    if (pokaz_) p_.scheduler.release(pokaz_);
+    pokaz_ = p_.scheduler.after(opoznienie, [this, t] {
+        upgradeText->setText(t);
+        upgradePanel->setVisible(true);
+        pokaz_ = p_.scheduler.after(czasPokazu, [this] {
+            pokaz_ = 0;
+            upgradePanel->setVisible(false);
+            upgradeText->setText("");
+            tekst.clear();
+        });
+    });
+}
+
+void rewardScript::expose(Registry& r) {
+    const std::string c = "rewardScript";
+    r.operation(c, "unlock", this, &rewardScript::unlock);
+    r.operation(c, "rewProdKonkr", 2, [this](const Args& a) {
+        rewProdKonkr(detail::fromValue<int>(a[0]), detail::fromValue<std::string>(a[1]));
+        return Value();
+    });
+    r.operation(c, "rewRawCheck", this, &rewardScript::rewRawCheck);
+    r.operation(c, "showRew", 1, [this](const Args& a) {
+        showRew(detail::fromValue<std::string>(a[0]));
+        return Value();
+    });
+    r.field(c, "tekst", [this] { return Value(tekst); });
+    r.field(c, "upgradePanel", [this] { return Value(upgradePanel->visible()); });
+    r.field(c, "upgradeText", [this] { return Value(upgradeText->text()); });
+}
+
+}  // namespace fab
