@@ -40,6 +40,11 @@ upgradePanelScript::upgradePanelScript(Platform& p)
         upgrPiecEffcCostT[j] = &p.ui.add(indexed("upgrPiecEffcCostT", j), ElementKind::Text);
     }
     for (int k = 7; k <= 18; ++k) upgrButt[k] = &p.ui.add(indexed("upgrButt", k), ElementKind::Button);
+    for (int k = 0; k < upgradeCount; ++k) {
+        if (!upgrButt[k]) continue;
+        upgrPointsCostT[k] = &p.ui.add(indexed("upgrPointsCostT", k), ElementKind::Text);
+        upgrPointsButt[k] = &p.ui.add(indexed("upgrPointsButt", k), ElementKind::Button);
+    }
     upgOptions = &p.ui.add("upgradePanelScript.upgOptions", ElementKind::Panel);
     upgOptions->setVisible(false);
     buyPointsButt = &p.ui.add("upgradePanelScript.buyPointsButt", ElementKind::Button);
@@ -75,6 +80,17 @@ void upgradePanelScript::upgrklik(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
     const float cena = DATA->daneUpg[k].upgCena[static_cast<std::size_t>(currUpgrLev[k])];
     if (KASA) KASA->useCash(std::trunc(cena), "up");
+    podniesPoziom(ktory);
+}
+
+void upgradePanelScript::upgrklikPunkty(int ktory) {
+    if (!canBuyPunkty(ktory)) return;
+    upgrPoints -= cenaPunkty(ktory);
+    podniesPoziom(ktory);
+}
+
+void upgradePanelScript::podniesPoziom(int ktory) {
+    const auto k = static_cast<std::size_t>(ktory);
     currUpgrLev[k] += 1;
     if (isPlantPowerUpgrade(ktory)) {
         const auto i = static_cast<std::size_t>((ktory - 7) / 2);
@@ -132,8 +148,12 @@ void upgradePanelScript::odsw() {
         upgrPiecPowerCostT[j]->setText(cena(moc));
         upgrPiecEffcCostT[j]->setText(cena(eff));
     }
-    for (int k = 0; k < upgradeCount; ++k)
-        if (upgrButt[k]) upgrButt[k]->setEnabled(canBuy(k));
+    for (int k = 0; k < upgradeCount; ++k) {
+        if (!upgrButt[k]) continue;
+        upgrButt[k]->setEnabled(canBuy(k));
+        upgrPointsCostT[k]->setText(canBuy(k) ? c.toString(cenaPunkty(k)) : "MAX");
+        upgrPointsButt[k]->setEnabled(canBuyPunkty(k));
+    }
     upgrPointsT->setText(c.toString(upgrPoints.get()));
     upgrPointsMainT->setText(c.toString(upgrPoints.get()));
 }
@@ -200,6 +220,7 @@ void upgradePanelScript::start() { odsw(); }
 void upgradePanelScript::expose(Registry& r) {
     const std::string n = "upgradePanelScript";
     r.operation(n, "upgrklik", this, &upgradePanelScript::upgrklik);
+    r.operation(n, "upgrklikPunkty", this, &upgradePanelScript::upgrklikPunkty);
     r.operation(n, "upgrOptions", this, &upgradePanelScript::upgrOptions);
     r.operation(n, "odsw", this, &upgradePanelScript::odsw);
     r.operation(n, "add", this, &upgradePanelScript::add);
@@ -226,6 +247,11 @@ void upgradePanelScript::expose(Registry& r) {
     teksty("upgrPiecEffcLvlT", upgrPiecEffcLvlT);
     teksty("upgrPiecPowerCostT", upgrPiecPowerCostT);
     teksty("upgrPiecEffcCostT", upgrPiecEffcCostT);
+    r.field(n, "upgrPointsCostT", [this] {
+        Array a;
+        for (const Element* e : upgrPointsCostT) a.push_back(e ? Value(e->text()) : Value());
+        return Value(std::move(a));
+    });
     r.field(n, "dane", [this] { return nrbf::membersValue(dane); });
 }
 
@@ -233,6 +259,8 @@ void upgradePanelScript::expose(Registry& r) {
 void upgradePanelScript::bind(UiModel& ui) {
     for (int k : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
         ui.at("upgradePanelScript.upgrButt[" + std::to_string(k) + "]").onClick = [this, k] { upgrklik(k); };
+    for (int k : {0, 1, 2, 3, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18})
+        ui.at("upgradePanelScript.upgrPointsButt[" + std::to_string(k) + "]").onClick = [this, k] { upgrklikPunkty(k); };
     for (int r = 0; r < 4; ++r)
         ui.at("upgradePanelScript.upgrOptB[" + std::to_string(r) + "]").onClick = [this, r] { upgrOptions(r); };
     ui.at("upgradePanelScript.buyPointsButt").onClick = [this] { buyPoints(); };

@@ -53,11 +53,21 @@ public:
     // The automation-options buttons of the general rows and the options panel they open.
     std::array<Element*, 4> upgrOptB{};
     Element* upgOptions = nullptr;
+    // The points price of each row's next level and its button, beside the cash price:
+    // "upgradePanelScript.upgrPointsCostT[k]" and "upgrPointsButt[k]" for the rows' upgrades.
+    std::array<Element*, upgradeCount> upgrPointsCostT{};
+    std::array<Element*, upgradeCount> upgrPointsButt{};
     Element* buyPointsButt = nullptr;
     Element* upgrPointsT = nullptr;
     Element* upgrPointsMainT = nullptr;
 
     void upgrklik(int ktory);
+    // Buys the next level of upgrade ktory with upgrade points instead of cash: the level from
+    // L to L + 1 costs L + 1 points. Refused at the top level or without enough points.
+    void upgrklikPunkty(int ktory);
+    // The points price of upgrade k's next level.
+    int cenaPunkty(int k) const { return level(k) + 1; }
+    bool canBuyPunkty(int k) const { return canBuy(k) && upgrPoints.get() >= cenaPunkty(k); }
     void upgrOptions(int ktory);
     void odsw();
     void add(int ile);
@@ -83,6 +93,8 @@ public:
 
 private:
     int level(int k) const;
+    // A level bought, by cash or points: the level rises, a plant's power takes effect, saved.
+    void podniesPoziom(int ktory);
 
     Platform& p_;
     nrbf::SaveFile<daneUpg> plik_;

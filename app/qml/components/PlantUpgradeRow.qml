@@ -2,7 +2,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// One plant's power and efficiency levels with their buy buttons and prices.
+// One plant's power and efficiency levels with their buy buttons and prices, cash and points.
 Card {
     id: root
 
@@ -53,6 +53,26 @@ Card {
         }
     }
 
+    // The same level for upgrade points.
+    component PointsButton: ActionButton {
+        id: pointsButton
+
+        required property int upgrade
+        readonly property UiElement cost: Ui.element("upgradePanelScript.upgrPointsCostT[" + pointsButton.upgrade + "]")
+        readonly property UiElement binding: Ui.element("upgradePanelScript.upgrPointsButt[" + pointsButton.upgrade + "]")
+
+        visible: pointsButton.binding.exists && pointsButton.cost.text !== "MAX"
+        implicitHeight: Style.touch
+        Layout.preferredWidth: 40
+        enabled: pointsButton.binding.enabled
+        text: pointsButton.cost.text + "\nPKT"
+        font.pixelSize: 9
+        font.bold: true
+        fillColor: Style.primaryLight
+        textColor: Style.lightText
+        onClicked: pointsButton.binding.click()
+    }
+
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 10
@@ -66,21 +86,31 @@ Card {
             font.bold: true
         }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 0
             SectionTitle { text: "MOC"; font.pixelSize: 9 }
-            LevelButton {
-                levelName: root.p + "upgrPiecPowerLvlT[" + root.index + "]"
-                costName: root.p + "upgrPiecPowerCostT[" + root.index + "]"
-                upgrade: 7 + 2 * root.index
+            RowLayout {
+                spacing: 2
+                LevelButton {
+                    levelName: root.p + "upgrPiecPowerLvlT[" + root.index + "]"
+                    costName: root.p + "upgrPiecPowerCostT[" + root.index + "]"
+                    upgrade: 7 + 2 * root.index
+                }
+                PointsButton { upgrade: 7 + 2 * root.index }
             }
         }
         ColumnLayout {
+            Layout.fillWidth: true
             spacing: 0
             SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: 9 }
-            LevelButton {
-                levelName: root.p + "upgrPiecEffcLvlT[" + root.index + "]"
-                costName: root.p + "upgrPiecEffcCostT[" + root.index + "]"
-                upgrade: 8 + 2 * root.index
+            RowLayout {
+                spacing: 2
+                LevelButton {
+                    levelName: root.p + "upgrPiecEffcLvlT[" + root.index + "]"
+                    costName: root.p + "upgrPiecEffcCostT[" + root.index + "]"
+                    upgrade: 8 + 2 * root.index
+                }
+                PointsButton { upgrade: 8 + 2 * root.index }
             }
         }
     }

@@ -3,7 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// One general upgrade: level, current value → next value, and the buy button with its price.
+// One general upgrade: level, current value → next value, the points button with its points
+// price and the buy button with its cash price.
 Card {
     id: root
 
@@ -15,6 +16,8 @@ Card {
     readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
     readonly property UiElement options: Ui.element(root.p + "upgOptions")
     readonly property bool maxed: root.cost.text === "MAX"
+    readonly property UiElement pointsCost: Ui.element(root.p + "upgrPointsCostT[" + root.index + "]")
+    readonly property UiElement pointsButton: Ui.element(root.p + "upgrPointsButt[" + root.index + "]")
 
     implicitHeight: 64
 
@@ -76,9 +79,22 @@ Card {
             fillColor: Style.card
             textColor: Style.primary
         }
+        // The next level for upgrade points instead of cash.
+        ActionButton {
+            visible: root.pointsButton.exists && !root.maxed
+            implicitHeight: Style.touch
+            Layout.preferredWidth: 56
+            enabled: root.pointsButton.enabled
+            text: root.pointsCost.text + " PKT"
+            font.pixelSize: 11
+            font.bold: true
+            fillColor: Style.primary
+            textColor: Style.lightText
+            onClicked: root.pointsButton.click()
+        }
         ActionButton {
             implicitHeight: Style.touch
-            Layout.preferredWidth: 112
+            Layout.preferredWidth: 100
             enabled: !root.maxed && root.button.enabled
             text: root.cost.text
             font.pixelSize: 11

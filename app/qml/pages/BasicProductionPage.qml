@@ -3,7 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The basic-production screen: the raw materials, the production queue, the selected raw material
+// The basic-production screen: the current challenge, the raw materials, the production queue, the selected raw material
 // with its buy and processing buttons, the plants and the energy meter.
 Flickable {
     id: root
@@ -33,6 +33,11 @@ Flickable {
         y: 8
         width: root.width - 16
         spacing: Style.gap
+
+        // The current challenge, first on the screen a new game opens on.
+        ChallengeCard {
+            Layout.fillWidth: true
+        }
 
         // The five raw materials: tap one to select it; stock above, fixed price below.
         Card {

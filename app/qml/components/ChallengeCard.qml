@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The current challenge: its text and reward, the progress bar, and the collect button once it
+// is done. After the last one the card only says that every challenge is done.
+Card {
+    id: root
+
+    readonly property string p: "challangeScript."
+    readonly property UiElement challenge: Ui.element(root.p + "challT")
+    readonly property UiElement reward: Ui.element(root.p + "rewT")
+    readonly property UiElement completed: Ui.element(root.p + "completedT")
+    readonly property UiElement collect: Ui.element(root.p + "collectB")
+    readonly property UiElement bar: Ui.element(root.p + "pas")
+    // The core's bar is 400 wide when full.
+    readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
+
+    visible: root.challenge.exists
+    implicitHeight: content.implicitHeight + 16
+    border.color: root.completed.enabled ? Style.accent : Style.line
+
+    ColumnLayout {
+        id: content
+
+        x: 10
+        y: 8
+        width: parent.width - 20
+        spacing: 4
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            SectionTitle {
+                Layout.fillWidth: true
+                text: "WYZWANIE"
+            }
+            Label {
+                visible: root.reward.text !== ""
+                text: "+" + root.reward.text + " PKT"
+                font.pixelSize: Style.small
+                font.bold: true
+                color: Style.accent
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 8
+
+            Label {
+                Layout.fillWidth: true
+                text: root.challenge.text
+                font.pixelSize: 16
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                visible: root.completed.enabled
+                text: "\u2713 " + root.completed.text.toUpperCase()
+                font.pixelSize: Style.small
+                font.bold: true
+                color: Style.positive
+            }
+        }
+        // The progress bar, as wide as the card's content when full.
+        Rectangle {
+            Layout.fillWidth: true
+            visible: root.bar.visible
+            implicitHeight: 8
+            radius: 4
+            color: Style.line
+
+            Rectangle {
+                width: parent.width * root.share
+                height: parent.height
+                radius: 4
+                color: root.completed.enabled ? Style.positive : Style.accent
+            }
+        }
+        ActionButton {
+            Layout.fillWidth: true
+            visible: root.collect.visible
+            text: "ODBIERZ +" + root.reward.text + " PKT"
+            fillColor: Style.accent
+            textColor: Style.lightText
+            onClicked: root.collect.click()
+        }
+    }
+}
