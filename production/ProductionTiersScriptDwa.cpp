@@ -6,16 +6,12 @@
 #include "competition/companysScript.h"
 #include "production/konkretnyProdScript.h"
 #include "production/unlockProdScript.h"
+#include "progression/challangeScript.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 #include "ui/ekranyScript.h"
 
-// Challenges are built alongside the tier screen; a completed unit reaches them once they exist.
-#if __has_include("progression/challangeScript.h")
-#include "progression/challangeScript.h"
-#define FAB_HAS_CHALLENGES 1
-#endif
 
 namespace fab {
 
@@ -219,9 +215,7 @@ void ProductionTiersScriptDwa::gotowyBezEkranu(int ktory) {
     kosztProdFinalizuj(ktory);
     DATA->save();
     STAT->prodAdd(ktory);
-#ifdef FAB_HAS_CHALLENGES
-    if (CHALL) CHALL->marketChallCheck(ktory, event::built);
-#endif
+    CHALL->marketChallCheck(ktory, event::built);
     COMP->playerBuild(ktory);
 }
 

@@ -58,7 +58,7 @@ public:
     Ref<upgradePanelScript> UPG{this, "UPG"};
     // The screens: their tier1Pan is the panel this screen lives on.
     Ref<ekranyScript> EKR{this, "EKR"};
-    Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
+    Ref<challangeScript> CHALL{this, "CHALL"};
 
     // ---- building and expansion ----
     int tierNum = 1;

@@ -5,14 +5,11 @@
 
 #include "money/zarzadFakturamiScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 
-#if __has_include("progression/challangeScript.h")
-#include "progression/challangeScript.h"
-#define FAB_HAS_CHALLENGES 1
-#endif
 
 namespace fab {
 
@@ -83,9 +80,7 @@ void ProductionTiersScriptDwa::selliRobFakture() {
     zarzFak->fak.push_back(std::move(f));
     zarzFak->szykuj();
     zarzFak->save();
-#ifdef FAB_HAS_CHALLENGES
-    if (CHALL) CHALL->sprzedazFaktura(listaSprzedanych);
-#endif
+    CHALL->sprzedazFaktura(listaSprzedanych);
     sellPan->setVisible(false);
     czyscUsrednieniaCeny();
     wyczyscListe();

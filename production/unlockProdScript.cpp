@@ -4,18 +4,11 @@
 
 #include "money/cashScript.h"
 #include "production/ProductionTiersScriptDwa.h"
+#include "progression/challangeScript.h"
+#include "progression/rewardScript.h"
 #include "state/Codes.h"
 #include "state/daneScript.h"
 
-// Rewards and challenges are built alongside the tier screen; an unlock reaches them once they exist.
-#if __has_include("progression/rewardScript.h")
-#include "progression/rewardScript.h"
-#define FAB_HAS_REWARDS 1
-#endif
-#if __has_include("progression/challangeScript.h")
-#include "progression/challangeScript.h"
-#define FAB_HAS_CHALLENGES 1
-#endif
 
 namespace fab {
 
@@ -53,12 +46,8 @@ void unlockProdScript::OK() {
     DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
     DATA->save();
     PROD->wype();
-#ifdef FAB_HAS_REWARDS
-    if (REW) REW->unlock(tier());
-#endif
-#ifdef FAB_HAS_CHALLENGES
-    if (CHALL) CHALL->marketChallCheck(ktory, event::unlocked);
-#endif
+    REW->unlock(tier());
+    CHALL->marketChallCheck(ktory, event::unlocked);
     cancel();
 }
 

@@ -20,8 +20,8 @@ public:
     Ref<cashScript> KASA{this, "KASA"};
     Ref<daneScript> DATA{this, "DATA"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
-    Ref<rewardScript> REW{this, "REW", Need::Absent};
-    Ref<challangeScript> CHALL{this, "CHALL", Need::Absent};
+    Ref<rewardScript> REW{this, "REW"};
+    Ref<challangeScript> CHALL{this, "CHALL"};
 
     int ktory = 0;
     Element* coT = nullptr;
