@@ -19,6 +19,7 @@
 #include "money/zarzadFakturamiScript.h"
 #include "production/PodstawoweProdScript.h"
 #include "production/ProdQueScript.h"
+#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "production/unlockProdScript.h"
 #include "progression/upgradeOptionsScript.h"
@@ -55,6 +56,7 @@
     X(ProdQueScript, prodQue)                      \
     X(PodstawoweProdScript, podstawowe)            \
     X(ProductionTiersScriptDwa, tiers)             \
+    X(ProductionTiersScript, prodTiers)            \
     X(unlockProdScript, unlock)                    \
     X(companysScript, companys)                    \
     X(quartellyRepScript, quartRep)                \

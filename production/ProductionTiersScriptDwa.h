@@ -92,6 +92,8 @@ public:
     void buildKlik(int ktory);
     void expandKlik(int ktory);
     void fastUpdateTier();
+    // Colours a row's step squares (also the compact view's rows).
+    void kwadraty(Element& stepy, int k);
     void gotowyBezEkranu(int ktory);
     void gotowy(int ktory);
     void kosztProdFinalizuj(int ktory);
@@ -119,7 +121,6 @@ private:
     std::size_t u(int k) const { return static_cast<std::size_t>(k); }
     void brakuje(int skladnik);
     void pokazUnlock(int ktory);
-    void kwadraty(Element& stepy, int k);
     void wypelnijExp(Element& row, int k);
     void cenaPanel(Element& cenaPan, int k);
     void wyczyscListe();

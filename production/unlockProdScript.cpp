@@ -3,6 +3,7 @@
 #include <string>
 
 #include "money/cashScript.h"
+#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
 #include "progression/rewardScript.h"
@@ -46,6 +47,7 @@ void unlockProdScript::OK() {
     DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
     DATA->save();
     PROD->wype();
+    if (PTS->pokazany()) PTS->wype();
     REW->unlock(tier());
     CHALL->marketChallCheck(ktory, event::unlocked);
     cancel();

@@ -3,6 +3,7 @@
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "production/ProdQueScript.h"
+#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
@@ -20,6 +21,7 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
 void startPanelScript::newGameClick() {
     // The open sale list belongs to the old game; emptied first, its units are not saved as stock.
     if (PROD) PROD->nowaGra();
+    if (PTS) PTS->nowaGra();
     if (DATA) {
         DATA->zeruj();
         DATA->zerujPods();

@@ -10,6 +10,7 @@ class cashScript;
 class challangeScript;
 class daneScript;
 class ekranyScript;
+class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 class statsScript;
 class upgradePanelScript;
@@ -30,6 +31,7 @@ public:
     Ref<ProdQueScript> PQS{this, "PQS"};
     // The tier screen: a new game empties its sale list.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
+    Ref<ProductionTiersScript> PTS{this, "PTS"};
     // A new game starts the chain of challenges again, as its points start again.
     Ref<challangeScript> CHALL{this, "CHALL"};
 

@@ -2,6 +2,7 @@
 
 #include "competition/quartellySalesrepScript.h"
 #include "production/ProdQueScript.h"
+#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "state/Codes.h"
 
@@ -101,6 +102,7 @@ void ekranyScript::tierPanShow(int ktory) {
     PROD->tierNum = ktory;
     tier1Pan->setVisible(true);
     PROD->odswiez();
+    if (PTS->pokazany()) PTS->wype();
     for (Element* tab : {raw, upg, comp, market}) zaznacz(*tab, false);
     for (Element* tab : Tier) zaznacz(*tab, false);
     zaznacz(*Tier[static_cast<std::size_t>(ktory - 1)], true);

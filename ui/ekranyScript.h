@@ -11,6 +11,7 @@
 namespace fab {
 
 class ProdQueScript;
+class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 class quartellySalesrepScript;
 
@@ -30,6 +31,8 @@ public:
 
     // The product tier screen that tier1Pan carries.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
+    // The tier screen's compact view, which follows the tier chosen.
+    Ref<ProductionTiersScript> PTS{this, "PTS"};
 
     Element* podstawowePan = nullptr;
     Element* tier1Pan = nullptr;

@@ -1,0 +1,364 @@
+#include "production/ProductionTiersScript.h"
+
+#include <algorithm>
+
+#include "money/zarzadFakturamiScript.h"
+#include "production/ProductionTiersScriptDwa.h"
+#include "production/unlockProdScript.h"
+#include "progression/challangeScript.h"
+#include "progression/upgradePanelScript.h"
+#include "state/Codes.h"
+#include "state/daneScript.h"
+#include "state/statsScript.h"
+#include "ui/ekranyScript.h"
+
+namespace fab {
+
+namespace {
+constexpr std::size_t ulepszenieSprzedazy = 12;
+constexpr const char* C = "ProductionTiersScript.";
+}  // namespace
+
+ProductionTiersScript::ProductionTiersScript(Platform& p) : p_(p) {
+    UiModel& ui = p.ui;
+    panel = &ui.add(std::string(C) + "panel", ElementKind::Panel);
+    panel->setVisible(false);
+    widokT = &ui.add(std::string(C) + "widokT", ElementKind::Toggle);
+    lista = &ui.add(std::string(C) + "lista", ElementKind::List);
+    lista->setSize({100, 100});
+    // Children in this order; 7-10 are the row's own buttons and the stock's sale details.
+    ui.defineTemplate({prefProdukt,
+                       {{"nazwaT", ElementKind::Text},
+                        {"obraz", ElementKind::Image},
+                        {"cenaPan", ElementKind::Panel},
+                        {"sztT", ElementKind::Text},
+                        {"stepy", ElementKind::Panel},
+                        {"skladniki", ElementKind::List},
+                        {"lockPan", ElementKind::Panel},
+                        {"buildB", ElementKind::Button},
+                        {"sellB", ElementKind::Button},
+                        {"czasT", ElementKind::Text},
+                        {"wartoscT", ElementKind::Text},
+                        {"zbudowaneT", ElementKind::Text}}});
+    ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}}});
+
+    brakujeT = &ui.add(std::string(C) + "brakujeT", ElementKind::Panel);
+    ui.addChild(*brakujeT, "tekst", ElementKind::Text);
+    brakujeT->setVisible(false);
+    brakujeRoutine_ = p.scheduler.create(czasBrakuje, [this] { brakujeT->setVisible(false); }, false);
+
+    sellPan = &ui.add(std::string(C) + "sellPan", ElementKind::Panel);
+    sellPan->setVisible(false);
+    wartoscT = &ui.add(std::string(C) + "wartoscT", ElementKind::Text);
+    zapakowaneT = &ui.add(std::string(C) + "zapakowaneT", ElementKind::Text);
+    ui.add(std::string(C) + "sellCAB", ElementKind::Button);
+    ui.add(std::string(C) + "fakturaB", ElementKind::Button);
+}
+
+ProductionTiersScript::~ProductionTiersScript() { p_.scheduler.release(brakujeRoutine_); }
+
+bool ProductionTiersScript::pokazany() const {
+    return panel->visible() && EKR && EKR->tier1Pan && EKR->tier1Pan->visible();
+}
+
+bool ProductionTiersScript::produkt(int k) const {
+    return k >= sizes::firstProduct && DATA->wKatalogu(k) && u(k) < DATA->prod.size();
+}
+
+Element* ProductionTiersScript::wiersz(int k) const { return p_.ui.find(lista->name() + "." + std::to_string(k)); }
+
+// ---- the view ----
+
+void ProductionTiersScript::pamietajPozycje() {
+    const auto t = static_cast<std::size_t>(std::clamp(tierNum, 0, ilePozycji - 1));
+    Ylista[t] = lista->position().y;
+    odswiezaj = true;
+}
+
+void ProductionTiersScript::widokZmien(bool kompaktowy) {
+    widokT->setOn(kompaktowy);
+    if (kompaktowy == panel->visible()) return;
+    if (kompaktowy) {
+        PROD->sellCA();
+        panel->setVisible(true);
+        wype();
+    } else {
+        sellCA();
+        pamietajPozycje();
+        panel->setVisible(false);
+        czysc();
+        PROD->odswiez();
+    }
+}
+
+// ---- the list ----
+
+void ProductionTiersScript::czysc() {
+    p_.ui.removeRows(*lista);
+    lista->setSize({100, 100});
+}
+
+void ProductionTiersScript::odswiez() {
+    czysc();
+    wype();
+}
+
+std::vector<int> ProductionTiersScript::listaGeneruj(int sortMeth) {
+    // The same list as the full view's: the tier's revealed products, unlocked ones first.
+    const int pelny = PROD->tierNum;
+    PROD->tierNum = tierNum;
+    std::vector<int> l = PROD->listaGeneruj(sortMeth);
+    PROD->tierNum = pelny;
+    return l;
+}
+
+void ProductionTiersScript::wype() {
+    // The view shows the tier screen's tier.
+    if (tierNum != PROD->tierNum) {
+        pamietajPozycje();
+        tierNum = PROD->tierNum;
+    }
+    czysc();
+    const std::vector<int> produkty = listaGeneruj(metodaSort);
+    for (int k : produkty) {
+        Element& row = p_.ui.insertRow(*lista, lista->rows().size(), prefProdukt, std::to_string(k));
+        row.setShadow(true);
+        row.childAt(0)->setText(DATA->prodNazwa[u(k)]);
+        // A product past the picture slots, or with an empty slot, keeps the template's picture.
+        if (u(k) < DATA->prodImg.size() && !DATA->prodImg[u(k)].empty()) row.childAt(1)->setPicture(DATA->prodImg[u(k)]);
+        Element& cena = *row.childAt(2);
+        p_.ui.addChild(cena, "cenaT", ElementKind::Text).setText(p_.culture.format(DATA->prodCena[u(k)], "#.00"));
+        p_.ui.addChild(cena, "kosztT", ElementKind::Text);
+        p_.ui.addChild(cena, "profitT", ElementKind::Text).setText(p_.culture.format(DATA->profitProd[u(k)], "P1"));
+        Element& stepy = *row.childAt(4);
+        for (int j = 0; j < DATA->prodBuildSteps[u(k)]; ++j) p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+        Element& skladniki = *row.childAt(5);
+        const int linie = DATA->prodBuildStepsDistinct[u(k)];
+        for (int i = 0; i < linie; ++i) p_.ui.addRow(skladniki, prefLista);
+        skladniki.setSize({szerokoscSkladnikow, wysokoscSkladnika * static_cast<float>(linie)});
+        // The unlock price of the product's own tier, which the unlock dialog charges.
+        Element& lock = *row.childAt(6);
+        lock.setVisible(!DATA->prodUnlocked[u(k)]);
+        const int tier = std::clamp(DATA->prodTier[u(k)], 0, static_cast<int>(DATA->tierUnlockPrice.size()) - 1);
+        p_.ui.addChild(lock, "cenaT", ElementKind::Text)
+            .setText(p_.culture.toString(DATA->tierUnlockPrice[static_cast<std::size_t>(tier)]));
+        row.childAt(7)->onClick = [this, k] { buildKlik(k); };
+        row.childAt(8)->onClick = [this, k] { sellKlik(k); };
+        row.childAt(9)->setText(p_.culture.format(DATA->prodCzasSell[u(k)], "#"));
+        wypelnij(row, k);
+    }
+    lista->setSize({szerokoscListy, wysokoscWiersza * static_cast<float>(produkty.size())});
+    if (odswiezaj) {
+        const auto t = static_cast<std::size_t>(std::clamp(tierNum, 0, ilePozycji - 1));
+        lista->setPosition({lista->position().x, Ylista[t]});
+        odswiezaj = false;
+    }
+}
+
+// What changes as units are built and sold: stock, costs, squares, component counts.
+void ProductionTiersScript::wypelnij(Element& row, int k) {
+    const std::size_t i = u(k);
+    row.childAt(2)->childAt(1)->setText(p_.culture.format(DATA->towGotowyUsrCena[i], "#.00"));
+    row.childAt(3)->setText(std::to_string(DATA->prodGotoweSzt[i]));
+    PROD->kwadraty(*row.childAt(4), k);
+    const auto& dist = DATA->prod[i].skladnikiDist;
+    const auto& ile = DATA->prod[i].skladnikiDistIle;
+    const auto& linie = row.childAt(5)->rows();
+    for (std::size_t j = 0; j < linie.size() && j < dist.size() && j < ile.size(); ++j) {
+        const int c = dist[j];
+        const bool jest = DATA->wKatalogu(c);
+        linie[j]->childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
+        linie[j]->childAt(1)->setText(p_.culture.format(ile[j], "000") + " " +
+                                      p_.culture.format(jest ? DATA->prodGotoweSzt[u(c)] : 0, "000"));
+    }
+    row.childAt(10)->setText(
+        p_.culture.format(DATA->prodCena[i] * static_cast<float>(DATA->prodGotoweSzt[i]), "#.00"));
+    row.childAt(11)->setText(std::to_string(i < STAT->ileProdBuild.size() ? STAT->ileProdBuild[i] : 0));
+}
+
+void ProductionTiersScript::fastUpdateTier() {
+    if (!pokazany()) return;
+    for (const auto& r : lista->rows()) {
+        const int k = std::stoi(r->key());
+        if (produkt(k)) wypelnij(*r, k);
+    }
+}
+
+// ---- building ----
+
+void ProductionTiersScript::brakuje(int skladnik) {
+    brakujeT->child("tekst")->setText(std::string(ProductionTiersScriptDwa::brakujeTekst) +
+                                      (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string()));
+    p_.scheduler.stop(brakujeRoutine_);
+    brakujeT->setVisible(true);
+    p_.scheduler.start(brakujeRoutine_);
+}
+
+void ProductionTiersScript::buildKlik(int ktory) {
+    if (!produkt(ktory)) return;
+    const std::size_t k = u(ktory);
+    if (!DATA->prodUnlocked[k]) {
+        UNLOCK->ktory = ktory;
+        UNLOCK->pokaz();
+        return;
+    }
+    const auto& skladniki = DATA->prod[k].skladniki;
+    const int krok = DATA->prodBuildStepsCompl[k];
+    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k]) return;
+    const int c = skladniki[static_cast<std::size_t>(krok)];
+    if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) {
+        brakuje(c);
+        return;
+    }
+    if (pokazany()) KlikMe(ktory);
+    DATA->prodGotoweSzt[u(c)] -= 1;
+    // The cost is gathered as on the full view, so a unit costs the same whichever view built it.
+    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
+    DATA->prodBuildStepsCompl[k] += 1;
+    if (DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k]) {
+        if (pokazany()) p_.scheduler.after(czasGotowy, [this, ktory] { gotowy(ktory); });
+        else gotowyBezEkranu(ktory);
+        if (!DATA->prodFirst[k]) {
+            DATA->prodFirst[k] = true;
+            DATA->revCheck(ktory);
+        }
+    }
+    fastUpdateTier();
+    DATA->save();
+}
+
+void ProductionTiersScript::KlikMe(int ktory) {
+    Element* row = wiersz(ktory);
+    if (!row) return;
+    row->setShadow(false);
+    const std::string nazwa = row->name();
+    p_.scheduler.after(czasKlik, [this, nazwa] {
+        if (Element* r = p_.ui.find(nazwa)) r->setShadow(true);
+    });
+}
+
+void ProductionTiersScript::gotowyBezEkranu(int ktory) {
+    // One completion for both views: the unit's cost, the statistics, the challenges and the
+    // rival companies see it as on the full view.
+    PROD->gotowyBezEkranu(ktory);
+}
+
+void ProductionTiersScript::gotowy(int ktory) {
+    // A new game in the wait has reset the unit: nothing is left to complete.
+    if (!produkt(ktory) || DATA->prodBuildStepsCompl[u(ktory)] < DATA->prodBuildSteps[u(ktory)]) return;
+    gotowyBezEkranu(ktory);
+    fastUpdateTier();
+}
+
+// ---- selling ----
+
+void ProductionTiersScript::opisListy() {
+    wartoscT->setText(std::string(ProductionTiersScriptDwa::wartoscTekst) + p_.culture.format(wartoscNaSellLiscie, "#.00"));
+    zapakowaneT->setText(std::string(ProductionTiersScriptDwa::zapakowaneTekst) + std::to_string(ileNaSellLiscie));
+}
+
+void ProductionTiersScript::wyczyscListe() {
+    ileNaSellLiscie = 0;
+    wartoscNaSellLiscie = 0;
+    listaSprzedanychT.clear();
+    listaSprzedanych.clear();
+}
+
+void ProductionTiersScript::sellKlik(int ktory) {
+    if (!produkt(ktory) || DATA->prodGotoweSzt[u(ktory)] < 1) return;
+    const std::size_t k = u(ktory);
+    sellPan->setVisible(true);
+    DATA->prodGotoweSzt[k] -= 1;
+    listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(DATA->prodCena[k]));
+    listaSprzedanych.push_back(ktory);
+    ileNaSellLiscie += 1;
+    wartoscNaSellLiscie += DATA->prodCena[k];
+    opisListy();
+    fastUpdateTier();
+}
+
+void ProductionTiersScript::sellCA() {
+    sellPan->setVisible(false);
+    for (int k : listaSprzedanych)
+        if (DATA->wKatalogu(k)) DATA->prodGotoweSzt[u(k)] += 1;
+    wyczyscListe();
+    fastUpdateTier();
+}
+
+void ProductionTiersScript::nowaGra() {
+    sellPan->setVisible(false);
+    wyczyscListe();
+}
+
+void ProductionTiersScript::selliRobFakture() {
+    if (listaSprzedanych.empty()) return;
+    float t = 0;
+    for (int k : listaSprzedanych) t = std::max(t, DATA->prodCzasSell[u(k)]);
+    float p = 0;
+    if (ulepszenieSprzedazy < DATA->daneUpg.size() && ulepszenieSprzedazy < UPG->currUpgrLev.size()) {
+        const auto& wart = DATA->daneUpg[ulepszenieSprzedazy].upgWart;
+        const int lev = UPG->currUpgrLev[ulepszenieSprzedazy];
+        if (lev >= 0 && static_cast<std::size_t>(lev) < wart.size()) p = wart[static_cast<std::size_t>(lev)];
+    }
+    faktura f;
+    // A product sale, paid when it falls due as the full view's are.
+    f.czas = std::max(1, static_cast<int>(t - t * p));
+    f.kwota = wartoscNaSellLiscie;
+    f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
+    f.typ = invoice::productSale;
+    f.nr = zarzFak->fakNast();
+    zarzFak->fak.push_back(std::move(f));
+    zarzFak->szykuj();
+    zarzFak->save();
+    CHALL->sprzedazFaktura(listaSprzedanych);
+    sellPan->setVisible(false);
+    wyczyscListe();
+    DATA->save();
+    fastUpdateTier();
+}
+
+// ---- controls and names ----
+
+void ProductionTiersScript::bind(UiModel& ui) {
+    ui.at(std::string(C) + "sellCAB").onClick = [this] { sellCA(); };
+    ui.at(std::string(C) + "fakturaB").onClick = [this] { selliRobFakture(); };
+    widokT->onToggle = [this](bool on) { widokZmien(on); };
+    lista->onSlide = [this](float y) { lista->setPosition({lista->position().x, y}); };
+}
+
+void ProductionTiersScript::expose(Registry& r) {
+    const std::string c = "ProductionTiersScript";
+    using T = ProductionTiersScript;
+    r.operation(c, "wype", this, &T::wype);
+    r.operation(c, "czysc", this, &T::czysc);
+    r.operation(c, "odswiez", this, &T::odswiez);
+    r.operation(c, "listaGeneruj", 1, [this](const Args& a) { return Value::list(listaGeneruj(detail::fromValue<int>(a[0]))); });
+    r.operation(c, "buildKlik", this, &T::buildKlik);
+    r.operation(c, "KlikMe", this, &T::KlikMe);
+    r.operation(c, "gotowy", 1, [this](const Args& a) {
+        const int k = detail::fromValue<int>(a[0]);
+        p_.scheduler.after(czasGotowy, [this, k] { gotowy(k); });
+        return Value();
+    });
+    r.operation(c, "gotowyBezEkranu", this, &T::gotowyBezEkranu);
+    r.operation(c, "brakuje", this, &T::brakuje);
+    r.operation(c, "fastUpdateTier", this, &T::fastUpdateTier);
+    r.operation(c, "sellKlik", this, &T::sellKlik);
+    r.operation(c, "sellCA", this, &T::sellCA);
+    r.operation(c, "selliRobFakture", this, &T::selliRobFakture);
+    r.operation(c, "widokZmien", this, &T::widokZmien);
+    r.operation(c, "nowaGra", this, &T::nowaGra);
+    r.field(c, "tierNum", [this] { return Value(tierNum); });
+    r.field(c, "Ylista", [this] { return Value::list(Ylista); });
+    r.field(c, "odswiezaj", [this] { return Value(odswiezaj); });
+    r.field(c, "metodaSort", [this] { return Value(metodaSort); });
+    r.field(c, "prefProdukt", [] { return Value(prefProdukt); });
+    r.field(c, "prefLista", [] { return Value(prefLista); });
+    r.field(c, "ileNaSellLiscie", [this] { return Value(ileNaSellLiscie); });
+    r.field(c, "wartoscNaSellLiscie", [this] { return Value(wartoscNaSellLiscie); });
+    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
+    r.field(c, "listaSprzedanych", [this] { return Value::list(listaSprzedanych); });
+    r.field(c, "pokazany", [this] { return Value(pokazany()); });
+}
+
+}  // namespace fab
