@@ -5,7 +5,9 @@ import Fabrykant
 Card {
     id: root
 
-    readonly property UiElement panel: Ui.element("ProductionTiersScriptDwa.sellPan")
+    // The view whose sale list this is: the full tier view or its compact form.
+    property string owner: "ProductionTiersScriptDwa"
+    readonly property UiElement panel: Ui.element(root.owner + ".sellPan")
 
     visible: root.panel.exists && root.panel.visible
     implicitHeight: column.implicitHeight + 20
@@ -28,10 +30,10 @@ Card {
 
             ElementLabel {
                 Layout.fillWidth: true
-                element: "ProductionTiersScriptDwa.zapakowaneT"
+                element: root.owner + ".zapakowaneT"
             }
             ElementLabel {
-                element: "ProductionTiersScriptDwa.wartoscT"
+                element: root.owner + ".wartoscT"
                 font.bold: true
             }
         }
@@ -40,13 +42,13 @@ Card {
 
             ElementButton {
                 Layout.fillWidth: true
-                element: "ProductionTiersScriptDwa.sellCAB"
+                element: root.owner + ".sellCAB"
                 caption: "ANULUJ"
                 fillColor: Style.primaryLight
             }
             ElementButton {
                 Layout.fillWidth: true
-                element: "ProductionTiersScriptDwa.fakturaB"
+                element: root.owner + ".fakturaB"
                 caption: "WYSTAW FAKTURĘ"
                 fillColor: Style.positive
             }

@@ -11,6 +11,9 @@ Item {
     readonly property UiElement list: Ui.element("ProductionTiersScriptDwa.lista")
     readonly property UiElement alphabetical: Ui.element("ekranyScript.alfabetI")
     readonly property UiElement byProfit: Ui.element("ekranyScript.profitI")
+    // The compact view of the same tier, switched on by the toggle beside the sort.
+    readonly property UiElement compact: Ui.element("ProductionTiersScript.panel")
+    readonly property bool compactShown: tiers.compact.exists && tiers.compact.visible
 
     // Until the core has this screen's panel, the app's own tab choice shows it.
     property bool shownLocally: false
@@ -61,25 +64,35 @@ Item {
             }
         }
 
-        // The sort of the tier list: by name or by profit; the core marks the chosen one.
+        // The sort of the tier list: by name or by profit; the core marks the chosen one. The
+        // compact view lists by name.
         RowLayout {
             Layout.fillWidth: true
             visible: tiers.alphabetical.exists || tiers.byProfit.exists
 
+            ElementSwitch {
+                element: "ProductionTiersScript.widokT"
+                text: "KOMPAKT"
+            }
             SectionTitle {
                 Layout.fillWidth: true
+                visible: !tiers.compactShown
                 text: "SORTUJ"
+            }
+            Item {
+                Layout.fillWidth: true
+                visible: tiers.compactShown
             }
             ActionButton {
                 text: "A\u2013Z"
-                visible: tiers.alphabetical.exists
+                visible: tiers.alphabetical.exists && !tiers.compactShown
                 fillColor: tiers.alphabetical.picture === "yel" ? Style.accent : Style.card
                 textColor: tiers.alphabetical.picture === "yel" ? Style.lightText : Style.text
                 onClicked: tiers.alphabetical.click()
             }
             ActionButton {
                 text: "ZYSK"
-                visible: tiers.byProfit.exists
+                visible: tiers.byProfit.exists && !tiers.compactShown
                 fillColor: tiers.byProfit.picture === "yel" ? Style.accent : Style.card
                 textColor: tiers.byProfit.picture === "yel" ? Style.lightText : Style.text
                 onClicked: tiers.byProfit.click()
@@ -90,6 +103,7 @@ Item {
             id: productList
 
             objectName: "tierList"
+            visible: !tiers.compactShown
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
@@ -117,8 +131,32 @@ Item {
             onCoreRowsChanged: Qt.callLater(productList.restorePosition)
         }
 
+        ListView {
+            id: compactList
+
+            readonly property UiElement coreList: Ui.element("ProductionTiersScript.lista")
+
+            objectName: "compactTierList"
+            visible: tiers.compactShown
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            model: compactList.coreList.rows
+            spacing: 6
+            onMovementEnded: compactList.coreList.slide(compactList.contentY)
+            delegate: CompactTierRow {
+                width: ListView.view.width
+            }
+        }
+
         SaleListSheet {
             Layout.fillWidth: true
+            visible: !tiers.compactShown && panel.exists && panel.visible
+        }
+        SaleListSheet {
+            Layout.fillWidth: true
+            owner: "ProductionTiersScript"
+            visible: tiers.compactShown && panel.exists && panel.visible
         }
     }
 
@@ -126,6 +164,11 @@ Item {
         x: 16
         width: parent.width - 32
         element: "ProductionTiersScriptDwa.brakujeT"
+    }
+    NoticeBanner {
+        x: 16
+        width: parent.width - 32
+        element: "ProductionTiersScript.brakujeT"
     }
     UnlockDialog {
         anchors.fill: parent
