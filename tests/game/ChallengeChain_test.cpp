@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/Components.h"
+#include "game/Script.h"
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -169,6 +170,36 @@ TEST(ChallengeChain, PopUpsOfTheThirdBuildOfScrewsAndTheFiftiethRawPurchase) {
     EXPECT_EQ(p.points(), before + 2);
     test::run(p.game, 1);
     EXPECT_EQ(p.text("rewardScript.upgradeText"), "drewno bought 10 times. Reward: 1 Upgrade Point");
+}
+
+// The challenges, the rewards and the compact view from a driver script, under their own names.
+TEST(ChallengeChain, ADriverScriptReachesTheChainTheRewardsAndTheCompactView) {
+    Game game(testOptions());
+    std::vector<std::string> out;
+    ScriptRunner r(parseScript("tap startPanelScript.newGameB\n"
+                               "call challangeScript.marketChallCheck 0 \"B\"\n"
+                               "call challangeScript.sprzedazFaktura \"16 0\"\n"
+                               "get challangeScript.aktualnyChallProgressInt[0]\n"
+                               "get challangeScript.typCh[4]\n"
+                               "read challangeScript.pas\n"
+                               "call rewardScript.rewRawCheck 50 3 2\n"
+                               "wait 1\n"
+                               "get rewardScript.tekst\n"
+                               "call daneScript.revCheck 0\n"
+                               "tap ekranyScript.Tier[0]\n"
+                               "toggle ProductionTiersScript.widokT on\n"
+                               "read ProductionTiersScript.lista.16.lockPan.cenaT\n"
+                               "call upgradePanelScript.upgrklikPunkty 0\n"
+                               "get upgradePanelScript.upgrPoints\n"),
+                   60, [&](const std::string& l) { out.push_back(l); });
+    r.runAll(game);
+    ASSERT_EQ(out.size(), 6u);
+    EXPECT_NE(out[0].find(R"("value": 1)"), std::string::npos) << out[0];
+    EXPECT_NE(out[1].find(R"("value": "S")"), std::string::npos) << out[1];
+    EXPECT_NE(out[2].find(R"("kind": "image")"), std::string::npos) << out[2];
+    EXPECT_NE(out[3].find("Raw material bought 50 times. Reward: 1 Upgrade Point"), std::string::npos) << out[3];
+    EXPECT_NE(out[4].find(R"("text": "5")"), std::string::npos) << out[4];
+    EXPECT_NE(out[5].find(R"("value": 10)"), std::string::npos) << out[5];
 }
 
 }  // namespace
