@@ -105,11 +105,7 @@ void ProductionTiersScript::odswiez() {
 
 std::vector<int> ProductionTiersScript::listaGeneruj(int sortMeth) {
     // The same list as the full view's: the tier's revealed products, unlocked ones first.
-    const int pelny = PROD->tierNum;
-    PROD->tierNum = tierNum;
-    std::vector<int> l = PROD->listaGeneruj(sortMeth);
-    PROD->tierNum = pelny;
-    return l;
+    return PROD->listaGeneruj(sortMeth, tierNum);
 }
 
 void ProductionTiersScript::wype() {

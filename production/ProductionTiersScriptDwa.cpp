@@ -76,12 +76,12 @@ void ProductionTiersScriptDwa::czysc() {
     isExpanded = false;
 }
 
-std::vector<int> ProductionTiersScriptDwa::listaGeneruj(int sortMeth) {
+std::vector<int> ProductionTiersScriptDwa::listaGeneruj(int sortMeth, int tier) {
     std::vector<int> odblokowane, zablokowane;
     const auto n = std::min({static_cast<std::size_t>(DATA->ileProdWGrze), DATA->prodTier.size(),
                              DATA->prodRevealed.size(), DATA->prodUnlocked.size()});
     for (std::size_t k = 0; k < n; ++k) {
-        if (DATA->prodTier[k] != tierNum || !DATA->prodRevealed[k]) continue;
+        if (DATA->prodTier[k] != tier || !DATA->prodRevealed[k]) continue;
         auto& grupa = DATA->prodUnlocked[k] ? odblokowane : zablokowane;
         if (grupa.size() < ileWGrupie) grupa.push_back(static_cast<int>(k));
     }

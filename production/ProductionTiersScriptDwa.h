@@ -88,7 +88,9 @@ public:
     void odswiez();
     void wype();
     void czysc();
-    std::vector<int> listaGeneruj(int sortMeth);
+    std::vector<int> listaGeneruj(int sortMeth) { return listaGeneruj(sortMeth, tierNum); }
+    // The list of any tier (the compact view lists its own).
+    std::vector<int> listaGeneruj(int sortMeth, int tier);
     void buildKlik(int ktory);
     void expandKlik(int ktory);
     void fastUpdateTier();
