@@ -310,7 +310,7 @@ bool readCanonical(std::span<const std::uint8_t> bytes, R& out) {
     return Reader(bytes).run(out);
 }
 
-#define FAB_INSTANTIATE(R) template bool readCanonical<R>(std::span<const std::uint8_t>, R&);
+#define FAB_INSTANTIATE(R, file) template bool readCanonical<R>(std::span<const std::uint8_t>, R&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 

@@ -245,7 +245,7 @@ void writeCanonical(const R& record, std::vector<std::uint8_t>& out) {
     Writer(out).run(record);
 }
 
-#define FAB_INSTANTIATE(R)                                                        \
+#define FAB_INSTANTIATE(R, file) \
     template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)

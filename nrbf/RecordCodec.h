@@ -16,7 +16,7 @@
 
 namespace fab::nrbf {
 
-#define FAB_IS_RECORD(record) || std::same_as<R, record>
+#define FAB_IS_RECORD(record, file) || std::same_as<R, record>
 // One of the records of FAB_FOR_EACH_SAVE_RECORD.
 template <class R>
 concept SaveRecord = false FAB_FOR_EACH_SAVE_RECORD(FAB_IS_RECORD);
@@ -66,7 +66,7 @@ Result<R> fromValue(const Value& dump);
 
 // Any one record, for tools that handle files whose class they learn from the data.
 namespace detail {
-#define FAB_RECORD_TYPE(record) , record
+#define FAB_RECORD_TYPE(record, file) , record
 template <class Ignored, class... R>
 using VariantOfRest = std::variant<R...>;
 }  // namespace detail

@@ -409,12 +409,12 @@ Result<R> decode(std::span<const std::uint8_t> bytes) {
     return fromGraph<R>(*graph);
 }
 
-#define FAB_INSTANTIATE(R)                                                      \
-    template std::string_view className<R>();                                   \
-    template Graph toGraph<R>(const R&);                                        \
-    template Result<R> fromGraph<R>(const Graph&);                              \
-    template void encode<R>(const R&, std::vector<std::uint8_t>&);              \
-    template std::vector<std::uint8_t> encode<R>(const R&);                     \
+#define FAB_INSTANTIATE(R, file)                                   \
+    template std::string_view className<R>();                      \
+    template Graph toGraph<R>(const R&);                           \
+    template Result<R> fromGraph<R>(const Graph&);                 \
+    template void encode<R>(const R&, std::vector<std::uint8_t>&); \
+    template std::vector<std::uint8_t> encode<R>(const R&);        \
     template Result<R> decode<R>(std::span<const std::uint8_t>);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)

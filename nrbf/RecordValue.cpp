@@ -236,8 +236,8 @@ Result<R> fromValue(const Value& dump) {
     }
 }
 
-#define FAB_INSTANTIATE(R)                        \
-    template Value toValue<R>(const R&);          \
+#define FAB_INSTANTIATE(R, file)         \
+    template Value toValue<R>(const R&); \
     template Result<R> fromValue<R>(const Value&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)

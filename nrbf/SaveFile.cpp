@@ -54,8 +54,8 @@ bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& re
     return true;
 }
 
-#define FAB_INSTANTIATE(R)                                                                  \
-    template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&);              \
+#define FAB_INSTANTIATE(R, file)                                               \
+    template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&); \
     template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
