@@ -270,6 +270,9 @@ void automatyzacjaScript::budujJeden(int tier) {
 }
 
 void automatyzacjaScript::pause() {
+    // A second pause before the resume (another invoice opened) keeps what the first one saw.
+    if (pauza_) return;
+    pauza_ = true;
     for (int k = 0; k < ileZadan; ++k) {
         const auto i = static_cast<std::size_t>(k);
         przedPauza_[i] = dziala(k);
@@ -280,6 +283,7 @@ void automatyzacjaScript::pause() {
 }
 
 void automatyzacjaScript::unPause() {
+    pauza_ = false;
     // Only a cycle that was running at the pause resumes, from where its indicator stood.
     for (int k = 0; k < ileZadan; ++k) {
         const auto i = static_cast<std::size_t>(k);

@@ -95,6 +95,7 @@ private:
     void budujJeden(int tier);
 
     Platform& p_;
+    bool pauza_ = false;                       // paused and not yet resumed
     std::array<bool, ileZadan> przedPauza_{};  // running when the game was paused
     std::array<TweenId, ileZadan> tw_{};
 };

@@ -129,6 +129,20 @@ TEST_F(Automat, AResumeRestartsOnlyTheCyclesThatWereRunning) {
     EXPECT_EQ(c().dane.towDrugIle[2], 1);
 }
 
+TEST_F(Automat, ASecondPauseBeforeTheResumeKeepsTheRunningCycle) {
+    kupowanie();
+    test::run(g, 3);
+    const float f = a().wskRB->fill();
+    // Tapping a second invoice while the first one has paused the game pauses again.
+    c().stats.pauzuj();
+    c().stats.pauzuj();
+    EXPECT_FLOAT_EQ(a().coprog[0], f);
+    c().stats.odpauzuj();
+    EXPECT_TRUE(a().dziala(0));
+    test::run(g, 30.0 - f * 30.0 + 0.1);
+    EXPECT_EQ(c().dane.towDrugIle[2], 1);
+}
+
 TEST_F(Automat, ProcessingSendsPermittedStockAboveTheThresholdToAFreePlant) {
     kup(7);  // plant 0
     kup(1);
