@@ -208,10 +208,11 @@ int automatyzacjaScript::wybierzPrzerob() {
 
 std::vector<int> automatyzacjaScript::doPrzetworzenia() const {
     std::vector<int> lista;
+    // Processing spends on energy: like buying, it works only while cash is above its threshold.
+    if (!(KASA->CashCountN() > static_cast<float>(UOPT->RawProcessOdIlu))) return lista;
     for (int i = 0; i < ileTowarow; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        const int stan = DATA->towDrugIle[k];
-        if (UOPT->RawProcessProdActive[k] && stan >= 1 && stan > UOPT->RawProcessOdIlu) lista.push_back(i);
+        if (UOPT->RawProcessProdActive[k] && DATA->towDrugIle[k] >= 1) lista.push_back(i);
     }
     return lista;
 }

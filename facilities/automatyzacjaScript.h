@@ -73,7 +73,7 @@ public:
     std::string corWar(int k) const;
     // Cycle time of task k at its upgrade's level (0 when not bought).
     float czasCyklu(int k) const;
-    // A permitted good whose stock is above the processing threshold, or brak.
+    // A permitted good in stock while cash is above the processing threshold, or brak.
     int wybierzDoPrzetworzenia();
     // For tier 1 or 2: the unlocked, permitted products of the tier whose next build step's
     // component is in stock, in catalogue order, padded to 100 places with brakBuild.

@@ -143,35 +143,39 @@ TEST_F(Automat, ASecondPauseBeforeTheResumeKeepsTheRunningCycle) {
     EXPECT_EQ(c().dane.towDrugIle[2], 1);
 }
 
-TEST_F(Automat, ProcessingSendsPermittedStockAboveTheThresholdToAFreePlant) {
+TEST_F(Automat, ProcessingSendsPermittedStockToAFreePlantWhileCashIsAboveTheThreshold) {
     kup(7);  // plant 0
     kup(1);
     EXPECT_EQ(stan("RP"), "OFF");
     o().RawProcessActive = true;
     o().RawProcessProdActive[3] = true;
-    o().RawProcessOdIlu = 1;  // keep one unit
+    ustawKase(150);
     EXPECT_EQ(a().wybierzPrzerob(), 99);
     // No stock at all: the task shows that it has nothing to do, and cycles on.
     a().go(1);
     EXPECT_EQ(stan("RP"), "IDLE");
     EXPECT_TRUE(a().dziala(1));
-    c().dane.towDrugIle[3] = 3;
+    c().dane.towDrugIle[3] = 2;
+    c().dane.towDrugIle[4] = 5;  // in stock but not permitted
     c().dane.towDrugUsrCena[3] = 4;
     EXPECT_EQ(a().wybierzPrzerob(), 3);
     test::run(g, 30.1);
-    EXPECT_EQ(c().dane.towDrugIle[3], 2);
+    EXPECT_EQ(c().dane.towDrugIle[3], 1);
     EXPECT_EQ(c().dane.pieceStatus[0], "working");
     EXPECT_EQ(c().dane.pieceProd[0], 3);
     ASSERT_LT(c().piece.czasJednostki(0, 3), 29.0f);  // the plant is free again at the next cycle end
-    test::run(g, 30);
-    EXPECT_EQ(c().dane.towDrugIle[3], 1);
+    // The threshold is a cash balance: equal to it is not above it, and the stock waits.
+    o().RawProcessOdIlu = static_cast<int>(c().kasa.CashCountN()) + 1;
     test::run(g, 60);
-    EXPECT_EQ(c().dane.towDrugIle[3], 1);  // never down to the threshold
+    EXPECT_EQ(c().dane.towDrugIle[3], 1);
     EXPECT_EQ(stan("RP"), "IDLE");
     EXPECT_TRUE(a().dziala(1));  // it keeps cycling and takes the next chance
-    c().dane.towDrugIle[3] = 2;
+    o().RawProcessOdIlu = 100;
+    ustawKase(150);
     test::run(g, 30);
-    EXPECT_EQ(c().dane.towDrugIle[3], 1);
+    // The last unit goes too.
+    EXPECT_EQ(c().dane.towDrugIle[3], 0);
+    EXPECT_EQ(c().dane.towDrugIle[4], 5);
     EXPECT_EQ(stan("RP"), "");
 }
 

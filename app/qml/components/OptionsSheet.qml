@@ -63,7 +63,7 @@ Sheet {
 
             Label {
                 Layout.fillWidth: true
-                text: options.buyList.visible ? "KUPUJ, GDY KASA PONAD" : "PRZERABIAJ, GDY STAN PONAD"
+                text: options.buyList.visible ? "KUPUJ, GDY KASA PONAD" : "PRZERABIAJ, GDY KASA PONAD"
                 font.pixelSize: Style.small
                 font.bold: true
                 color: Style.primaryLight
