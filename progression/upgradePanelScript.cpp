@@ -181,6 +181,9 @@ void upgradePanelScript::zeruj() {
     upgrPoints = kPunktyNaStart;
     odsw();
     save();
+    // Without their upgrades the automation tasks stop (a new game ends the running cycles).
+    if (AUTO)
+        for (int k = 0; k < 4; ++k) AUTO->go(k);
 }
 
 namespace {

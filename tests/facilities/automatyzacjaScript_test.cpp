@@ -143,6 +143,17 @@ TEST_F(Automat, ASecondPauseBeforeTheResumeKeepsTheRunningCycle) {
     EXPECT_EQ(c().dane.towDrugIle[2], 1);
 }
 
+TEST_F(Automat, ANewGameTakesTheUpgradesAndWithThemTheRunningTasks) {
+    kupowanie();
+    test::run(g, 10);
+    ASSERT_TRUE(a().dziala(0));
+    c().startPanel.newGameClick();
+    EXPECT_FALSE(a().dziala(0));
+    EXPECT_EQ(stan("RB"), "N/A");
+    test::run(g, 60);
+    EXPECT_EQ(c().dane.towDrugIle[2], 0);
+}
+
 TEST_F(Automat, ProcessingSendsPermittedStockToAFreePlantWhileCashIsAboveTheThreshold) {
     kup(7);  // plant 0
     kup(1);
