@@ -179,6 +179,35 @@ private Q_SLOTS:
     }
 
     // A row the core defines is drawn from its children's kinds, and its buttons reach the core.
+    // A core toggle's switch draws its knob under the software renderer, on the side of its state.
+    void switchKnobShowsItsState() {
+        Harness h;
+        fab::Element& toggle = h.game.ui().add("testScript.autoT", fab::ElementKind::Toggle);
+        QObject* root = h.load(R"(import QtQuick.Window
+            Window {
+                width: 200; height: 60; visible: true; color: "white"
+                property Item sw: sw
+                ElementSwitch { id: sw; element: "testScript.autoT"; text: "AUTO" }
+            })");
+        auto* window = qobject_cast<QQuickWindow*>(root);
+        QVERIFY(window);
+        auto* sw = root->property("sw").value<QQuickItem*>();
+        QVERIFY(sw);
+        auto* knob = sw->property("indicator").value<QQuickItem*>();
+        QVERIFY(knob);
+        const auto colourAt = [&](qreal fx) {
+            const QImage image = window->grabWindow();
+            const QPointF p = knob->mapToScene(QPointF(knob->width() * fx, knob->height() / 2));
+            return QColor(image.pixel((p * window->devicePixelRatio()).toPoint()));
+        };
+        const QColor accent(QStringLiteral("#E65100")), card(QStringLiteral("#FFFFFF")), muted(QStringLiteral("#757575"));
+        QCOMPARE(colourAt(0.25), muted);  // off: the knob on the left
+        toggle.setOn(true);
+        h.bridge.sync();
+        QCOMPARE(colourAt(0.75), card);  // on: a white knob on the right of an orange track
+        QCOMPARE(colourAt(0.25), accent);
+    }
+
     void genericRowShowsAndTaps() {
         Harness h;
         fab::UiModel& ui = h.game.ui();

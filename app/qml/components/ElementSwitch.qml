@@ -15,4 +15,7 @@ Switch {
     font.pixelSize: 12
     font.bold: true
     onToggled: control.el.toggle(control.checked)
+    indicator: ToggleKnob {
+        button: control
+    }
 }

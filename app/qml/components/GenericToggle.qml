@@ -10,4 +10,7 @@ Switch {
     enabled: toggle.element.enabled
     checked: toggle.element.on
     onToggled: toggle.element.toggle(toggle.checked)
+    indicator: ToggleKnob {
+        button: toggle
+    }
 }
