@@ -65,6 +65,7 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
     buttMineStatText = &ui.add("surowceMarketScript.buttMineStatText", ElementKind::Text);
     buildMineB = &ui.add("surowceMarketScript.buildMineB", ElementKind::Button);
     autoBuildToggle = &ui.add("surowceMarketScript.autoBuildToggle", ElementKind::Toggle);
+    poziomKopalniT = &ui.add("surowceMarketScript.poziomKopalniT", ElementKind::Text);
 }
 
 // ---- prices ------------------------------------------------------------------------------

@@ -86,6 +86,9 @@ public:
     Element* buttMineStatText = nullptr;
     Element* buildMineB = nullptr;
     Element* autoBuildToggle = nullptr;
+    // The selected good's mine level, and the build button's caption with the next level's
+    // price.
+    Element* poziomKopalniT = nullptr;
 
     // Prices and sessions.
     void trendCalculator();
@@ -116,6 +119,8 @@ public:
     int wybierzPiec() const;
     void czyscFaktPoRozliczeniu();
     void updateStan();
+    // The selected good's mine level and the build button's caption.
+    void opiszKopalnie();
     void MineToggleClick();
     void autoBuildToggleClick();
     void buildMine();

@@ -123,6 +123,25 @@ void surowceMarketScript::updateStan() {
     // Only goods 0 and 1 have mines: a built one can be switched, and built up to its top level.
     mineToggleB->setEnabled(mineScript::maKopalnie(ktoryProdAct) && DATA->mineLevel[k] >= 1);
     buildMineB->setEnabled(MINE && MINE->moznaBudowac(ktoryProdAct));
+    opiszKopalnie();
+}
+
+void surowceMarketScript::opiszKopalnie() {
+    const auto k = static_cast<std::size_t>(ktoryProdAct);
+    const int poziom = DATA->mineLevel[k];
+    if (!mineScript::maKopalnie(ktoryProdAct)) {
+        poziomKopalniT->setText("KOPALNIA: NIEDOSTĘPNA");
+        buildMineB->setText("BUDUJ");
+        return;
+    }
+    poziomKopalniT->setText(poziom < 1 ? std::string("KOPALNIA: BRAK")
+                                       : "KOPALNIA: POZ. " + std::to_string(poziom) + " Z " +
+                                             std::to_string(mineScript::najwyzszyPoziom));
+    if (poziom >= mineScript::najwyzszyPoziom)
+        buildMineB->setText("POZ. MAKS.");
+    else
+        buildMineB->setText("BUDUJ POZ. " + std::to_string(poziom + 1) + " · " +
+                            p_.culture.format(DATA->kosztPrzer[k], "0.00"));
 }
 
 void surowceMarketScript::MineToggleClick() {
@@ -315,6 +334,7 @@ void surowceMarketScript::expose(Registry& r) {
     r.field(c, "buildMineB", [this] { return Value(buildMineB->enabled()); });
     r.field(c, "buttMineStatText", [this] { return Value(buttMineStatText->text()); });
     r.field(c, "autoBuildToggle", [this] { return Value(autoBuildToggle->isOn()); });
+    r.field(c, "poziomKopalniT", [this] { return Value(poziomKopalniT->text()); });
 }
 
 }  // namespace fab

@@ -48,6 +48,24 @@ TEST_F(Kopalnie, ANewGameShowsNoMinesAndSellsLevelsOnlyForGoodsZeroAndOne) {
     EXPECT_EQ(stan(0), 0);
 }
 
+TEST_F(Kopalnie, TheMarketShowsTheSelectedGoodsMineLevelAndTheNextLevelsPrice) {
+    struct Przypadek {
+        int towar, poziomy;
+        const char* poziom;
+        const char* przycisk;
+    };
+    for (const auto& p : {Przypadek{0, 0, "KOPALNIA: BRAK", "BUDUJ POZ. 1 · 2.80"},
+                          Przypadek{0, 1, "KOPALNIA: POZ. 1 Z 5", "BUDUJ POZ. 2 · 2.80"},
+                          Przypadek{1, 4, "KOPALNIA: POZ. 4 Z 5", "BUDUJ POZ. 5 · 3.60"},
+                          Przypadek{1, 1, "KOPALNIA: POZ. 5 Z 5", "POZ. MAKS."},
+                          Przypadek{2, 0, "KOPALNIA: NIEDOSTĘPNA", "BUDUJ"}}) {
+        c().market.clickWProd(p.towar);
+        for (int i = 0; i < p.poziomy; ++i) ASSERT_TRUE(g->ui().click("surowceMarketScript.buildMineB"));
+        EXPECT_EQ(g->ui().at("surowceMarketScript.poziomKopalniT").text(), p.poziom) << p.towar;
+        EXPECT_EQ(g->ui().at("surowceMarketScript.buildMineB").text(), p.przycisk) << p.towar;
+    }
+}
+
 TEST_F(Kopalnie, LevelOneDeliversEveryTwentySecondsAtItsCost) {
     zbuduj(0);
     EXPECT_FLOAT_EQ(c().kasa.cRawP, 2.8f);

@@ -9,6 +9,7 @@ Card {
     id: root
 
     readonly property UiElement mineLabel: Ui.element("surowceMarketScript.buttMineStatText")
+    readonly property UiElement mineLevel: Ui.element("surowceMarketScript.poziomKopalniT")
 
     implicitHeight: content.implicitHeight + 16
 
@@ -18,6 +19,24 @@ Card {
         anchors.fill: parent
         anchors.margins: 8
         spacing: 6
+
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
+
+            Label {
+                Layout.fillWidth: true
+                text: root.mineLevel.text
+                font.pixelSize: Style.small
+                font.bold: true
+                color: Style.primaryLight
+                elide: Text.ElideRight
+            }
+            ElementSwitch {
+                element: "surowceMarketScript.autoBuildToggle"
+                text: "AUTOZAKUP"
+            }
+        }
 
         RowLayout {
             Layout.fillWidth: true
@@ -40,10 +59,6 @@ Card {
                 font.pixelSize: 12
                 fillColor: Style.primaryLight
                 textColor: Style.lightText
-            }
-            ElementSwitch {
-                element: "surowceMarketScript.autoBuildToggle"
-                text: "AUTO"
             }
         }
 
