@@ -357,11 +357,14 @@ private Q_SLOTS:
                                 market->property("contentHeight").toReal() - market->property("height").toReal());
             shoot(QStringLiteral("market-lower") + suffix);
             market->setProperty("contentY", 0);
-            QVERIFY(game.ui().click("upgradePanelScript.upgrOptB[0]"));
-            bridge.sync();
-            shoot(QStringLiteral("options") + suffix);
-            QVERIFY(game.ui().click("upgradeOptionsScript.zamknijB"));
-            bridge.sync();
+            // Each of the four option sets: buying, processing and the two building tiers.
+            for (int set = 0; set < 4; ++set) {
+                QVERIFY(game.ui().click("upgradePanelScript.upgrOptB[" + std::to_string(set) + "]"));
+                bridge.sync();
+                shoot(QStringLiteral("options") + (set > 0 ? QString::number(set) : QString()) + suffix);
+                QVERIFY(game.ui().click("upgradeOptionsScript.zamknijB"));
+                bridge.sync();
+            }
         }
         window->resize(360, 640);
         QCoreApplication::processEvents();

@@ -42,8 +42,8 @@ Sheet {
     visible: options.panel.exists && options.panel.visible
     title: options.buyList.visible ? "AUTOMATYCZNY ZAKUP"
            : options.processList.visible ? "AUTOMATYCZNY PRZERÓB"
-           : options.tier1List.visible ? "AUTOMATYCZNA BUDOWA: POZIOM 1"
-           : options.tier2List.visible ? "AUTOMATYCZNA BUDOWA: POZIOM 2" : "OPCJE AUTOMATYKI"
+           : options.tier1List.visible ? "AUTOBUDOWA: POZIOM 1"
+           : options.tier2List.visible ? "AUTOBUDOWA: POZIOM 2" : "OPCJE AUTOMATYKI"
     closable: true
     onBackdropTapped: options.closeButton.click()
 
