@@ -320,6 +320,16 @@ private Q_SLOTS:
         game.ui().toggle("upgradeOptionsScript.rawBuyActiveToggle", true);
         game.ui().toggle("upgradeOptionsScript.listaOptRawToggle[0]", true);
         game.ui().click("upgradeOptionsScript.okButt");
+        // Mine 1 built and switched off, and processing switched on with nothing to do, so the
+        // rings show "OFF" and "IDLE" too.
+        game.ui().click("surowceMarketScript.tabela[1]");
+        game.ui().click("surowceMarketScript.buildMineB");
+        game.ui().click("surowceMarketScript.mineToggleB");
+        game.ui().click("surowceMarketScript.tabela[0]");
+        game.ui().click("upgradePanelScript.upgrButt[1]");
+        game.ui().click("upgradePanelScript.upgrOptB[1]");
+        game.ui().toggle("upgradeOptionsScript.rawBuyActiveToggle", true);
+        game.ui().click("upgradeOptionsScript.okButt");
         for (int i = 0; i < 120; ++i) {
             game.advance(1.0 / 60);
             bridge.sync();

@@ -64,7 +64,8 @@ Item {
             visible: !root.ring.visible
             radius: width / 2
             color: "transparent"
-            border.color: Style.line
+            // A task waiting for work is marked in amber, ring and text alike.
+            border.color: root.label.text === "IDLE" ? Style.amber : Style.line
             border.width: 2
 
             Label {
