@@ -185,14 +185,18 @@ void upgradeOptionsScript::activateToggleProdClick(int ktory) {
 
 void upgradeOptionsScript::okButtClick() {
     save();
-    if (Element* p = panel()) p->setVisible(false);
-    if (SUR) SUR->updateStan();
+    zamknij();
 }
 
 void upgradeOptionsScript::zamknijBezZapisu() {
-    if (Element* p = panel()) p->setVisible(false);
     load();
-    // A switch flipped on the panel has already started or stopped its task.
+    zamknij();
+}
+
+void upgradeOptionsScript::zamknij() {
+    if (Element* p = panel()) p->setVisible(false);
+    // The tasks follow the options the panel leaves behind: a moved threshold is checked at
+    // once (a switch or toggle flipped on the panel has already started or stopped its task).
     if (AUTO)
         for (int z = 0; z < 4; ++z) AUTO->go(z);
     if (SUR) SUR->updateStan();

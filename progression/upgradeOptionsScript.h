@@ -94,6 +94,8 @@ private:
     void pokazProg(bool widoczny);
     void przelaczZadanie(int zadanie, bool wlacz);
     Element* panel() const;
+    // Hides the panel; the automation and the market follow the options it leaves.
+    void zamknij();
 
     Platform& p_;
     nrbf::SaveFile<daneUpgOpt> plik_;

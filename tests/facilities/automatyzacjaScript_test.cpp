@@ -92,6 +92,23 @@ TEST_F(Automat, TheOptionsSwitchKeepsBuyingOffAcrossSessions) {
     EXPECT_EQ(stan("RB"), "");
 }
 
+TEST_F(Automat, AThresholdLoweredOnThePanelStartsTheWaitingBuyerOnOk) {
+    ustawKase(90);
+    kupowanie();
+    EXPECT_EQ(stan("RB"), "IDLE");
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrOptB[0]"));
+    o().plusMinusOpt(-20);
+    ASSERT_TRUE(g.ui().click("upgradeOptionsScript.okButt"));
+    EXPECT_TRUE(a().dziala(0));
+    EXPECT_EQ(stan("RB"), "");
+    // Raised above the balance again, the buyer waits.
+    ASSERT_TRUE(g.ui().click("upgradePanelScript.upgrOptB[0]"));
+    o().plusMinusOpt(20);
+    ASSERT_TRUE(g.ui().click("upgradeOptionsScript.okButt"));
+    EXPECT_FALSE(a().dziala(0));
+    EXPECT_EQ(stan("RB"), "IDLE");
+}
+
 TEST_F(Automat, TheSettlementIdlesTheBuyerAndTheNextSessionRestartsIt) {
     kupowanie();
     test::run(g, 151);
