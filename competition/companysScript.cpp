@@ -173,11 +173,10 @@ int companysScript::sprMiejsceProd(int ktory, std::vector<float> ilosci, int pro
 }
 
 void companysScript::theyBuild() {
-    if (!theyBuildId_) theyBuildId_ = p_.scheduler.every(1.0, [this] { theyBuildStep(); });
+    if (!theyBuildId_) theyBuildId_ = p_.scheduler.every(1.0, [this] { theyBuildStep(); }, WhilePaused::Skips);
 }
 
 void companysScript::theyBuildStep() {
-    if (STAT && STAT->pause) return;
     for (int i = 1; i < ileFirm; ++i) {
         for (int j = pierwszyProd; j < N; ++j) {
             int a = p_.random.range(0, 500);

@@ -36,7 +36,9 @@ Game::Game(GameOptions options)
 
 Game::~Game() = default;
 
-void Game::advance(double dt) { scheduler_.advance(dt); }
+void Game::advance(double dt) { scheduler_.advanceTicks(Scheduler::toTicks(dt)); }
+
+void Game::advanceTicks(Scheduler::Ticks dt) { scheduler_.advanceTicks(dt); }
 
 Value Game::call(std::string_view qualified, const Args& args) {
     const auto* op = registry_.findOperation(qualified, args.size());

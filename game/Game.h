@@ -30,6 +30,8 @@ public:
 
     // One frame of dt seconds of game time.
     void advance(double dt);
+    // One frame of dt ticks of game time (Scheduler::kTicksPerSecond to the second).
+    void advanceTicks(Scheduler::Ticks dt);
 
     UiModel& ui() { return ui_; }
     Registry& registry() { return registry_; }

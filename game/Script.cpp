@@ -173,10 +173,9 @@ std::int64_t ScriptRunner::next(Game& game) {
 }
 
 void ScriptRunner::runAll(Game& game) {
-    const double dt = frameSeconds();
     for (std::int64_t n = next(game); n > 0; n = next(game)) {
         for (std::int64_t i = 0; i < n; ++i) {
-            game.advance(dt);
+            game.advanceTicks(frameTicks());
             frameDone();
         }
     }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Registry.h"
+#include "platform/Scheduler.h"
 #include "platform/Value.h"
 
 namespace fab {
@@ -51,6 +52,10 @@ public:
     void frameDone() { ++frame_; }
     bool done() const { return pc_ >= commands_.size(); }
     double frameSeconds() const { return 1.0 / fps_; }
+    // The length of the next frame in ticks: frame n ends at n / fps s exactly, at any rate.
+    Scheduler::Ticks frameTicks() const {
+        return (frame_ + 1) * Scheduler::kTicksPerSecond / fps_ - frame_ * Scheduler::kTicksPerSecond / fps_;
+    }
     double time() const { return static_cast<double>(frame_) / fps_; }
 
     // Runs the whole script as fast as possible.

@@ -204,34 +204,31 @@ void surowceMarketScript::automatGo() {
 }
 
 void surowceMarketScript::trendChange() {
-    if (STAT && STAT->pause) return;
     trendCalculator();
     updateCen();
 }
 
 void surowceMarketScript::cenaChange() {
-    if (STAT && STAT->pause) return;
     zmianaCeny();
     updateCen();
 }
 
 void surowceMarketScript::sesjaTrwa() {
-    if (STAT && STAT->pause) return;
     sesjaStep();
 }
 
 void surowceMarketScript::goTrendy() {
-    if (!trendR_) trendR_ = p_.scheduler.create(1.0, [this] { trendChange(); }, true);
+    if (!trendR_) trendR_ = p_.scheduler.create(1.0, [this] { trendChange(); }, true, WhilePaused::Skips);
     p_.scheduler.start(trendR_);
 }
 
 void surowceMarketScript::goCena() {
-    if (!cenaR_) cenaR_ = p_.scheduler.create(0.5, [this] { cenaChange(); }, true);
+    if (!cenaR_) cenaR_ = p_.scheduler.create(0.5, [this] { cenaChange(); }, true, WhilePaused::Skips);
     p_.scheduler.start(cenaR_);
 }
 
 void surowceMarketScript::goSesja() {
-    if (!sesjaR_) sesjaR_ = p_.scheduler.create(1.0, [this] { sesjaTrwa(); }, true);
+    if (!sesjaR_) sesjaR_ = p_.scheduler.create(1.0, [this] { sesjaTrwa(); }, true, WhilePaused::Skips);
     p_.scheduler.start(sesjaR_);
 }
 

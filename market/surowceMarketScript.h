@@ -100,7 +100,7 @@ public:
     static constexpr Color kolorSesji{0.18f, 0.55f, 0.27f, 1.0f};
     static constexpr Color kolorRozliczenia{0.85f, 0.55f, 0.1f, 1.0f};
     static constexpr Color kolorPrzerwy{0.36f, 0.43f, 0.5f, 1.0f};
-    // One step of each timed routine (skipped while the game is paused).
+    // One step of each timed routine (their routines skip while the game is paused).
     void trendChange();
     void cenaChange();
     void sesjaTrwa();

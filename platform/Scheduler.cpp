@@ -1,28 +1,31 @@
 #include "platform/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/Log.h"
 
 namespace fab {
 
-namespace {
-constexpr double kTolerance = 1e-7;
-}  // namespace
+Scheduler::Ticks Scheduler::toTicks(double seconds) {
+    if (!(seconds > 0)) return 0;
+    return static_cast<Ticks>(std::llround(seconds * static_cast<double>(kTicksPerSecond)));
+}
 
-RoutineId Scheduler::create(double period, Step step, bool repeating) {
+RoutineId Scheduler::create(double period, Step step, bool repeating, WhilePaused whilePaused) {
     RoutineId id = nextId_++;
     Routine r;
-    r.period = period;
+    r.period = toTicks(period);
     r.step = std::move(step);
     r.repeating = repeating;
+    r.skipsWhilePaused = whilePaused == WhilePaused::Skips;
     routines_.emplace(id, std::move(r));
     return id;
 }
 
-RoutineId Scheduler::every(double period, Step step) {
-    RoutineId id = create(period, std::move(step), true);
+RoutineId Scheduler::every(double period, Step step, WhilePaused whilePaused) {
+    RoutineId id = create(period, std::move(step), true, whilePaused);
     start(id);
     return id;
 }
@@ -34,12 +37,17 @@ RoutineId Scheduler::after(double delay, Step step) {
     return id;
 }
 
-void Scheduler::arm(RoutineId id, Routine& r, double from) {
+void Scheduler::arm(RoutineId id, Routine& r, Ticks from) {
     r.armed = true;
     r.due = from + r.period;
     ++r.generation;
     queue_.push_back(Entry{r.due, nextSeq_++, id, r.generation});
     std::push_heap(queue_.begin(), queue_.end(), Later{});
+}
+
+bool Scheduler::current(const Entry& e) const {
+    auto it = routines_.find(e.id);
+    return it != routines_.end() && it->second.armed && it->second.generation == e.generation;
 }
 
 void Scheduler::start(RoutineId id) {
@@ -63,7 +71,7 @@ void Scheduler::restart(RoutineId id) {
 
 void Scheduler::setPeriod(RoutineId id, double period) {
     auto it = routines_.find(id);
-    if (it != routines_.end()) it->second.period = period;
+    if (it != routines_.end()) it->second.period = toTicks(period);
 }
 
 void Scheduler::release(RoutineId id) { routines_.erase(id); }
@@ -76,7 +84,16 @@ bool Scheduler::active(RoutineId id) const {
 double Scheduler::remaining(RoutineId id) const {
     auto it = routines_.find(id);
     if (it == routines_.end() || !it->second.armed) return -1;
-    return it->second.due - now_;
+    return toSeconds(it->second.due - now_);
+}
+
+std::optional<Scheduler::Ticks> Scheduler::untilNextDue() {
+    while (!queue_.empty() && !current(queue_.front())) {
+        std::pop_heap(queue_.begin(), queue_.end(), Later{});
+        queue_.pop_back();
+    }
+    if (queue_.empty()) return std::nullopt;
+    return std::max<Ticks>(0, queue_.front().due - now_);
 }
 
 FrameHookId Scheduler::onFrame(FrameHook hook) {
@@ -90,28 +107,28 @@ void Scheduler::removeFrameHook(FrameHookId id) {
         if (h.first == id) h.second = nullptr;
 }
 
-void Scheduler::advance(double dt) {
+void Scheduler::advanceTicks(Ticks dt) {
     if (dt < 0) dt = 0;
-    const double end = now_ + dt;
+    const Ticks end = now_ + dt;
     ++frame_;
     now_ = end;
 
     // Hooks added during this loop run from the next frame on; removed ones are swept after.
+    const double seconds = toSeconds(dt);
     const std::size_t hookCount = hooks_.size();
     for (std::size_t i = 0; i < hookCount; ++i)
         if (hooks_[i].second) {
             auto hook = hooks_[i].second;
-            hook(dt);
+            hook(seconds);
         }
     std::erase_if(hooks_, [](const auto& h) { return !h.second; });
 
-    // The tolerance absorbs the rounding of summed frame times (60 frames of 1/60 s are 1 s).
-    while (!queue_.empty() && queue_.front().due <= end + kTolerance) {
+    while (!queue_.empty() && queue_.front().due <= end) {
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
         Entry e = queue_.back();
         queue_.pop_back();
+        if (!current(e)) continue;
         auto it = routines_.find(e.id);
-        if (it == routines_.end() || it->second.generation != e.generation || !it->second.armed) continue;
         Routine& r = it->second;
         r.armed = false;
         const std::uint64_t gen = ++r.generation;
@@ -122,6 +139,11 @@ void Scheduler::advance(double dt) {
         r.ran = true;
         r.lastRun = e.due;
         now_ = e.due;
+        if (r.skipsWhilePaused && paused()) {
+            // Left out, not lost: a skipped one-shot waits another period.
+            arm(e.id, r, e.due);
+            continue;
+        }
         Step step = r.step;  // the step may release its own routine
         step();
         it = routines_.find(e.id);

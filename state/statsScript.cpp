@@ -34,9 +34,12 @@ statsScript::statsScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/st.dat"
     odpauzujB = &p.ui.add("statsScript.odpauzuj", ElementKind::Button);
     odpauzujB->setVisible(false);
     if (auto r = rozdzielczosc(p.screen.height(), p.screen.aspect())) p.screen.request(*r);
+    // The routines that skip while paused ask this clock.
+    p.scheduler.setPauseState([this] { return pause; });
 }
 
 statsScript::~statsScript() {
+    p_.scheduler.setPauseState({});
     if (zegar_) p_.scheduler.release(zegar_);
 }
 
@@ -59,7 +62,6 @@ bool statsScript::koniecOkresuEnergii(int t, float okres) {
 }
 
 void statsScript::zegarKrok() {
-    if (pause) return;
     gameTime += 1;
     save();
     if (koniecOkresuEnergii(gameTime, DATA ? DATA->okresEnergii : okresEnergiiDomyslny)) {
@@ -152,7 +154,7 @@ void statsScript::save() {
 
 void statsScript::start() {
     load();
-    zegar_ = p_.scheduler.every(1.0, [this] { zegarKrok(); });
+    zegar_ = p_.scheduler.every(1.0, [this] { zegarKrok(); }, WhilePaused::Skips);
 }
 
 void statsScript::expose(Registry& r) {

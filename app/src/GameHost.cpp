@@ -172,7 +172,7 @@ void GameHost::fixedStep() {
                 bridge_->sync();
                 if (stepsLeft_ == 0) return finishFixedRun();
             }
-            game_->advance(script_->frameSeconds());
+            game_->advanceTicks(script_->frameTicks());
             script_->frameDone();
         } else {
             if (stepsLeft_ == 0) return finishFixedRun();
