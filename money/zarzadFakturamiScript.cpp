@@ -67,9 +67,15 @@ void zarzadFakturamiScript::postepCheck() {
     }
     std::erase_if(fak, [](const faktura& f) { return f.czas <= 0; });
     if (!odliczanieBankrut) std::erase_if(fak, [](const faktura& f) { return f.typ == u'b'; });
-    std::stable_sort(fak.begin(), fak.end(), [](const faktura& a, const faktura& b) { return a.czas > b.czas; });
+    // Counting down keeps the order, so most seconds find the list sorted already.
+    const auto later = [](const faktura& a, const faktura& b) { return a.czas > b.czas; };
+    if (!std::is_sorted(fak.begin(), fak.end(), later)) std::stable_sort(fak.begin(), fak.end(), later);
     szykuj();
     save();
+}
+
+std::uint64_t zarzadFakturamiScript::kluczPelnego(const faktura& f) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.nr)) << 16) | f.typ;
 }
 
 float zarzadFakturamiScript::fillOf(const faktura& f) {
@@ -78,40 +84,62 @@ float zarzadFakturamiScript::fillOf(const faktura& f) {
         if (f.typ == u'k') ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
         if (f.typ == u'e') ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
     }
-    int& seen = pelnyCzas_[{f.nr, f.typ}];
-    seen = std::max(seen, ref);
-    return seen > 0 ? std::clamp(static_cast<float>(f.czas) / static_cast<float>(seen), 0.0f, 1.0f) : 0.0f;
+    Pelny& seen = pelnyCzas_[kluczPelnego(f)];
+    seen.czas = std::max(seen.czas, ref);
+    seen.krok = krok_;
+    return seen.czas > 0 ? std::clamp(static_cast<float>(f.czas) / static_cast<float>(seen.czas), 0.0f, 1.0f)
+                         : 0.0f;
+}
+
+void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
+    Pokazany& p = pokazane_[i];
+    if (nowy || p.nr != f.nr) {
+        klik_[i]->nazwa = std::to_string(f.nr);
+        p.nrT->setText(klik_[i]->nazwa);
+    }
+    if (nowy || p.typ != f.typ || p.kwota != f.kwota) {
+        if (f.typ == u'b') p.kwotaT->setText("BANKRUCTWO");
+        else if (f.typ == u'o') p.kwotaT->setText("OFERTA");
+        else p.kwotaT->setText(p_.culture.format(f.kwota, "#.00"));
+        if (f.kwota > 0) p.pasek->setPicture("receivable");
+        else if (f.typ == u'k' || f.typ == u'o') p.pasek->setPicture("neutral");
+        else p.pasek->setPicture("payable");
+    }
+    if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));
+    p.pasek->setFill(fillOf(f));
+    p.nr = f.nr;
+    p.typ = f.typ;
+    p.kwota = f.kwota;
+    p.czas = f.czas;
 }
 
 void zarzadFakturamiScript::szykuj() {
-    czysc();
-    // Forget the bars of invoices that are gone.
-    std::erase_if(pelnyCzas_, [this](const auto& e) {
-        return std::none_of(fak.begin(), fak.end(),
-                            [&](const faktura& f) { return f.nr == e.first.first && f.typ == e.first.second; });
-    });
-    for (const faktura& f : fak) {
-        Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
-        std::string nazwa = std::to_string(f.nr);
-        row.child("nrT")->setText(nazwa);
-        if (f.typ == u'b') row.child("kwotaT")->setText("BANKRUCTWO");
-        else if (f.typ == u'o') row.child("kwotaT")->setText("OFERTA");
-        else row.child("kwotaT")->setText(p_.culture.format(f.kwota, "#.00"));
-        row.child("czasT")->setText(p_.culture.toString(f.czas));
-        Element* pasek = row.child("pasek");
-        pasek->setFill(fillOf(f));
-        if (f.kwota > 0) pasek->setPicture("receivable");
-        else if (f.typ == u'k' || f.typ == u'o') pasek->setPicture("neutral");
-        else pasek->setPicture("payable");
-        klik_.push_back(std::make_unique<fakKlikScript>(*this, std::move(nazwa)));
-        fakKlikScript* k = klik_.back().get();
-        row.onClick = [k] { k->klik(); };
+    ++krok_;
+    const std::size_t n = fak.size();
+    if (pokazane_.size() > n) {
+        p_.ui.removeRows(*rolkaFaktur, n);
+        klik_.resize(n);
+        pokazane_.resize(n);
     }
+    for (std::size_t i = 0; i < n; ++i) {
+        const bool nowy = i >= pokazane_.size();
+        if (nowy) {
+            Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
+            klik_.push_back(std::make_unique<fakKlikScript>(*this, std::string()));
+            fakKlikScript* k = klik_.back().get();
+            row.onClick = [k] { k->klik(); };
+            pokazane_.push_back(Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek")});
+        }
+        pokaz(i, fak[i], nowy);
+    }
+    // Forget the bars of invoices that are gone (numbers start again after a new game).
+    std::erase_if(pelnyCzas_, [this](const auto& e) { return e.second.krok != krok_; });
 }
 
 void zarzadFakturamiScript::czysc() {
     p_.ui.removeRows(*rolkaFaktur);
     klik_.clear();
+    pokazane_.clear();
 }
 
 void zarzadFakturamiScript::wyszukaj(int numer) {

@@ -2,9 +2,10 @@
 // rows and the opening of an invoice's detail.
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,8 @@ public:
     static constexpr const char* fakPref = "zarzadFakturamiScript.fakPref";
 
     int fakNast();
+    // Brings the rows to the list: a row per invoice in list order, updated in place, so a
+    // second's step rewrites only what changed (the times and the bars).
     void szykuj();
     void czysc();
     void wyszukaj(int numer);
@@ -75,9 +78,26 @@ private:
     nrbf::SaveFile<daneFak> plik_;
     RoutineId dueRoutine_ = 0;
     RoutineId offerRoutine_ = 0;
+    // What a row shows, so an unchanged invoice is not formatted again.
+    struct Pokazany {
+        Element *nrT = nullptr, *kwotaT = nullptr, *czasT = nullptr, *pasek = nullptr;
+        int nr = 0;
+        char16_t typ = 0;
+        float kwota = 0;
+        int czas = 0;
+    };
+    struct Pelny {
+        int czas = 0;
+        std::uint64_t krok = 0;  // the last szykuj that saw the invoice
+    };
+    static std::uint64_t kluczPelnego(const faktura& f);
+    void pokaz(std::size_t i, const faktura& f, bool nowy);
+
     std::vector<std::unique_ptr<fakKlikScript>> klik_;  // one per row
+    std::vector<Pokazany> pokazane_;                    // one per row
     // The longest due time seen per invoice (number, type), so a row's bar can empty.
-    std::map<std::pair<int, char16_t>, int> pelnyCzas_;
+    std::unordered_map<std::uint64_t, Pelny> pelnyCzas_;
+    std::uint64_t krok_ = 0;
 };
 
 }  // namespace fab
