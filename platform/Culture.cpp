@@ -305,6 +305,17 @@ std::string Culture::format(int value, std::string_view pattern, std::string_vie
     return render(fromInt(value), pattern, kIntDigits, groupSeparator);
 }
 
+// The general format of a whole number is its digits after the sign: shown every second for
+// every invoice, so it skips the pattern machinery.
+std::string Culture::toString(int value) const {
+    char digits[16];
+    const unsigned magnitude = value < 0 ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+    std::string out = value < 0 ? conv_.negativeSign : std::string();
+    out.append(digits, r.ptr);
+    return out;
+}
+
 std::string Culture::render(const Decimal& number, std::string_view pattern, int precision,
                             std::string_view groupSeparator) const {
     Pattern p = parsePattern(pattern);  // first, so a bad pattern fails for every value

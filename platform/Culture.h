@@ -69,7 +69,7 @@ public:
     std::string format(int value, std::string_view pattern, std::string_view groupSeparator) const;
 
     // value.ToString(): the general format.
-    std::string toString(int value) const { return format(value, "G"); }
+    std::string toString(int value) const;
     std::string toString(float value) const { return format(value, "G"); }
     std::string toString(double value) const { return format(value, "G"); }
 

@@ -132,6 +132,12 @@ TEST(Culture, ToStringIsTheGeneralFormat) {
     EXPECT_EQ(Culture::polish().toString(0.5f), "0,5");
     EXPECT_EQ(Culture::polish().toString(-20), "-20");
     EXPECT_EQ(Culture::english().toString(0.1), "0.1");
+    NumberConventions odd;
+    odd.negativeSign = "\u2212";
+    const Culture minus(odd);
+    for (int v : {0, 7, -1, 1000000, INT_MAX, INT_MIN})
+        for (const Culture& c : {Culture::invariant(), Culture::polish(), minus})
+            EXPECT_EQ(c.toString(v), c.format(v, "G")) << c.name() << " " << v;
 }
 
 TEST(Culture, UnknownPatternsFailForEveryValue) {
