@@ -17,11 +17,15 @@ constexpr double kOkresOdczytu = 0.5;
 constexpr int kNajwyzszyPoziom = 10;
 }  // namespace
 
-EnergyScript::EnergyScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
-    zuzycieT = &p.ui.add("EnergyScript.zuzycieT", ElementKind::Text);
-    currentT = &p.ui.add("EnergyScript.currentT", ElementKind::Text);
-    billT = &p.ui.add("EnergyScript.billT", ElementKind::Text);
-}
+EnergyScript::EnergyScript(Platform& p)
+    : zuzycieT(&p.ui.add("EnergyScript.zuzycieT", ElementKind::Text)),
+      currentT(&p.ui.add("EnergyScript.currentT", ElementKind::Text)),
+      billT(&p.ui.add("EnergyScript.billT", ElementKind::Text)),
+      p_(p),
+      plik_(p.storage, p.log, kPlik),
+      zuzycieN_(*zuzycieT, p.culture, "#.000"),
+      currentN_(*currentT, p.culture, "#.000"),
+      billN_(*billT, p.culture, "#.00") {}
 
 void EnergyScript::zuzycieCalc(float ileDodac) {
     zuzycie += ileDodac;
@@ -36,9 +40,9 @@ void EnergyScript::koniecOkresu() {
 
 void EnergyScript::wyswietlanieUpdate() {
     bill = zuzycie * cena;
-    zuzycieT->setText(p_.culture.format(zuzycie, "#.000"));
-    currentT->setText(p_.culture.format(current, "#.000"));
-    billT->setText(p_.culture.format(bill, "#.00"));
+    zuzycieN_.show(zuzycie);
+    currentN_.show(current);
+    billN_.show(bill);
 }
 
 void EnergyScript::zuzycieUpdate() {

@@ -3,6 +3,7 @@
 
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 namespace fab {
@@ -52,6 +53,8 @@ public:
 private:
     Platform& p_;
     nrbf::SaveFile<energyData> plik_;
+    // Every working plant reports each frame; the texts change far less often.
+    NumberText zuzycieN_, currentN_, billN_;
     RoutineId routine_ = 0;
 };
 

@@ -14,8 +14,11 @@
 namespace fab {
 
 cashScript::cashScript(Platform& p)
-    : kasa(static_cast<std::uint32_t>(p.random.next()), 0.0f), p_(p), plik_(p.storage, p.log, "/cas.dat") {
-    kasaT = &p.ui.add("cashScript.kasaT", ElementKind::Text);
+    : kasa(static_cast<std::uint32_t>(p.random.next()), 0.0f),
+      kasaT(&p.ui.add("cashScript.kasaT", ElementKind::Text)),
+      p_(p),
+      plik_(p.storage, p.log, "/cas.dat"),
+      kasaN_(*kasaT, p.culture, "#.00") {
     kasaDT = &p.ui.add("cashScript.kasaDT", ElementKind::Text);
     load();
     kasaup(kasa.get());
@@ -95,7 +98,7 @@ void cashScript::koniecKwartalu() {
     iRawS = iProd = iTot = 0;
 }
 
-void cashScript::kasaup(float punktyy) { kasaT->setText(p_.culture.format(punktyy, "#.00")); }
+void cashScript::kasaup(float punktyy) { kasaN_.show(punktyy); }
 
 void cashScript::kasadown(int punktyy2) { kasaDT->setText(Konwerter::kasaConv(punktyy2)); }
 

@@ -7,6 +7,7 @@
 #include "money/SafeFloat.h"
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 namespace fab {
@@ -74,6 +75,7 @@ private:
     Platform& p_;
     nrbf::SaveFile<daneCash> plik_;
     std::vector<RoutineId> pending_;  // animation starts still waiting out their delay
+    NumberText kasaN_;                 // the balance animation shows a value every frame
 };
 
 }  // namespace fab
