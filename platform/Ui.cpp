@@ -19,10 +19,10 @@ const char* kindName(ElementKind k) {
     return "?";
 }
 
-void Element::touch() {
-    ++revision_;
-    ++model_->revision_;
-}
+Element::Element(UiModel& model, std::string name, ElementKind kind)
+    : model_(&model), name_(std::move(name)), kind_(kind), revision_(++model.revision_) {}
+
+void Element::touch() { revision_ = ++model_->revision_; }
 
 #define FAB_SET(field, v) \
     do {                  \

@@ -32,11 +32,12 @@ struct Color {
 class UiModel;
 
 // One element. Every setter that changes something bumps the element's revision and the model's,
-// so readers redraw only what changed. Names are stable: "component.field" or
+// so readers redraw only what changed. Revisions come from the model's one counter, so no two
+// states of any elements share one: a row made anew where an old one stood is never taken for it. Names are stable: "component.field" or
 // "component.field[i]"; the children of a list row are "<row>.<child>".
 class Element {
 public:
-    Element(UiModel& model, std::string name, ElementKind kind) : model_(&model), name_(std::move(name)), kind_(kind) {}
+    Element(UiModel& model, std::string name, ElementKind kind);
     Element(const Element&) = delete;
     Element& operator=(const Element&) = delete;
 
@@ -106,7 +107,7 @@ private:
     UiModel* model_;
     std::string name_;
     ElementKind kind_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t revision_;
     bool visible_ = true;
     bool enabled_ = true;
     Vec2 position_{};

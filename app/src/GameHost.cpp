@@ -24,13 +24,17 @@
 namespace {
 
 constexpr int kFrameMs = 16;
-// After this many frames without a change in the UI model the timer slows down: the renderer
-// is already idle, and the game's shortest routine (0.25 s) still runs on time to within a
-// tenth of a second. A change or a touch brings back full rate; an animation keeps it.
-constexpr int kIdleAfterFrames = 8;
-constexpr int kIdleFrameMs = 100;
-// A suspended app gets one long frame on resume; the game does not run while it is away.
-constexpr double kMaxFrameSeconds = 0.25;
+// With nothing animating, the game only needs waking when a routine comes due; this bounds the
+// sleep when none is armed.
+constexpr int kLongestSleepMs = 1000;
+// A timer that fires this early still runs the routine it was set for.
+constexpr qint64 kEarlyNs = 2'000'000;
+// A frame that comes this much later than planned (a stalled or suspended process) does not
+// make up the time: the game does not run while the app is away.
+constexpr qint64 kLateNs = 250'000'000;
+// Game ticks per real nanosecond are 705 600 000 / 10^9 = 441 / 625.
+constexpr qint64 kTickNum = 441, kTickDen = 625;
+static_assert(fab::Scheduler::kTicksPerSecond / kTickNum * kTickDen == 1'000'000'000);
 constexpr double kFixedStep = 1.0 / 60.0;
 
 void fail(const QString& message) { std::fprintf(stderr, "fabrykant: %s\n", qPrintable(message)); }
@@ -101,22 +105,26 @@ bool GameHost::start() {
         timer_.start(0);
     } else {
         connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
-        connect(bridge_.get(), &UiBridge::input, this, [this] {
-            idleFrames_ = 0;
-            if (timer_.interval() != kFrameMs) timer_.start(kFrameMs);
-        });
+        timer_.setSingleShot(true);
         timer_.setTimerType(Qt::PreciseTimer);
+        // A tap acts at the real time it happens, and may start routines or animations.
+        connect(bridge_.get(), &UiBridge::inputArriving, this, [this] {
+            if (timer_.isActive()) catchUpOrStop();
+        });
+        connect(bridge_.get(), &UiBridge::input, this, [this] {
+            if (timer_.isActive()) scheduleFrame();
+        });
         // A phone app in the background gets no frames; its game time waits for it.
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
                 timer_.stop();
             } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
-                lastNs_ = clock_.nsecsElapsed();
-                timer_.start(kFrameMs);
+                gameNs_ = clock_.nsecsElapsed();
+                scheduleFrame();
             }
         });
         clock_.start();
-        timer_.start(kFrameMs);
+        scheduleFrame();
     }
     return true;
 }
@@ -140,26 +148,51 @@ bool GameHost::loadScript() {
     return true;
 }
 
-void GameHost::frame() {
-    const qint64 ns = clock_.nsecsElapsed();
-    const double dt = std::min(static_cast<double>(ns - lastNs_) / 1e9, kMaxFrameSeconds);
-    lastNs_ = ns;
+void GameHost::catchUp() {
+    qint64 ns = clock_.nsecsElapsed();
+    if (ns - gameNs_ > plannedNs_ + kLateNs) gameNs_ = ns - plannedNs_ - kLateNs;
+    if (ns <= gameNs_) return;
+    auto ticksAt = [](qint64 t) { return t * kTickNum / kTickDen; };
+    fab::Scheduler& s = game_->scheduler();
+    if (auto due = s.untilNextDue()) {
+        // Run a routine that is due within kEarlyNs in this frame, at its own time.
+        const qint64 dueNs = gameNs_ + (*due * kTickDen + kTickNum - 1) / kTickNum;
+        if (dueNs > ns && dueNs - ns <= kEarlyNs) ns = dueNs;
+    }
+    const fab::Scheduler::Ticks dt = ticksAt(ns) - ticksAt(gameNs_);
+    gameNs_ = ns;
+    game_->advanceTicks(dt);
+}
+
+void GameHost::scheduleFrame() {
+    qint64 waitNs = qint64(kLongestSleepMs) * 1'000'000;
+    if (game_->tweens().count() > 0) {
+        waitNs = qint64(kFrameMs) * 1'000'000;
+    } else if (auto due = game_->scheduler().untilNextDue()) {
+        const qint64 dueNs = gameNs_ + (*due * kTickDen + kTickNum - 1) / kTickNum;
+        waitNs = std::clamp<qint64>(dueNs - clock_.nsecsElapsed(), 0, waitNs);
+    }
+    plannedNs_ = waitNs;
+    timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
+}
+
+bool GameHost::catchUpOrStop() {
     try {
-        game_->advance(dt);
+        catchUp();
+        return true;
     } catch (const std::exception& e) {
         // The saves are written after every change, so stopping here loses nothing.
         fail(QStringLiteral("the game stopped: ") + QString::fromUtf8(e.what()));
         timer_.stop();
         QCoreApplication::exit(1);
-        return;
+        return false;
     }
+}
+
+void GameHost::frame() {
+    if (!catchUpOrStop()) return;
     bridge_->sync();
-    if (bridge_->lastSyncChanged()) {
-        idleFrames_ = 0;
-        if (timer_.interval() != kFrameMs) timer_.setInterval(kFrameMs);
-    } else if (++idleFrames_ == kIdleAfterFrames) {
-        timer_.setInterval(kIdleFrameMs);
-    }
+    scheduleFrame();
 }
 
 // Screenshot and script modes: frames of exactly 1/60 s, one per timer turn, as fast as the

@@ -31,6 +31,13 @@ public:
 
 private:
     void frame();
+    // Brings game time up to the real time; a routine due within a few milliseconds is run now
+    // rather than after another wakeup.
+    void catchUp();
+    // catchUp(), or on a fault in the game: report it, stop the frames and leave the event loop.
+    bool catchUpOrStop();
+    // Sleeps until the next routine is due, or one frame while an animation runs.
+    void scheduleFrame();
     void fixedStep();
     void finishFixedRun();
     bool loadScript();
@@ -43,7 +50,7 @@ private:
     QQuickWindow* window_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;
-    qint64 lastNs_ = 0;
-    int idleFrames_ = 0;
+    qint64 gameNs_ = 0;     // the real time, on clock_, that game time has been brought up to
+    qint64 plannedNs_ = 0;  // the wait the timer was last set for
     std::int64_t stepsLeft_ = 0;  // fixed-step modes: frames still to run before the next command
 };

@@ -44,10 +44,14 @@ public:
 
     fab::UiModel* model() const { return model_; }
     void registerRows(UiRows* rows) { rows_.push_back(rows); }
+    // A tap, toggle, slide, press or release is about to reach the core.
+    void inputArrives() { Q_EMIT inputArriving(); }
     // A tap, toggle, slide, press or release reached the core (whether or not a binding ran).
     void inputDelivered();
 
 Q_SIGNALS:
+    // Before the input: the host brings game time up to the moment of the tap.
+    void inputArriving();
     void input();
 
 private:

@@ -13,8 +13,7 @@ UiElement::UiElement(UiBridge& bridge, QString name)
     : QObject(&bridge),
       bridge_(bridge),
       name_(std::move(name)),
-      key_(name_.toStdString()),
-      positional_(key_.find('[') != std::string::npos) {
+      key_(name_.toStdString()) {
     if (auto* model = bridge_.model()) {
         e_ = model->find(key_);
         if (e_) seen_ = e_->revision();
@@ -71,6 +70,7 @@ template <class F>
 bool UiElement::deliver(F&& input) {
     auto* m = bridge_.model();
     bool ran = false;
+    bridge_.inputArrives();
     if (m) {
         try {
             ran = input(*m);
@@ -114,12 +114,10 @@ UiElement* UiElement::childAt(int index) const {
 
 bool UiElement::resolve(const fab::UiModel& model, bool structureChanged) {
     const fab::Element* now = structureChanged ? model.find(key_) : e_;
+    // Revisions are unique across the model, so a row made anew at an old row's address still
+    // shows as changed.
     const std::uint64_t rev = now ? now->revision() : 0;
-    // Rows and their children are destroyed and made anew under the same names; a new element
-    // may sit at the old one's address with the same revision, so after a structural change an
-    // element of a row always counts as changed.
-    const bool remade = structureChanged && positional_ && (now || e_);
-    if (now == e_ && rev == seen_ && !remade) return false;
+    if (now == e_ && rev == seen_) return false;
     e_ = now;
     seen_ = rev;
     return true;

@@ -108,7 +108,6 @@ private:
     UiBridge& bridge_;
     QString name_;
     std::string key_;
-    bool positional_;  // a list row or one of its children: "<list>[i]..."
     const fab::Element* e_ = nullptr;
     std::uint64_t seen_ = 0;
     UiRows* rows_ = nullptr;
