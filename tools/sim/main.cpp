@@ -27,7 +27,8 @@ const char* kUsage =
     "  read NAME                           print a UI element\n"
     "  get COMPONENT.FIELD[I]              print a field, or one element of an array field\n"
     "  dump                                print the whole UI model\n"
-    "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n";
+    "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n"
+    "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "fabrykant-sim: " << problem << "\n" << kUsage;
@@ -77,7 +78,6 @@ int main(int argc, char** argv) {
     auto culture = fab::Culture::byName(cultureName);
     if (!culture) usage("unknown culture '" + cultureName + "' (invariant, en or pl)");
     if (storageKind != "disk" && storageKind != "memory") usage("--storage is disk or memory");
-    if (storageKind == "memory" && !dataDir.empty()) usage("--data-dir and --storage memory exclude each other");
 
     std::string text;
     if (scriptFile.empty()) {
@@ -104,7 +104,25 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.culture = *culture;
     if (storageKind == "memory") {
-        options.storage = std::make_shared<fab::MemoryStorage>();
+        auto memory = std::make_shared<fab::MemoryStorage>();
+        if (!dataDir.empty()) {
+            std::error_code ec;
+            if (!std::filesystem::is_directory(dataDir, ec)) {
+                std::cerr << "fabrykant-sim: " << dataDir << " is not a directory\n";
+                return 2;
+            }
+            for (const auto& entry : std::filesystem::directory_iterator(dataDir, ec)) {
+                if (!entry.is_regular_file()) continue;
+                std::ifstream in(entry.path(), std::ios::binary);
+                if (!in) {
+                    std::cerr << "fabrykant-sim: cannot read " << entry.path().string() << "\n";
+                    return 2;
+                }
+                fab::Bytes bytes((std::istreambuf_iterator<char>(in)), {});
+                memory->write("/" + entry.path().filename().string(), bytes);
+            }
+        }
+        options.storage = std::move(memory);
     } else {
         if (dataDir.empty()) {
             std::string tmpl = (std::filesystem::temp_directory_path() / "fabrykant-sim-XXXXXX").string();
