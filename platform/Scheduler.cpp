@@ -104,7 +104,10 @@ FrameHookId Scheduler::onFrame(FrameHook hook) {
 
 void Scheduler::removeFrameHook(FrameHookId id) {
     for (auto& h : hooks_)
-        if (h.first == id) h.second = nullptr;
+        if (h.first == id) {
+            h.second = nullptr;
+            hooksRemoved_ = true;
+        }
 }
 
 void Scheduler::advanceTicks(Ticks dt) {
@@ -121,7 +124,10 @@ void Scheduler::advanceTicks(Ticks dt) {
             auto hook = hooks_[i].second;
             hook(seconds);
         }
-    std::erase_if(hooks_, [](const auto& h) { return !h.second; });
+    if (hooksRemoved_) {
+        std::erase_if(hooks_, [](const auto& h) { return !h.second; });
+        hooksRemoved_ = false;
+    }
 
     while (!queue_.empty() && queue_.front().due <= end) {
         std::pop_heap(queue_.begin(), queue_.end(), Later{});

@@ -120,6 +120,7 @@ private:
     std::vector<std::pair<FrameHookId, FrameHook>> hooks_;
     std::uint64_t nextHook_ = 1;
     Log* log_ = nullptr;
+    bool hooksRemoved_ = false;
     std::function<bool()> paused_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,89 @@ TEST(Scheduler, RepeatingRoutineDoesNotDriftWithFrameRate) {
         EXPECT_EQ(ticks, 100) << fps;
         EXPECT_DOUBLE_EQ(at.back(), 100.0) << fps;
     }
+}
+
+// The game's periods over a hundred game hours: every routine runs at its own due time, in the
+// frame that ends at that time, in the same order, whatever the frame rate.
+TEST(Scheduler, HundredHoursRunTheSameAtEveryFrameRate) {
+    std::vector<std::uint64_t> digests;
+    for (int fps : {30, 60, 144}) {
+        Scheduler s;
+        std::uint64_t digest = 1469598103934665603ull;
+        auto note = [&](std::uint64_t what) {
+            digest = (digest ^ what ^ static_cast<std::uint64_t>(s.nowTicks())) * 1099511628211ull;
+        };
+        int seconds = 0, late = 0;
+        s.every(1.0, [&] {
+            ++seconds;
+            if (s.frame() != static_cast<std::uint64_t>(seconds) * static_cast<std::uint64_t>(fps)) ++late;
+            note(1);
+            if (seconds % 7 == 0) s.after(0.15, [&] { note(2); });
+        });
+        s.every(0.5, [&] { note(3); });
+        s.every(0.25, [&] { note(4); });
+        s.every(15.0, [&] { note(5); });
+        double lastDue = 0;
+        s.every(3600.0, [&] { lastDue = s.now(); });
+        const Scheduler::Ticks frame = Scheduler::kTicksPerSecond / fps;
+        for (std::int64_t i = 0, n = std::int64_t{100} * 3600 * fps; i < n; ++i) s.advanceTicks(frame);
+        EXPECT_EQ(seconds, 360000) << fps;
+        EXPECT_EQ(late, 0) << fps;
+        EXPECT_EQ(lastDue, 360000.0) << fps;
+        EXPECT_EQ(s.nowTicks(), Scheduler::Ticks{360000} * Scheduler::kTicksPerSecond) << fps;
+        digests.push_back(digest);
+    }
+    EXPECT_EQ(digests[0], digests[1]);
+    EXPECT_EQ(digests[0], digests[2]);
+}
+
+TEST(Scheduler, FramesOfUsualRatesAreWholeTicks) {
+    for (int fps : {24, 25, 30, 48, 50, 60, 72, 90, 100, 120, 144, 240}) {
+        EXPECT_EQ(Scheduler::kTicksPerSecond % fps, 0) << fps;
+        EXPECT_EQ(Scheduler::toTicks(1.0 / fps) * fps, Scheduler::kTicksPerSecond) << fps;
+    }
+    for (double period : {0.15, 0.25, 0.5, 1.0, 15.0, 20.0})
+        EXPECT_EQ(Scheduler::toSeconds(Scheduler::toTicks(period)), period) << period;
+}
+
+// Routines that skip while paused keep their rhythm and leave out only their steps; the others
+// run on. A one-shot that skips waits for the resume instead of being lost.
+TEST(Scheduler, RoutinesThatSkipWhilePausedAskThePauseState) {
+    Scheduler s;
+    bool paused = false;
+    s.setPauseState([&] { return paused; });
+    int skipping = 0, running = 0, once = 0;
+    s.every(1.0, [&] { ++skipping; }, WhilePaused::Skips);
+    s.every(1.0, [&] { ++running; });
+    const RoutineId oneShot = s.create(2.0, [&] { ++once; }, false, WhilePaused::Skips);
+    s.start(oneShot);
+    run(s, 1.5);
+    paused = true;
+    run(s, 3.0);
+    EXPECT_EQ(skipping, 1);
+    EXPECT_EQ(running, 4);
+    EXPECT_EQ(once, 0);
+    EXPECT_TRUE(s.active(oneShot));
+    paused = false;
+    run(s, 0.5);  // due at 5.0 as before the pause
+    EXPECT_EQ(skipping, 2);
+    run(s, 1.0);
+    EXPECT_EQ(once, 1);
+    s.setPauseState({});
+    EXPECT_FALSE(s.paused());
+}
+
+TEST(Scheduler, UntilNextDueSkipsStoppedAndRestartedRoutines) {
+    Scheduler s;
+    EXPECT_EQ(s.untilNextDue(), std::nullopt);
+    const RoutineId a = s.every(0.5, [] {});
+    const RoutineId b = s.every(2.0, [] {});
+    s.advance(0.25);
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(0.25));
+    s.stop(a);
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(1.75));
+    s.restart(b);
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(2.0));
 }
 
 TEST(Scheduler, StopStartAndRestartByHandle) {

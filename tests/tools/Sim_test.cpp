@@ -97,6 +97,39 @@ TEST(FabrykantSim, ReachesTheMinesAndTheAutomationByName) {
     EXPECT_NE(r.out.find(R"("name": "daneScript.towDrugIle[0]", "value": 1})"), std::string::npos) << r.out;
 }
 
+// The same inputs at the same game times give the same game at every frame rate.
+TEST(FabrykantSim, OutputIsTheSameAtEveryFrameRate) {
+    std::string script = "call startPanelScript.newGameClick\n";
+    for (int i = 0; i < 4; ++i)
+        script +=
+            "wait 900\n"
+            "get statsScript.gameTime\n"
+            "get surowceMarketScript.czasSesji\n"
+            "get daneScript.towDrugCena\n"
+            "get zarzadFakturamiScript.fak\n"
+            "read cashScript.kasaT\n";
+    const auto at30 = runProcess(sim("--storage memory --fps 30"), script);
+    ASSERT_EQ(at30.exitCode, 0) << at30.err;
+    EXPECT_NE(at30.out.find(R"({"t": 3600, "name": "statsScript.gameTime", "value": 3600})"), std::string::npos);
+    for (const char* fps : {"60", "144"}) {
+        const auto other = runProcess(sim(std::string("--storage memory --fps ") + fps), script);
+        EXPECT_EQ(other.out, at30.out) << fps;
+    }
+}
+
+// A memory run starts from a directory's saves and leaves them as they were.
+TEST(FabrykantSim, MemoryRunStartsFromADirectoryWithoutWritingIt) {
+    TempDir dir;
+    const std::string at = " --data-dir " + shellQuote(dir.path().string());
+    ASSERT_EQ(runProcess(sim("--storage disk" + at), "call startPanelScript.newGameClick\nwait 30\n").exitCode, 0);
+    const auto before = runProcess(sim("--storage memory" + at), "get statsScript.gameTime\n");
+    const auto later = runProcess(sim("--storage memory" + at), "wait 10\nget statsScript.gameTime\n");
+    EXPECT_NE(before.out.find(R"("value": 30})"), std::string::npos) << before.out;
+    EXPECT_NE(later.out.find(R"("value": 40})"), std::string::npos) << later.out;
+    const auto again = runProcess(sim("--storage memory" + at), "get statsScript.gameTime\n");
+    EXPECT_EQ(again.out, before.out);
+}
+
 TEST(FabrykantSim, ScriptAndUsageErrorsExitWithTwo) {
     auto bad = runProcess(sim("--storage memory"), "wait 1\ncall statsScript.pauzujj\n");
     EXPECT_EQ(bad.exitCode, 2);
