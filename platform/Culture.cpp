@@ -295,7 +295,69 @@ std::string Culture::format(double value, std::string_view pattern) const {
 std::string Culture::format(int value, std::string_view pattern) const {
     return format(value, pattern, conv_.groupSeparator);
 }
+namespace {
+struct FixedLayout {
+    int integerZeros = 0;  // digits always shown before the separator
+    int decimals = 0;
+};
+
+std::optional<FixedLayout> fixedLayout(std::string_view pattern) {
+    FixedLayout l;
+    std::size_t i = 0;
+    bool placeholder = false;
+    for (; i < pattern.size() && pattern[i] == '#'; ++i) placeholder = true;
+    for (; i < pattern.size() && pattern[i] == '0'; ++i, placeholder = true) ++l.integerZeros;
+    if (!placeholder) return std::nullopt;
+    if (i < pattern.size() && pattern[i] == '.') {
+        for (++i; i < pattern.size() && pattern[i] == '0'; ++i) ++l.decimals;
+        if (l.decimals == 0) return std::nullopt;
+    }
+    if (i != pattern.size() || l.decimals > 6) return std::nullopt;
+    return l;
+}
+
+constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
+// Below 10^(6 - d), rounding to 7 significant digits moves a value by at most 0.05 of its shown
+// step; staying twice that far from an edge keeps the rounding from mattering.
+constexpr double kEdgeMargin = 0.1;
+}  // namespace
+
+std::optional<int> Culture::fixedDecimals(std::string_view pattern) {
+    auto l = fixedLayout(pattern);
+    return l ? std::optional<int>(l->decimals) : std::nullopt;
+}
+
+std::optional<std::int64_t> Culture::fixedStep(float value, int decimals) {
+    if (decimals < 0 || decimals > 6) return std::nullopt;
+    const double v = value;
+    if (!(std::fabs(v) < kPow10[6 - decimals])) return std::nullopt;  // NaN and infinities too
+    const double scaled = v * kPow10[decimals];
+    if (std::fabs(scaled - std::floor(scaled) - 0.5) < kEdgeMargin) return std::nullopt;
+    return static_cast<std::int64_t>(std::llround(scaled));
+}
+
 std::string Culture::format(float value, std::string_view pattern, std::string_view groupSeparator) const {
+    // The displays that change every frame use these patterns: their text comes straight from
+    // the rounded step, away from rounding edges.
+    if (auto l = fixedLayout(pattern))
+        if (auto step = fixedStep(value, l->decimals)) {
+            const std::uint64_t magnitude = *step < 0 ? 0 - static_cast<std::uint64_t>(*step) : static_cast<std::uint64_t>(*step);
+            char digits[24];
+            auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
+            std::string all(digits, r.ptr);
+            if (all.size() < static_cast<std::size_t>(l->decimals) + 1) all.insert(0, l->decimals + 1 - all.size(), '0');
+            std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(l->decimals));
+            whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));  // no leading zeros
+            if (whole.size() < static_cast<std::size_t>(l->integerZeros))
+                whole.insert(0, static_cast<std::size_t>(l->integerZeros) - whole.size(), '0');
+            std::string out = *step < 0 ? conv_.negativeSign : std::string();
+            out += whole;
+            if (l->decimals > 0) {
+                out += conv_.decimalSeparator;
+                out.append(all, all.size() - static_cast<std::size_t>(l->decimals));
+            }
+            return out;
+        }
     return render(fromBinary(value, 120, kFloatDigits), pattern, kFloatDigits, groupSeparator);
 }
 std::string Culture::format(double value, std::string_view pattern, std::string_view groupSeparator) const {

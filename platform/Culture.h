@@ -2,6 +2,7 @@
 // the culture-aware comparison used to sort names.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,6 +68,15 @@ public:
     std::string format(float value, std::string_view pattern, std::string_view groupSeparator) const;
     std::string format(double value, std::string_view pattern, std::string_view groupSeparator) const;
     std::string format(int value, std::string_view pattern, std::string_view groupSeparator) const;
+
+    // A plain fixed-decimal pattern: '#'s, then '0's, then optionally '.' and '0's ("#.00",
+    // "0.000", "#", "000"). Its decimals, or nothing for any other pattern.
+    static std::optional<int> fixedDecimals(std::string_view pattern);
+    // The value scaled to that many decimals and rounded, wherever the rounding to 7 significant
+    // digits cannot move it across a rounding edge; nothing near an edge, for magnitudes of
+    // 10^(6 - decimals) and more, NaN and infinities. Equal steps show equal texts in such a
+    // pattern, and a float's text in such a pattern is rendered from its step directly.
+    static std::optional<std::int64_t> fixedStep(float value, int decimals);
 
     // value.ToString(): the general format.
     std::string toString(int value) const;

@@ -36,7 +36,22 @@ void Element::setEnabled(bool v) { FAB_SET(enabled_, v); }
 void Element::setPosition(Vec2 p) { FAB_SET(position_, p); }
 void Element::setScale(Vec2 s) { FAB_SET(scale_, s); }
 void Element::setSize(Vec2 s) { FAB_SET(size_, s); }
-void Element::setText(std::string_view t) { FAB_SET(text_, t); }
+void Element::setText(std::string_view t) {
+    if (textSource_) settleText();
+    FAB_SET(text_, t);
+}
+
+void Element::setTextSource(std::function<std::string()> source) {
+    const bool wasPending = static_cast<bool>(textSource_);
+    textSource_ = std::move(source);
+    if (!wasPending) touch();
+}
+
+void Element::settleText() const {
+    auto source = std::move(textSource_);
+    textSource_ = nullptr;
+    text_ = source();
+}
 void Element::setPicture(std::string_view p) { FAB_SET(picture_, p); }
 void Element::setFill(float f) { FAB_SET(fill_, f); }
 void Element::setShadow(bool s) { FAB_SET(shadow_, s); }
@@ -66,7 +81,7 @@ Value Element::describe() const {
     o.emplace_back("kind", kindName(kind_));
     o.emplace_back("visible", visible_);
     switch (kind_) {
-        case ElementKind::Text: o.emplace_back("text", text_); break;
+        case ElementKind::Text: o.emplace_back("text", text()); break;
         case ElementKind::Image:
             o.emplace_back("picture", picture_);
             o.emplace_back("fill", fill_);
@@ -74,7 +89,7 @@ Value Element::describe() const {
             break;
         case ElementKind::Button:
             o.emplace_back("enabled", enabled_);
-            if (!text_.empty()) o.emplace_back("text", text_);
+            if (!text().empty()) o.emplace_back("text", text());
             if (!picture_.empty()) o.emplace_back("picture", picture_);
             break;
         case ElementKind::Toggle:

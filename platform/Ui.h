@@ -56,8 +56,15 @@ public:
     Vec2 size() const { return size_; }
     void setSize(Vec2 s);
 
-    const std::string& text() const { return text_; }
+    const std::string& text() const {
+        if (textSource_) settleText();
+        return text_;
+    }
     void setText(std::string_view t);
+    // A text made when it is next read: a change now, formatted once however often it is set
+    // before a reader looks. For displays fed far more often than anyone reads them.
+    void setTextSource(std::function<std::string()> source);
+    bool textPending() const { return static_cast<bool>(textSource_); }
     const std::string& picture() const { return picture_; }
     void setPicture(std::string_view p);
     float fill() const { return fill_; }
@@ -103,6 +110,7 @@ public:
 private:
     friend class UiModel;
     void touch();
+    void settleText() const;
 
     UiModel* model_;
     std::string name_;
@@ -113,7 +121,8 @@ private:
     Vec2 position_{};
     Vec2 scale_{1, 1};
     Vec2 size_{};
-    std::string text_;
+    mutable std::string text_;
+    mutable std::function<std::string()> textSource_;
     std::string picture_;
     float fill_ = 1;
     bool shadow_ = false;

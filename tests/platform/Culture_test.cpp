@@ -140,6 +140,27 @@ TEST(Culture, ToStringIsTheGeneralFormat) {
             EXPECT_EQ(c.toString(v), c.format(v, "G")) << c.name() << " " << v;
 }
 
+// Floats in the fixed-decimal patterns take a short way clear of rounding edges; there the full
+// rendering of the same number as a double (which rounds to 15 digits) must agree with it.
+TEST(Culture, FixedDecimalShortWayAgreesWithTheFullRendering) {
+    std::vector<float> values;
+    for (float v = -3.0f; v < 3.0f; v += 0.000737f) values.push_back(v);
+    for (float v = 990.0f; v < 1010.0f; v += 0.0131f) values.push_back(v);
+    for (float v = 99900.0f; v < 100100.0f; v += 0.731f) values.push_back(v);
+    int shortWays = 0;
+    for (const char* pattern : {"#.000", "#.00", "0.00", "#0.0", "#", "000"}) {
+        const int decimals = *Culture::fixedDecimals(pattern);
+        for (const Culture& c : {Culture::invariant(), Culture::polish()})
+            for (float v : values) {
+                if (!Culture::fixedStep(v, decimals)) continue;
+                ++shortWays;
+                ASSERT_EQ(c.format(v, pattern), c.format(static_cast<double>(v), pattern))
+                    << pattern << " " << c.name() << " " << v;
+            }
+    }
+    EXPECT_GT(shortWays, 50000);
+}
+
 TEST(Culture, UnknownPatternsFailForEveryValue) {
     const Culture c = Culture::invariant();
     for (const char* p : {"N2", "F2", "E3", "0.00%", "0.0;(0)", "#,", "#,.00", ",0", "0..0", ".",
