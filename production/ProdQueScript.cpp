@@ -87,7 +87,7 @@ void ProdQueScript::widocznosc() {
 // ---- countdown -----------------------------------------------------------------------------
 
 void ProdQueScript::odliczanie() {
-    if ((STAT && STAT->pause) || kolejka_.empty()) return;
+    if (kolejka_.empty()) return;
     if (krok()) {
         DATA->save();
         DATA->savePods();
@@ -316,7 +316,7 @@ void ProdQueScript::bind(UiModel& ui) {
 
 void ProdQueScript::start() {
     load();
-    odliczanie_ = p_.scheduler.every(okres, [this] { odliczanie(); });
+    odliczanie_ = p_.scheduler.every(okres, [this] { odliczanie(); }, WhilePaused::Skips);
 }
 
 void ProdQueScript::expose(Registry& r) {

@@ -78,7 +78,7 @@ public:
     void zamknijProd();
     void move();
 
-    // One cycle of the countdown routine.
+    // One cycle of the countdown routine (which skips while the game is paused).
     void odliczanie();
 
     void zeruj();
