@@ -92,8 +92,21 @@ std::optional<Scheduler::Ticks> Scheduler::untilNextDue() {
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
         queue_.pop_back();
     }
-    if (queue_.empty()) return std::nullopt;
-    return std::max<Ticks>(0, queue_.front().due - now_);
+    std::optional<Ticks> due;
+    for (const Entry& e : queue_) {  // a handful of routines
+        if (due && e.due >= *due) continue;
+        if (!current(e)) continue;
+        const Routine& r = routines_.at(e.id);
+        if (r.idle && r.idle()) continue;
+        due = e.due;
+    }
+    if (!due) return std::nullopt;
+    return std::max<Ticks>(0, *due - now_);
+}
+
+void Scheduler::setIdleWhen(RoutineId id, std::function<bool()> idle) {
+    auto it = routines_.find(id);
+    if (it != routines_.end()) it->second.idle = std::move(idle);
 }
 
 FrameHookId Scheduler::onFrame(FrameHook hook) {

@@ -61,9 +61,14 @@ public:
     bool active(RoutineId id) const;
     // Seconds until the routine is due, or a negative number when it is not armed.
     double remaining(RoutineId id) const;
-    // Ticks from now until the first armed routine is due (0 when one is overdue); none when no
-    // routine is armed.
+    // Ticks from now until the first armed routine that is not idle is due (0 when one is
+    // overdue); none when there is no such routine.
     std::optional<Ticks> untilNextDue();
+    // While idle() holds, the routine's steps have nothing to do: they still run on time as the
+    // game advances, but untilNextDue() leaves them out, so a host that sleeps between routines
+    // does not wake for them. A change that ends the idleness comes from input or from another
+    // routine, after which the host asks again.
+    void setIdleWhen(RoutineId id, std::function<bool()> idle);
 
     // The pause state the routines that skip consult: the game clock's flag. Until one is set,
     // the game is never paused.
@@ -90,6 +95,7 @@ private:
         bool repeating = false;
         bool autoRelease = false;  // after(): gone once it has run
         bool skipsWhilePaused = false;
+        std::function<bool()> idle;
         bool armed = false;
         Ticks due = 0;
         std::uint64_t generation = 0;  // bumps at every arming or disarming

@@ -114,7 +114,7 @@ TEST(Scheduler, RoutinesThatSkipWhilePausedAskThePauseState) {
     EXPECT_FALSE(s.paused());
 }
 
-TEST(Scheduler, UntilNextDueSkipsStoppedAndRestartedRoutines) {
+TEST(Scheduler, UntilNextDueLeavesOutStoppedRestartedAndIdleRoutines) {
     Scheduler s;
     EXPECT_EQ(s.untilNextDue(), std::nullopt);
     const RoutineId a = s.every(0.5, [] {});
@@ -125,6 +125,17 @@ TEST(Scheduler, UntilNextDueSkipsStoppedAndRestartedRoutines) {
     EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(1.75));
     s.restart(b);
     EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(2.0));
+
+    // An idle routine is not waited for, yet runs on time whenever time passes it.
+    int steps = 0;
+    bool idle = true;
+    const RoutineId c = s.every(0.25, [&] { ++steps; });
+    s.setIdleWhen(c, [&] { return idle; });
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(2.0));
+    s.advance(1.0);
+    EXPECT_EQ(steps, 4);
+    idle = false;
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(0.25));
 }
 
 TEST(Scheduler, StopStartAndRestartByHandle) {
