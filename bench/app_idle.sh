@@ -12,15 +12,15 @@ app="$build/app/fabrykant"
 sim="$build/tools/fabrykant-sim"
 [ -x "$app" ] && [ -x "$sim" ] || { echo "build the app and the tools first (cmake --build --preset release)" >&2; exit 2; }
 
-# Wakeups and CPU ticks summed over the threads of process $1.
+# Wakeups and CPU nanoseconds (schedstat) summed over the threads of process $1.
 counters() {
-    local switches=0 ticks=0 task fields
+    local switches=0 ns=0 task fields
     for task in /proc/"$1"/task/*; do
         switches=$((switches + $(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null || echo 0)))
-        read -r -a fields < "$task/stat" || continue
-        ticks=$((ticks + fields[13] + fields[14]))
+        read -r -a fields < "$task/schedstat" || continue
+        ns=$((ns + fields[0]))
     done
-    echo "$switches $ticks"
+    echo "$switches $ns"
 }
 
 measure() {  # label, parent directory of the saves
@@ -36,8 +36,8 @@ measure() {  # label, parent directory of the saves
     kill "$pid"
     wait "$pid" 2> /dev/null || true
     rm -rf "$dir"
-    awk -v l="$1" -v s="$((s1 - s0))" -v t="$((t1 - t0))" -v n="$seconds" -v hz="$(getconf CLK_TCK)" \
-        'BEGIN { printf "app idle, %s: %.1f wakeups a second, %.3f%% of a core\n", l, s / n, 100 * t / hz / n }'
+    awk -v l="$1" -v s="$((s1 - s0))" -v t="$((t1 - t0))" -v n="$seconds" \
+        'BEGIN { printf "app idle, %s: %.1f wakeups a second, %.3f%% of a core\n", l, s / n, 100 * t / 1e9 / n }'
 }
 
 measure "saves on disk" "${TMPDIR:-/tmp}"
