@@ -78,15 +78,19 @@ std::uint64_t zarzadFakturamiScript::kluczPelnego(const faktura& f) {
     return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(f.nr)) << 16) | f.typ;
 }
 
-float zarzadFakturamiScript::fillOf(const faktura& f) {
+float zarzadFakturamiScript::fillOf(const faktura& f, Pelny*& known) {
     int ref = f.czas;
     if (DATA) {
         if (f.typ == u'k') ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
         if (f.typ == u'e') ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
     }
-    Pelny& seen = pelnyCzas_[kluczPelnego(f)];
+    if (!known) known = &pelnyCzas_[kluczPelnego(f)];
+    Pelny& seen = *known;
     seen.czas = std::max(seen.czas, ref);
-    seen.krok = krok_;
+    if (seen.krok != krok_) {
+        seen.krok = krok_;
+        ++dotkniete_;
+    }
     return seen.czas > 0 ? std::clamp(static_cast<float>(f.czas) / static_cast<float>(seen.czas), 0.0f, 1.0f)
                          : 0.0f;
 }
@@ -106,7 +110,9 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
         else p.pasek->setPicture("payable");
     }
     if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));
-    p.pasek->setFill(fillOf(f));
+    // The entry a row kept was seen at the last step, so it has not been erased since.
+    if (nowy || p.nr != f.nr || p.typ != f.typ) p.pelny = nullptr;
+    p.pasek->setFill(fillOf(f, p.pelny));
     p.nr = f.nr;
     p.typ = f.typ;
     p.kwota = f.kwota;
@@ -115,6 +121,7 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
 
 void zarzadFakturamiScript::szykuj() {
     ++krok_;
+    dotkniete_ = 0;
     const std::size_t n = fak.size();
     if (pokazane_.size() > n) {
         p_.ui.removeRows(*rolkaFaktur, n);
@@ -133,7 +140,8 @@ void zarzadFakturamiScript::szykuj() {
         pokaz(i, fak[i], nowy);
     }
     // Forget the bars of invoices that are gone (numbers start again after a new game).
-    std::erase_if(pelnyCzas_, [this](const auto& e) { return e.second.krok != krok_; });
+    if (pelnyCzas_.size() > dotkniete_)
+        std::erase_if(pelnyCzas_, [this](const auto& e) { return e.second.krok != krok_; });
 }
 
 void zarzadFakturamiScript::czysc() {

@@ -72,7 +72,9 @@ public:
 
 private:
     void settle(const faktura& f);
-    float fillOf(const faktura& f);
+    struct Pelny;
+    // The bar of f; known is its entry when the row showed the same invoice a step ago.
+    float fillOf(const faktura& f, Pelny*& known);
 
     Platform& p_;
     nrbf::SaveFile<daneFak> plik_;
@@ -81,6 +83,7 @@ private:
     // What a row shows, so an unchanged invoice is not formatted again.
     struct Pokazany {
         Element *nrT = nullptr, *kwotaT = nullptr, *czasT = nullptr, *pasek = nullptr;
+        Pelny* pelny = nullptr;  // the bar's entry of the invoice shown
         int nr = 0;
         char16_t typ = 0;
         float kwota = 0;
@@ -96,8 +99,10 @@ private:
     std::vector<std::unique_ptr<fakKlikScript>> klik_;  // one per row
     std::vector<Pokazany> pokazane_;                    // one per row
     // The longest due time seen per invoice (number, type), so a row's bar can empty.
+    // Entries stay where they are until erased, so a row may keep a pointer to its invoice's.
     std::unordered_map<std::uint64_t, Pelny> pelnyCzas_;
     std::uint64_t krok_ = 0;
+    std::size_t dotkniete_ = 0;  // entries seen by this szykuj
 };
 
 }  // namespace fab

@@ -209,6 +209,45 @@ TEST(zarzadFakturamiScript, RowsShowNumberAmountTimeAndABarThatEmpties) {
     EXPECT_FLOAT_EQ(rig.ui.at("zarzadFakturamiScript.rolkaFaktur[0].pasek").fill(), 25.0f / 30.0f);
 }
 
+// Rows are rewritten in place: a new invoice sorted in above shifts the others down a row, and
+// each bar still follows its own invoice; a list started afresh reuses numbers with full bars.
+TEST(zarzadFakturamiScript, RowsStayAndBarsFollowTheirInvoiceAcrossShifts) {
+    GameRig rig;
+    Desk d(rig);
+    auto fill = [&](int row) {
+        return rig.ui.at("zarzadFakturamiScript.rolkaFaktur[" + std::to_string(row) + "].pasek").fill();
+    };
+    auto nr = [&](int row) {
+        return rig.ui.at("zarzadFakturamiScript.rolkaFaktur[" + std::to_string(row) + "].nrT").text();
+    };
+    d.fak.fak = {inv(u'm', 5, 10, 1), inv(u'm', 5, 4, 2)};
+    d.fak.szykuj();
+    d.fak.postepCheck();
+    d.fak.postepCheck();
+    const Element* firstRow = d.fak.rolkaFaktur->rows()[0].get();
+    EXPECT_FLOAT_EQ(fill(0), 0.8f);
+    EXPECT_FLOAT_EQ(fill(1), 0.5f);
+    d.fak.fak.push_back(inv(u'm', 5, 20, 3));
+    d.fak.postepCheck();
+    EXPECT_EQ(d.fak.rolkaFaktur->rows()[0].get(), firstRow);
+    EXPECT_EQ(nr(0), "3");
+    EXPECT_EQ(nr(1), "1");
+    EXPECT_EQ(nr(2), "2");
+    EXPECT_FLOAT_EQ(fill(0), 1.0f);
+    EXPECT_FLOAT_EQ(fill(1), 0.7f);
+    EXPECT_FLOAT_EQ(fill(2), 0.25f);
+    d.fak.postepCheck();  // number 2 comes due and goes; its row goes with it
+    ASSERT_EQ(d.fak.rolkaFaktur->rows().size(), 2u);
+    EXPECT_FLOAT_EQ(fill(1), 0.6f);
+
+    d.fak.zeruj();  // a new game: numbers from 1 again
+    d.fak.postepCheck();
+    d.fak.fak.push_back(inv(u'm', 5, 3, d.fak.fakNast()));
+    d.fak.postepCheck();
+    EXPECT_EQ(nr(1), "1");
+    EXPECT_FLOAT_EQ(fill(1), 1.0f);
+}
+
 TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPauses) {
     GameRig rig;
     Desk d(rig);
