@@ -210,6 +210,7 @@ void zarzadFakturamiScript::start() {
     dueRoutine_ = p_.scheduler.every(1.0, [this] { postepCheck(); });
     // Offers are not generated on a timer: the routine only keeps its slot.
     offerRoutine_ = p_.scheduler.every(15.0, [] {});
+    p_.scheduler.setIdleWhen(offerRoutine_, [] { return true; });
 }
 
 void zarzadFakturamiScript::expose(Registry& r) {
