@@ -295,6 +295,7 @@ std::string Culture::format(double value, std::string_view pattern) const {
 std::string Culture::format(int value, std::string_view pattern) const {
     return format(value, pattern, conv_.groupSeparator);
 }
+
 namespace {
 struct FixedLayout {
     int integerZeros = 0;  // digits always shown before the separator
@@ -336,28 +337,32 @@ std::optional<std::int64_t> Culture::fixedStep(float value, int decimals) {
     return static_cast<std::int64_t>(std::llround(scaled));
 }
 
+// The text of a fixed-decimal pattern from the value's rounded step.
+std::string Culture::renderStep(std::int64_t step, int integerZeros, int decimals) const {
+    const auto d = static_cast<std::size_t>(decimals);
+    const std::uint64_t magnitude = step < 0 ? 0 - static_cast<std::uint64_t>(step) : static_cast<std::uint64_t>(step);
+    char buffer[24];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
+    std::string digits(buffer, r.ptr);
+    if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
+    std::string whole = digits.substr(0, digits.size() - d);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+    if (whole.size() < static_cast<std::size_t>(integerZeros))
+        whole.insert(0, static_cast<std::size_t>(integerZeros) - whole.size(), '0');
+    std::string out = step < 0 ? conv_.negativeSign : std::string();
+    out += whole;
+    if (d > 0) {
+        out += conv_.decimalSeparator;
+        out.append(digits, digits.size() - d);
+    }
+    return out;
+}
+
 std::string Culture::format(float value, std::string_view pattern, std::string_view groupSeparator) const {
-    // The displays that change every frame use these patterns: their text comes straight from
-    // the rounded step, away from rounding edges.
+    // The displays that change every frame use these patterns: away from rounding edges their
+    // text comes straight from the rounded step.
     if (auto l = fixedLayout(pattern))
-        if (auto step = fixedStep(value, l->decimals)) {
-            const std::uint64_t magnitude = *step < 0 ? 0 - static_cast<std::uint64_t>(*step) : static_cast<std::uint64_t>(*step);
-            char digits[24];
-            auto r = std::to_chars(digits, digits + sizeof digits, magnitude);
-            std::string all(digits, r.ptr);
-            if (all.size() < static_cast<std::size_t>(l->decimals) + 1) all.insert(0, l->decimals + 1 - all.size(), '0');
-            std::string whole = all.substr(0, all.size() - static_cast<std::size_t>(l->decimals));
-            whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));  // no leading zeros
-            if (whole.size() < static_cast<std::size_t>(l->integerZeros))
-                whole.insert(0, static_cast<std::size_t>(l->integerZeros) - whole.size(), '0');
-            std::string out = *step < 0 ? conv_.negativeSign : std::string();
-            out += whole;
-            if (l->decimals > 0) {
-                out += conv_.decimalSeparator;
-                out.append(all, all.size() - static_cast<std::size_t>(l->decimals));
-            }
-            return out;
-        }
+        if (auto step = fixedStep(value, l->decimals)) return renderStep(*step, l->integerZeros, l->decimals);
     return render(fromBinary(value, 120, kFloatDigits), pattern, kFloatDigits, groupSeparator);
 }
 std::string Culture::format(double value, std::string_view pattern, std::string_view groupSeparator) const {

@@ -95,6 +95,7 @@ public:
     static int comparePolish(std::string_view a, std::string_view b);
 
 private:
+    std::string renderStep(std::int64_t step, int integerZeros, int decimals) const;
     std::string render(const culture_detail::Decimal& number, std::string_view pattern,
                        int precision, std::string_view groupSeparator) const;
 
