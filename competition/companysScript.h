@@ -37,7 +37,6 @@ public:
     companysScript& operator=(const companysScript&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<statsScript> STAT{this, "STAT"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
 
     // The name the rankings show for the player's own company (companyName[0] stays empty).

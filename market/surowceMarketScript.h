@@ -32,7 +32,6 @@ public:
     explicit surowceMarketScript(Platform& p);
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<statsScript> STAT{this, "STAT"};
     Ref<zarzadFakturamiScript> FAK{this, "FAK"};
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
     Ref<pieceScript> PIEC{this, "PIEC"};

@@ -28,7 +28,6 @@ public:
 
     Ref<zarzadFakturamiScript> FAK{this, "FAK"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
-    Ref<daneScript> DATA{this, "DATA"};
     Ref<companysScript> COMP{this, "COMP"};
 
     SafeFloat kasa;

@@ -18,7 +18,6 @@ public:
     // children total, fakNr, poleFakt (the line rows) and wznowB (close and resume).
     wyswFaktScript(Platform& p, std::string nazwa);
 
-    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
     Ref<daneScript> DATA{this, "DATA"};
     // The clock, resumed when the detail panel closes.
     Ref<statsScript> STAT{this, "STAT"};
