@@ -9,6 +9,7 @@
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -24,10 +25,10 @@ struct StatInfo {
 
 class companysScript : public Wired {
 public:
-    static constexpr int ileFirm = 10;
+    static constexpr int ileFirm = sizes::companies;
     // Catalogue entries; products are entries 16 to N-1.
-    static constexpr int N = 105;
-    static constexpr int pierwszyProd = 16;
+    static constexpr int N = sizes::catalogue;
+    static constexpr int pierwszyProd = sizes::firstProduct;
     using Table = std::vector<std::vector<int>>;  // [company][catalogue entry]
 
     // Creates the zeroed tables, draws the rivals' skills and names them.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/Platform.h"
+#include "state/Codes.h"
 
 namespace fab {
 
@@ -16,7 +17,7 @@ class upgradePanelScript;
 
 class pieceScript : public Wired {
 public:
-    static constexpr int ilePiecow = 6;
+    static constexpr int ilePiecow = sizes::plants;
 
     // Creates the plants' labels and bars.
     explicit pieceScript(Platform& p);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "money/zarzadFakturamiScript.h"
+#include "state/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -22,7 +23,7 @@ void specialOfferScript::generate() {
     faktura o;
     o.kwota = 0;
     o.czas = p_.random.range(20, 60);
-    o.typ = u'o';
+    o.typ = invoice::offer;
     o.nr = 0;
     FAK->fak.push_back(std::move(o));
 }

@@ -14,7 +14,7 @@ namespace fab {
 
 namespace {
 
-constexpr int pierwszyProdukt = 16;
+constexpr int pierwszyProdukt = sizes::firstProduct;
 constexpr int ileWierszyKopalni = 20;
 constexpr int cenaDomyslna = 10;
 constexpr int popytDomyslny = 6;

@@ -8,6 +8,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "progression/upgradeData.h"
+#include "state/Codes.h"
 #include "state/produkt.h"
 
 namespace fab {
@@ -19,7 +20,7 @@ class ProductionTiersScriptDwa;
 class daneScript : public Wired {
 public:
     static constexpr int ileTowPodst = 5;
-    static constexpr int ilePiecow = 6;
+    static constexpr int ilePiecow = sizes::plants;
     static constexpr int ileKopalni = 16;
     static constexpr int ileZdjec = 100;
 
@@ -59,7 +60,7 @@ public:
     float czasKwartalu = 100;
     float okresEnergii = 100;
     float terminPlatnosciEnergia = 30;
-    int ileProdWGrze = 105;
+    int ileProdWGrze = sizes::catalogue;
 
     // ---- mines (never stored) ----
     std::vector<int> mineLevel;                      // 16

@@ -2,11 +2,13 @@
 
 #include <utility>
 
+#include "state/Codes.h"
+
 namespace fab {
 
 namespace {
 
-constexpr int pierwszyProdukt = 16;
+constexpr int pierwszyProdukt = sizes::firstProduct;
 
 // The build steps of entries 16 to 104, in step order.
 const std::vector<std::vector<int>>& krokiProduktow() {
