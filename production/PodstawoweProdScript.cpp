@@ -47,9 +47,16 @@ PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {
     pasek = &p.ui.add(c + "pasek", ElementKind::Image);
     pasek->setSize({pelnyPasek, wysokoscPaska});
     speedUpB = &p.ui.add(c + "speedUpB", ElementKind::Button);
-    // The market writes the shared selection directly; the bottom panel follows it.
+    speedUpPowodT = &p.ui.addChild(*speedUpB, "powodT", ElementKind::Text);
+    for (int j = 0; j < ileButtonow; ++j)
+        buttonyDolPowodT[static_cast<std::size_t>(j)] =
+            &p.ui.addChild(*buttonyDol[static_cast<std::size_t>(j)], "powodT", ElementKind::Text);
+    // The market writes the shared selection directly, and the speed-up's power comes with an
+    // upgrade this panel does not hear of: the bottom panel and the speed-up follow both here.
     sledzenie_ = p.scheduler.onFrame([this](double) {
-        if (wybranyProd != pokazany_ && DATA) dolAkt();
+        if (!DATA) return;
+        if (wybranyProd != pokazany_) dolAkt();
+        przyspieszenie();
     });
 }
 
@@ -133,6 +140,7 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     // The unit carries what it cost: the raw material's price and its processing.
     const float cena = static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]) + kosztK;
     if (PQS) PQS->queAdd(k, czas(k), DATA->prodNazwa[kk], cena);
+    przyspieszenie();
     DATA->savePods();
 }
 
@@ -149,6 +157,14 @@ void PodstawoweProdScript::naliczKlik(int r, int s) {
     goraAkt();
     if (DATA->postep[kk] <= 0) DATA->postep[kk] = czas(k);
     DATA->savePods();
+}
+
+// A speed-up does nothing with no order waiting or before the upgrade gives it any power.
+void PodstawoweProdScript::przyspieszenie() {
+    const bool sa = PQS && PQS->ile() > 0;
+    const bool moc = upgWart(upgPrzyspieszenia) > 0;
+    speedUpB->setEnabled(sa && moc);
+    speedUpPowodT->setText(!sa ? powodPusta : !moc ? powodBezMocy : "");
 }
 
 void PodstawoweProdScript::speedUpButtNew() {
@@ -194,11 +210,15 @@ void PodstawoweProdScript::dolAkt() {
     kupB->setEnabled(jest);
     for (int i = 0; i < ileSurowcow; ++i) towPodstB[static_cast<std::size_t>(i)]->setShadow(i == r);
 
+    przyspieszenie();
     const int s = sloty(r);
-    const bool mozna = ile > 0 && !(PQS && PQS->pelna());
+    const bool pelna = PQS && PQS->pelna();
+    const bool mozna = ile > 0 && !pelna;
+    const char* powod = pelna ? powodPelna : ile <= 0 ? powodBrakSurowca : "";
     const float wysokosc = pasek->size().y;
     for (int j = 0; j < ileButtonow; ++j) {
         const auto jj = static_cast<std::size_t>(j);
+        buttonyDolPowodT[jj]->setText(powod);
         // Four buttons serve; the fifth is never shown.
         buttonyDol[jj]->setVisible(j < s && j < ileButtonow - 1);
         buttonyDol[jj]->setEnabled(mozna);

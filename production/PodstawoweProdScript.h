@@ -22,6 +22,12 @@ public:
     static constexpr int brakWpisu = 99;   // the entry of a slot outside the tables
     static constexpr float pelnyPasek = 140;
     static constexpr float wysokoscPaska = 8;
+    // Why a button is disabled, in its child "powodT" ("" while it is enabled).
+    static constexpr const char* powodBrakSurowca = "NAJPIERW KUP SUROWIEC";
+    static constexpr const char* powodPelna = "KOLEJKA PEŁNA";
+    static constexpr const char* powodPusta = "KOLEJKA PUSTA";
+    // The speed-up's power is the upgrade the upgrade screen shows as the second plant's power.
+    static constexpr const char* powodBezMocy = "KUP MOC ZAKŁADU 2 W ULEPSZENIACH";
 
     // Creates the panel's labels, buttons and bars.
     explicit PodstawoweProdScript(Platform& p);
@@ -48,11 +54,13 @@ public:
     Element* dolCenaT = nullptr;  // the selected raw material's price
     Element* kupB = nullptr;
     Element* speedUpB = nullptr;
+    Element* speedUpPowodT = nullptr;  // why the speed-up is disabled
     std::array<Element*, ileButtonow> buttonyDol{};
     std::array<Element*, ileButtonow> buttonyDolNazwa{};
     std::array<Element*, ileButtonow> buttonyDolIle{};
     std::array<Element*, ileButtonow> buttonyDolNalicz{};
     std::array<Element*, ileButtonow> buttonyDolPasek{};
+    std::array<Element*, ileButtonow> buttonyDolPowodT{};  // why the button is disabled
     Element* pasek = nullptr;
 
     void podstProdKlik(int ktore);
@@ -91,6 +99,7 @@ public:
 private:
     static bool surowiec(int r) { return r >= 0 && r < ileSurowcow; }
     float upgWart(int upgrade) const;
+    void przyspieszenie();
 
     Platform& p_;
     // The selection the bottom panel last showed: it follows when the market changes it.

@@ -48,6 +48,7 @@ TEST_F(Panel, SelectionShowsTheSlotsOfEachRawMaterial) {
 TEST_F(Panel, BuyingFillsTheStripAndEnablesProcessing) {
     ui.click(P + "towPodstB[1]");
     EXPECT_FALSE(el("buttonyDol[0]").enabled());
+    EXPECT_EQ(tekst("buttonyDol[0].powodT"), "NAJPIERW KUP SUROWIEC");
     const float przed = kasa();
     ASSERT_TRUE(ui.click(P + "kupB"));
     EXPECT_EQ(surowiec(1), 1);
@@ -57,6 +58,7 @@ TEST_F(Panel, BuyingFillsTheStripAndEnablesProcessing) {
     EXPECT_EQ(tekst("dolCenaT"), "10");
     EXPECT_EQ(tekst("dolIleProdT"), "1");
     for (int j = 0; j < 4; ++j) EXPECT_TRUE(el("buttonyDol[" + std::to_string(j) + "]").enabled()) << j;
+    EXPECT_EQ(tekst("buttonyDol[0].powodT"), "");
     EXPECT_EQ(g.get("statsScript.ileRawKupioneSz[1]"), Value(1));
 }
 
@@ -178,6 +180,7 @@ TEST_F(Panel, AFullQueueRefusesTheNextOrderBeforeAnythingIsTaken) {
     for (int i = 0; i < ProdQueScript::maxKolejki; ++i) ASSERT_TRUE(ui.click(P + "buttonyDol[0]")) << i;
     EXPECT_EQ(c.prodQue.ile(), ProdQueScript::maxKolejki);
     EXPECT_FALSE(el("buttonyDol[0]").enabled());
+    EXPECT_EQ(tekst("buttonyDol[0].powodT"), "KOLEJKA PEŁNA");  // raw material is left
     EXPECT_TRUE(ui.at("ProdQueScript.pelnaT").visible());
     EXPECT_EQ(ui.at("ProdQueScript.pelnaT").text(), "KOLEJKA PEŁNA");
     EXPECT_EQ(ui.at("ProdQueScript.cyfraT").text(), "+93");
@@ -195,6 +198,27 @@ TEST_F(Panel, AFullQueueRefusesTheNextOrderBeforeAnythingIsTaken) {
     EXPECT_EQ(c.prodQue.ile(), ProdQueScript::maxKolejki - 1);
     EXPECT_TRUE(el("buttonyDol[0]").enabled());
     EXPECT_FALSE(ui.at("ProdQueScript.pelnaT").visible());
+}
+
+TEST_F(Panel, TheSpeedUpIsOnlyOfferedWithOrdersWaitingAndPowerToGive) {
+    ui.click("startPanelScript.newGameB");
+    ui.click(P + "towPodstB[0]");
+    ui.click(P + "kupB");
+    ui.click(P + "kupB");
+    const auto powod = [&] { return tekst("speedUpB.powodT"); };
+    EXPECT_EQ(powod(), "KOLEJKA PUSTA");
+    ui.click(P + "buttonyDol[0]");
+    EXPECT_FALSE(el("speedUpB").enabled());  // no upgrade yet: a speed-up of 0 s
+    EXPECT_EQ(powod(), "KUP MOC ZAKŁADU 2 W ULEPSZENIACH");
+    ui.click("upgradePanelScript.upgrButt[9]");
+    test::run(g, 0.1);
+    EXPECT_TRUE(el("speedUpB").enabled());
+    EXPECT_EQ(powod(), "");
+    test::run(g, 15);
+    EXPECT_EQ(c.prodQue.ile(), 0);
+    EXPECT_FALSE(el("speedUpB").enabled());
+    ui.click(P + "buttonyDol[0]");
+    EXPECT_TRUE(el("speedUpB").enabled());  // at once, not a frame later
 }
 
 TEST_F(Panel, ANewGameLeavesNoStaleLabels) {

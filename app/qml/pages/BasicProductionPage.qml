@@ -26,6 +26,18 @@ Flickable {
         color: Style.background
     }
 
+    // A disabled button's reason, under it.
+    component Reason: Label {
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        font.pixelSize: Style.small
+        color: Style.muted
+        // Shown only with a reason, so an enabled button keeps the card compact.
+        Layout.preferredHeight: text === "" ? 0 : implicitHeight
+        opacity: text === "" ? 0 : 1
+    }
+
     ColumnLayout {
         id: column
 
@@ -271,6 +283,12 @@ Flickable {
                     }
                 }
 
+                // Why the processing buttons are disabled (they share one reason).
+                Reason {
+                    visible: Ui.element("PodstawoweProdScript.buttonyDol[0]").visible
+                    text: Ui.element("PodstawoweProdScript.buttonyDol[0].powodT").text
+                }
+
                 ActionButton {
                     readonly property UiElement binding: Ui.element(pods.p + "speedUpB")
 
@@ -279,6 +297,9 @@ Flickable {
                     text: "PRZYSPIESZ"
                     enabled: binding.enabled
                     onClicked: binding.click()
+                }
+                Reason {
+                    text: Ui.element(pods.p + "speedUpB.powodT").text
                 }
             }
         }
