@@ -289,6 +289,7 @@ void ProductionTiersScriptDwa::expandKlik(int ktory) {
 
     wiersze_.push_back(std::make_unique<konkretnyProdScript>(*this, row));
     konkretnyProdScript* kon = wiersze_.back().get();
+    p_.ui.addChild(*row.child("sellB"), "powodT", ElementKind::Text);
     row.child("buildB")->onClick = [kon] { kon->build(); };
     row.child("sellB")->onClick = [kon] { kon->sell(); };
     row.child("cenaMinusB")->onClick = [kon] { kon->cenaZmien(-1); };
@@ -327,6 +328,21 @@ void ProductionTiersScriptDwa::wypelnijExp(Element& row, int ktory) {
     }
     cenaPanel(*row.child("cenaPan"), ktory);
     row.child("popytT")->setText(demandToText(DATA->prodDemand[k]));
+    przyciski(row, ktory);
+}
+
+// Controls that would do nothing are disabled: selling with no unit in stock, and moving the
+// price setting past either end of its range.
+void ProductionTiersScriptDwa::przyciski(Element& row, int ktory) {
+    const std::size_t k = u(ktory);
+    const int v = DATA->prodCenaValue[k];
+    if (Element* b = row.child("sellB")) {
+        const bool sa = DATA->prodGotoweSzt[k] > 0;
+        b->setEnabled(sa);
+        if (Element* powod = b->child("powodT")) powod->setText(sa ? "" : brakSztuk);
+    }
+    if (Element* b = row.child("cenaMinusB")) b->setEnabled(v > 0);
+    if (Element* b = row.child("cenaPlusB")) b->setEnabled(v < sizes::priceSettings - 1);
 }
 
 void ProductionTiersScriptDwa::fastUpdateTier() {

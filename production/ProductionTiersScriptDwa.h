@@ -37,6 +37,8 @@ public:
     static constexpr const char* zapakowaneTekst = "ILOŚĆ PRODUKTóW: ";
     // Shown for the margin while the average cost is 0, where the ratio has no meaning.
     static constexpr const char* brakMarzy = "—";
+    // Under the sell button of the opened row while no unit is in stock.
+    static constexpr const char* brakSztuk = "BRAK SZTUK NA STANIE";
     static constexpr int ileWGrupie = 30;
     static constexpr int ilePozycji = 9;  // remembered list positions, indexed by tier
     static constexpr float szerokoscListy = 700;
@@ -125,6 +127,7 @@ private:
     void pokazUnlock(int ktory);
     void wypelnijExp(Element& row, int k);
     void cenaPanel(Element& cenaPan, int k);
+    void przyciski(Element& row, int k);
     void wyczyscListe();
     void opisListy();
     Element* wiersz(const std::string& key) const;

@@ -112,6 +112,7 @@ void ProductionTiersScriptDwa::zmienCenaValueAdjust(int ile, Element* lin) {
         cenaPanel(*cenaPan, ktory);
         cenaPan->childAt(5)->setText(nazwaCeny(DATA->prodCenaValue[k]));
     }
+    przyciski(*lin, ktory);
 }
 
 std::string ProductionTiersScriptDwa::nazwaCeny(int i) const {

@@ -229,6 +229,31 @@ TEST_F(Tiers, PriceButtonsStepTheSettingWithinItsRangeAndSaveIt) {
     EXPECT_EQ(d().prodCenaValue[16], 19);
 }
 
+TEST_F(Tiers, SellAndPriceButtonsAreDisabledWhereTheyWouldDoNothing) {
+    reveal({16});
+    d().prodGotoweSzt[16] = 1;
+    d().prodCenaValue[16] = 1;
+    show(1);
+    t().expandKlik(16);
+    const std::string row = "ProductionTiersScriptDwa.lista.16Exp.";
+    const auto enabled = [&](const char* b) { return el(row + b).enabled(); };
+    EXPECT_TRUE(enabled("sellB"));
+    EXPECT_EQ(text(row + "sellB.powodT"), "");
+    ASSERT_TRUE(game->ui().click(row + "sellB"));
+    EXPECT_FALSE(enabled("sellB"));  // the last unit is on the sale list
+    EXPECT_EQ(text(row + "sellB.powodT"), "BRAK SZTUK NA STANIE");
+    t().sellCA();
+    EXPECT_TRUE(enabled("sellB"));
+
+    ASSERT_TRUE(game->ui().click(row + "cenaMinusB"));
+    EXPECT_FALSE(enabled("cenaMinusB"));
+    EXPECT_TRUE(enabled("cenaPlusB"));
+    for (int i = 0; i < 20; ++i) ASSERT_TRUE(game->ui().click(row + "cenaPlusB")) << i;
+    EXPECT_EQ(d().prodCenaValue[16], 20);
+    EXPECT_FALSE(enabled("cenaPlusB"));
+    EXPECT_TRUE(enabled("cenaMinusB"));
+}
+
 TEST_F(Tiers, SaleListBecomesOneInvoiceDueAfterTheLongestSaleTime) {
     reveal({16, 19});
     d().prodGotoweSzt[16] = 2;

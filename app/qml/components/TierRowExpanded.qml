@@ -167,5 +167,14 @@ Card {
                 fillColor: Style.positive
             }
         }
+        // Why selling is disabled, under the sell button's half of the row.
+        Label {
+            Layout.fillWidth: true
+            visible: text !== ""
+            horizontalAlignment: Text.AlignRight
+            text: root.row.child("sellB").child("powodT").text
+            font.pixelSize: Style.small
+            color: Style.muted
+        }
     }
 }
