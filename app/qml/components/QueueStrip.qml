@@ -1,9 +1,11 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import Fabrykant
 
 // The production queue: one icon per order, head first, each with its label and a bar that
-// shrinks as the order runs, and the "+N" overflow label behind the last icon. Icons grow in,
+// shrinks as the order runs, and the "+N" overflow count on the title line. Icons grow in,
 // pop when sped up and shrink away as the core scales them; the row slides as the core moves
 // the strip, one icon pitch per place.
 Item {
@@ -17,8 +19,9 @@ Item {
     readonly property bool shrunk: strip.list.scaleX < 0.75
     readonly property real unitsPerPitch: strip.shrunk ? 60 : 120
     readonly property real baseX: strip.shrunk ? 75 : -280
-    readonly property real iconWidth: 54  // as each icon draws itself
-    readonly property real pitch: strip.iconWidth + 6
+    // Five icons fill the strip's width on the narrowest phone.
+    readonly property real iconWidth: 62  // as each icon draws itself
+    readonly property real pitch: strip.iconWidth + 4
     readonly property real slide: (strip.list.posX - strip.baseX) / strip.unitsPerPitch * strip.pitch
 
     visible: strip.list.exists && strip.list.visible
@@ -30,19 +33,32 @@ Item {
 
         x: 2
         text: "KOLEJKA"
-        font.pixelSize: 10
+        font.pixelSize: Style.small
         font.bold: true
         font.letterSpacing: 1
         color: Style.primaryLight
     }
-    Label {
+    // The five icons take the strip's whole width, so the orders beyond them ("+N") are
+    // counted on the title line, before the full-queue notice.
+    Row {
         anchors.right: parent.right
         anchors.rightMargin: 2
-        visible: strip.full.visible
-        text: strip.full.text
-        font.pixelSize: 10
-        font.bold: true
-        color: Style.negative
+        spacing: Style.gap
+
+        Label {
+            visible: strip.overflow.visible && strip.overflow.text !== ""
+            text: strip.overflow.text
+            font.pixelSize: Style.small
+            font.bold: true
+            color: Style.primaryLight
+        }
+        Label {
+            visible: strip.full.visible
+            text: strip.full.text
+            font.pixelSize: Style.small
+            font.bold: true
+            color: Style.negative
+        }
     }
     Label {
         anchors.centerIn: icons
@@ -67,7 +83,7 @@ Item {
 
                 required property UiElement row
 
-                width: 54
+                width: strip.iconWidth
                 height: 52
                 // A hidden icon (beyond the fifth) keeps no place in the row.
                 visible: icon.row.visible
@@ -75,12 +91,13 @@ Item {
                 color: Style.selected
 
                 Label {
-                    x: 4
-                    y: 5
-                    width: parent.width - 8
+                    x: 3
+                    y: 4
+                    width: parent.width - 6
                     text: icon.row.child("czasT").text
-                    font.pixelSize: 10
-                    wrapMode: Text.Wrap
+                    font.pixelSize: Style.small
+                    font.letterSpacing: -0.3
+                    wrapMode: Text.WordWrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
                 }
@@ -91,13 +108,6 @@ Item {
                     element: icon.row.name + ".pasek"
                 }
             }
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            visible: strip.overflow.visible && strip.overflow.text !== ""
-            text: strip.overflow.text
-            font.bold: true
-            color: Style.muted
         }
     }
 }

@@ -54,13 +54,15 @@ Flickable {
         // The five raw materials: tap one to select it; stock above, fixed price below.
         Card {
             Layout.fillWidth: true
-            implicitHeight: 70
+            implicitHeight: 76
             visible: Ui.element("PodstawoweProdScript.towPodstIleT[0]").exists
 
+            // The cells share the card's width edge to edge, so the longest name ("chemikalia")
+            // fits one line at the smallest text size.
             Row {
                 anchors.fill: parent
                 anchors.margins: 4
-                spacing: 4
+                spacing: 0
 
                 Repeater {
                     model: 5
@@ -72,7 +74,7 @@ Flickable {
                         readonly property string p: "PodstawoweProdScript."
                         readonly property UiElement button: Ui.element(raw.p + "towPodstB[" + raw.index + "]")
 
-                        width: (parent.width - 16) / 5
+                        width: parent.width / 5
                         height: parent.height
                         radius: 4
                         // The selected material is marked, as a selected tab is.
@@ -81,18 +83,23 @@ Flickable {
 
                         Column {
                             anchors.fill: parent
-                            anchors.margins: 4
+                            anchors.topMargin: 4
+                            anchors.bottomMargin: 4
+                            anchors.leftMargin: 1
+                            anchors.rightMargin: 1
                             spacing: 1
 
                             Label {
                                 width: parent.width
                                 text: raw.button.text
-                                font.pixelSize: 10
+                                font.pixelSize: Style.small
+                                font.letterSpacing: -0.2
+                                lineHeight: 0.9
                                 horizontalAlignment: Text.AlignHCenter
-                                wrapMode: Text.Wrap
+                                wrapMode: Text.WordWrap
                                 maximumLineCount: 2
                                 elide: Text.ElideRight
-                                height: 26
+                                height: 30
                                 verticalAlignment: Text.AlignVCenter
                                 color: Style.primaryLight
                             }
@@ -179,7 +186,7 @@ Flickable {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignRight
                             text: "STAN"
-                            font.pixelSize: 9
+                            font.pixelSize: Style.small
                             color: Style.muted
                         }
                         MoneyLabel {
@@ -197,7 +204,7 @@ Flickable {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignRight
                             text: "CENA"
-                            font.pixelSize: 9
+                            font.pixelSize: Style.small
                             color: Style.muted
                         }
                         MoneyLabel {
