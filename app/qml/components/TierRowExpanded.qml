@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -10,6 +12,9 @@ Card {
 
     required property UiElement row
     readonly property UiElement prices: root.row.child("cenaPan")
+    // The component table's two number columns, shared by its headings and its lines.
+    readonly property real countsWidth: 112
+    readonly property real costWidth: 64
 
     component Figure: ColumnLayout {
         property alias caption: captionLabel.text
@@ -67,8 +72,25 @@ Card {
             Layout.fillWidth: true
             strip: root.row.child("stepy")
         }
-        SectionTitle {
-            text: "SKŁADNIKI   POTRZEBA / STAN   KOSZT"
+        // The components, one line per run of the recipe, in columns under their headings.
+        RowLayout {
+            Layout.fillWidth: true
+
+            SectionTitle {
+                Layout.fillWidth: true
+                text: "SKŁADNIKI"
+            }
+            SectionTitle {
+                Layout.preferredWidth: root.countsWidth
+                horizontalAlignment: Text.AlignRight
+                text: "POTRZEBA / STAN"
+                font.letterSpacing: 0
+            }
+            SectionTitle {
+                Layout.preferredWidth: root.costWidth
+                horizontalAlignment: Text.AlignRight
+                text: "KOSZT"
+            }
         }
         Repeater {
             model: root.row.child("skladniki").rows
@@ -85,12 +107,14 @@ Card {
                     font.pixelSize: Style.body
                 }
                 Label {
+                    Layout.preferredWidth: root.countsWidth
+                    horizontalAlignment: Text.AlignRight
                     text: parent.row.child("ileT").text
                     font.family: "DejaVu Sans Mono"
                     font.pixelSize: Style.body
                 }
                 Label {
-                    Layout.preferredWidth: 64
+                    Layout.preferredWidth: root.costWidth
                     horizontalAlignment: Text.AlignRight
                     text: parent.row.child("kosztT").text
                     font.pixelSize: Style.body
