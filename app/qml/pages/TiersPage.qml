@@ -129,6 +129,22 @@ Item {
 
             onCorePositionChanged: Qt.callLater(productList.restorePosition)
             onCoreRowsChanged: Qt.callLater(productList.restorePosition)
+
+            // The sale list opens under the list and takes height from it: the opened row the
+            // player is selling from stays in view with its build and sell buttons, which lie
+            // at its foot, right over the sale list, when the row no longer fits whole.
+            function keepOpenRowInView() {
+                for (let i = 0; i < productList.count; ++i) {
+                    const item = productList.itemAtIndex(i)
+                    if (item && item.expanded && item.visible) {
+                        productList.positionViewAtIndex(i, item.height > productList.height ? ListView.End
+                                                                                             : ListView.Contain)
+                        tiers.list.slide(productList.contentY)
+                        return
+                    }
+                }
+            }
+            onHeightChanged: Qt.callLater(productList.keepOpenRowInView)
         }
 
         ListView {
