@@ -4,12 +4,13 @@ import QtQuick.Layouts
 import Fabrykant
 
 // A product row of the tier list: name, build squares and stock; a tap opens it (or, while it
-// is locked, the unlock dialog), and a locked row shows its unlock price over it.
+// is locked, the unlock dialog), and a locked row shows its unlock price in the stock's place.
 Card {
     id: root
 
     required property UiElement row
     readonly property UiElement lock: root.row.child("lockPan")
+    readonly property bool locked: root.lock.visible
 
     implicitHeight: 60
 
@@ -32,28 +33,25 @@ Card {
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: Style.body
-                color: Style.text
+                // A locked product keeps its name readable: the player picks it by name.
+                color: root.locked ? Style.muted : Style.text
             }
             StepSquares {
                 Layout.fillWidth: true
                 strip: root.row.child("stepy")
+                opacity: root.locked ? 0.4 : 1
             }
         }
         Label {
+            visible: !root.locked
             text: root.row.child("sztT").text
             font.pixelSize: Style.large
             font.bold: true
             color: Style.primary
         }
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: 6
-        visible: root.lock.visible
-        color: "#D0F5F5F2"
-
+        // While locked, the unlock price takes the stock's place; a tap opens the dialog.
         Label {
-            anchors.centerIn: parent
+            visible: root.locked
             text: "ODBLOKUJ: " + root.lock.child("cenaT").text
             font.bold: true
             font.pixelSize: Style.body
