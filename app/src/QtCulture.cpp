@@ -41,6 +41,10 @@ fab::Culture cultureFromLocale(const QLocale& locale) {
     c.negativeSign = locale.negativeSign().toStdString();
     c.percentSymbol = locale.percent().toStdString();
 
+    // The C locale collates by code point, which puts every accented letter after z: the
+    // game's own ordering serves such a machine instead.
+    if (locale.language() == QLocale::C) return fab::Culture(std::move(c));
+
     QCollator collator(locale);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(false);

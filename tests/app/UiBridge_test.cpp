@@ -68,6 +68,12 @@ private Q_SLOTS:
 
         const fab::Culture de = cultureFromLocale(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(QString::fromStdString(de.format(0.125f, "P1")), QStringLiteral("12,5\u00a0%"));
+
+        // A machine set to the C locale (LANG=C.UTF-8) still lists names as a reader expects,
+        // accented letters with their base letters, not after z.
+        const fab::Culture c = cultureFromLocale(QLocale::c());
+        QVERIFY(c.compare("\u015brubki", "zaw\u00f3r") < 0);  // śrubki before zawór
+        QVERIFY(c.compare("spr\u0119\u017cyna", "\u015brubki") < 0);  // sprężyna before śrubki
     }
 
     void labelFollowsCoreText() {
