@@ -374,6 +374,11 @@ private Q_SLOTS:
         s.run(0.1);
         s.shoot(QStringLiteral("24-sale-list"));
         QCOMPARE(s.text("ProductionTiersScriptDwa.zapakowaneT"), QStringLiteral("ILOŚĆ PRODUKTóW: 2"));
+        // The list's value is shown whole beside the count.
+        QQuickItem* value = s.item("ProductionTiersScriptDwa.saleValue");
+        QVERIFY(onScreen(value));
+        QCOMPARE(value->property("text").toString(), s.text("ProductionTiersScriptDwa.wartoscT"));
+        QVERIFY(value->width() >= value->implicitWidth());
         const double income = s.game().get("cashScript.iProd").asDouble();
         const double price = s.game().get("daneScript.prodCenaCurrent[52]").asDouble();
         QVERIFY(s.tap(QStringLiteral("WYSTAW FAKTURĘ")));

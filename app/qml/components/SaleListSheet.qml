@@ -1,3 +1,4 @@
+import QtQuick
 import QtQuick.Layouts
 import Fabrykant
 
@@ -25,14 +26,25 @@ Card {
         SectionTitle {
             text: "LISTA SPRZEDAŻY"
         }
-        RowLayout {
+        // The count at the left and the value at the right, anchored: in a row layout beside
+        // the stretching count the value was left with no width at all.
+        Item {
             Layout.fillWidth: true
+            implicitHeight: Math.max(count.implicitHeight, value.implicitHeight)
 
             ElementLabel {
-                Layout.fillWidth: true
+                id: count
+
+                anchors.left: parent.left
+                anchors.right: value.left
+                anchors.rightMargin: Style.gap
                 element: root.owner + ".zapakowaneT"
             }
             ElementLabel {
+                id: value
+
+                objectName: root.owner + ".saleValue"
+                anchors.right: parent.right
                 element: root.owner + ".wartoscT"
                 font.bold: true
             }
