@@ -66,6 +66,10 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
     buildMineB = &ui.add("surowceMarketScript.buildMineB", ElementKind::Button);
     autoBuildToggle = &ui.add("surowceMarketScript.autoBuildToggle", ElementKind::Toggle);
     poziomKopalniT = &ui.add("surowceMarketScript.poziomKopalniT", ElementKind::Text);
+    buyPowodT = &ui.addChild(*buyB, "powodT", ElementKind::Text);
+    sellPowodT = &ui.addChild(*sellB, "powodT", ElementKind::Text);
+    processPowodT = &ui.addChild(*processB, "powodT", ElementKind::Text);
+    zaznaczTryb();
 }
 
 // ---- prices ------------------------------------------------------------------------------
@@ -196,6 +200,7 @@ void surowceMarketScript::sesjaStep() {
     if (M < a && a < M + R) czasSesjiT->setColor(kolorRozliczenia);
     else if (M + R <= a && a < M + R + P) czasSesjiT->setColor(kolorPrzerwy);
     else czasSesjiT->setColor(kolorSesji);
+    powody();
     save();
 }
 

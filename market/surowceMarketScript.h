@@ -73,6 +73,10 @@ public:
     Element* sellB = nullptr;
     Element* buyB = nullptr;
     Element* processB = nullptr;
+    // Under each trade button, why it is disabled ("" while it is enabled): its child "powodT".
+    Element* buyPowodT = nullptr;
+    Element* sellPowodT = nullptr;
+    Element* processPowodT = nullptr;
     Element* prodNazNaListwie = nullptr;
     Element* minWykrT = nullptr;
     Element* maxWykrT = nullptr;
@@ -120,6 +124,8 @@ public:
     void updateStan();
     // The selected good's mine level and the build button's caption.
     void opiszKopalnie();
+    // Writes the reasons under the trade buttons from the state that disables them.
+    void powody();
     void MineToggleClick();
     void autoBuildToggleClick();
     void buildMine();
@@ -130,6 +136,7 @@ public:
     std::vector<Vec2> przeliczDoWykresu(int ktory, int tr);
     void trybWykresuChange(int e);
     void odswiezWykres();
+    void zaznaczTryb();
 
     void zeruj();
     void load();

@@ -124,6 +124,7 @@ void surowceMarketScript::updateStan() {
     mineToggleB->setEnabled(mineScript::maKopalnie(ktoryProdAct) && DATA->mineLevel[k] >= 1);
     buildMineB->setEnabled(MINE && MINE->moznaBudowac(ktoryProdAct));
     opiszKopalnie();
+    powody();
 }
 
 void surowceMarketScript::opiszKopalnie() {
@@ -142,6 +143,22 @@ void surowceMarketScript::opiszKopalnie() {
     else
         buildMineB->setText("BUDUJ POZ. " + std::to_string(poziom + 1) + " · " +
                             p_.culture.format(DATA->kosztPrzer[k], "0.00"));
+}
+
+void surowceMarketScript::powody() {
+    const auto k = static_cast<std::size_t>(ktoryProdAct);
+    const bool naStanie = DATA->towDrugIle[k] >= 1;
+    const char* poza = czasSesji >= czasSesjiMax + czasRozliczaniaSesji ? "PRZERWA MIĘDZY SESJAMI"
+                                                                         : "TRWA ROZLICZENIE SESJI";
+    buyPowodT->setText(buyB->enabled() ? "" : poza);
+    sellPowodT->setText(sellB->enabled() ? "" : !naStanie ? "BRAK TOWARU NA STANIE" : poza);
+    std::string piec;
+    if (!processB->enabled()) {
+        const auto& status = DATA->pieceStatus;
+        const bool jestZaklad = std::any_of(status.begin(), status.end(), [](const std::string& s) { return s != "n/a"; });
+        piec = !jestZaklad ? "KUP ZAKŁAD W ULEPSZENIACH" : !naStanie ? "BRAK TOWARU NA STANIE" : "WSZYSTKIE ZAKŁADY PRACUJĄ";
+    }
+    processPowodT->setText(piec);
 }
 
 void surowceMarketScript::MineToggleClick() {
@@ -202,13 +219,24 @@ std::vector<Vec2> surowceMarketScript::przeliczDoWykresu(int ktory, int tr) {
     if (!tab.empty()) {
         minWykrT->setText(p_.culture.format(lo, "0.00"));
         maxWykrT->setText(p_.culture.format(hi, "0.00"));
+        // The line's price range, so the screen can keep a small move from filling its height.
+        if (WYK) WYK->LineRenderer->setRange(lo, hi);
     }
     return tab;
 }
 
 void surowceMarketScript::trybWykresuChange(int e) {
     trybWykresu = e;
+    zaznaczTryb();
     odswiezWykres();
+}
+
+void surowceMarketScript::zaznaczTryb() {
+    // Marked as the tabs are: the chosen mode's button has the selected picture.
+    const int tryb = trybWykresu == 1 || trybWykresu == 3 ? trybWykresu : 7;
+    wykres1B->setPicture(tryb == 1 ? "yel" : "szar");
+    wykres3B->setPicture(tryb == 3 ? "yel" : "szar");
+    wykres7B->setPicture(tryb == 7 ? "yel" : "szar");
 }
 
 void surowceMarketScript::odswiezWykres() {

@@ -61,6 +61,7 @@ void cashScript::useCash(float ile, std::string tyt) {
 void cashScript::kasaUpd() {
     kasaR();
     if (COMP) COMP->playerCashChange(iTot - cTot);
+    if (UPG) UPG->stacNa();
     bankrutCheck();
 }
 

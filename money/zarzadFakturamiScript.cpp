@@ -26,6 +26,10 @@ std::vector<std::string> linesOf(const faktura& f) {
 
 zarzadFakturamiScript::zarzadFakturamiScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/fak.dat") {
     rolkaFaktur = &p.ui.add("zarzadFakturamiScript.rolkaFaktur", ElementKind::List);
+    fakturyPan = &p.ui.add("zarzadFakturamiScript.fakturyPan", ElementKind::Panel);
+    fakturyPan->setVisible(false);
+    fakturyB = &p.ui.add("zarzadFakturamiScript.fakturyB", ElementKind::Button);
+    zamknijB = &p.ui.add("zarzadFakturamiScript.zamknijB", ElementKind::Button);
     p.ui.defineTemplate(RowTemplate{fakPref,
                                     {{"nrT", ElementKind::Text},
                                      {"kwotaT", ElementKind::Text},
@@ -37,6 +41,15 @@ zarzadFakturamiScript::~zarzadFakturamiScript() {
     if (dueRoutine_) p_.scheduler.release(dueRoutine_);
     if (offerRoutine_) p_.scheduler.release(offerRoutine_);
 }
+
+void zarzadFakturamiScript::bind(UiModel& ui) {
+    ui.at("zarzadFakturamiScript.fakturyB").onClick = [this] { pokazFaktury(); };
+    ui.at("zarzadFakturamiScript.zamknijB").onClick = [this] { ukryjFaktury(); };
+}
+
+void zarzadFakturamiScript::pokazFaktury() { fakturyPan->setVisible(true); }
+
+void zarzadFakturamiScript::ukryjFaktury() { fakturyPan->setVisible(false); }
 
 int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
 
@@ -216,6 +229,8 @@ void zarzadFakturamiScript::start() {
 void zarzadFakturamiScript::expose(Registry& r) {
     const std::string c = "zarzadFakturamiScript";
     r.operation(c, "fakNast", this, &zarzadFakturamiScript::fakNast);
+    r.operation(c, "pokazFaktury", this, &zarzadFakturamiScript::pokazFaktury);
+    r.operation(c, "ukryjFaktury", this, &zarzadFakturamiScript::ukryjFaktury);
     r.operation(c, "szykuj", this, &zarzadFakturamiScript::szykuj);
     r.operation(c, "czysc", this, &zarzadFakturamiScript::czysc);
     r.operation(c, "wyszukaj", this, &zarzadFakturamiScript::wyszukaj);

@@ -52,6 +52,13 @@ public:
     // the invoice comes due; its picture is "receivable", "payable" or "neutral").
     Element* rolkaFaktur = nullptr;
     static constexpr const char* fakPref = "zarzadFakturamiScript.fakPref";
+    // The invoice list's sheet over the screens, opened by fakturyB and closed by zamknijB.
+    Element* fakturyPan = nullptr;
+    Element* fakturyB = nullptr;
+    Element* zamknijB = nullptr;
+
+    void pokazFaktury();
+    void ukryjFaktury();
 
     int fakNast();
     // Brings the rows to the list: a row per invoice in list order, updated in place, so a
@@ -67,6 +74,7 @@ public:
     void save();
 
     void expose(Registry& r);
+    void bind(UiModel& ui);
     // Loads "/fak.dat", then starts the due routine and the offer routine.
     void start();
 

@@ -6,6 +6,7 @@
 
 #include "facilities/automatyzacjaScript.h"
 #include "facilities/pieceScript.h"
+#include "market/surowceMarketScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
@@ -103,6 +104,8 @@ void upgradePanelScript::podniesPoziom(int ktory) {
                 DATA->pieceProgres[i] = 0;
                 DATA->pieceProd[i] = 0;
                 if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText("idle");
+                // The market's process button can take the new plant at once.
+                if (PIECE && PIECE->SUR) PIECE->SUR->updateStan();
             }
             DATA->pieceSpeed[i] = wartosc(ktory);
             DATA->savePiece();
@@ -156,6 +159,23 @@ void upgradePanelScript::odsw() {
     }
     upgrPointsT->setText(c.toString(upgrPoints.get()));
     upgrPointsMainT->setText(c.toString(upgrPoints.get()));
+    stacNa();
+}
+
+void upgradePanelScript::stacNa() {
+    if (!KASA || !DATA) return;
+    const float kasa = KASA->kasa.get();
+    auto oznacz = [&](Element* cenaT, int k) {
+        if (!cenaT) return;
+        const bool zaDrogo = canBuy(k) && DATA->daneUpg[static_cast<std::size_t>(k)]
+                                                  .upgCena[static_cast<std::size_t>(level(k))] > kasa;
+        cenaT->setColor(zaDrogo ? kolorZaDrogo : Color{});
+    };
+    for (int r = 0; r < 4; ++r) oznacz(upgCostT[r], r);
+    for (int j = 0; j < 6; ++j) {
+        oznacz(upgrPiecPowerCostT[j], 7 + 2 * j);
+        oznacz(upgrPiecEffcCostT[j], 8 + 2 * j);
+    }
 }
 
 void upgradePanelScript::add(int ile) {

@@ -70,6 +70,9 @@ public:
     bool canBuyPunkty(int k) const { return canBuy(k) && upgrPoints.get() >= cenaPunkty(k); }
     void upgrOptions(int ktory);
     void odsw();
+    // Marks each price the balance cannot pay (colour kolorZaDrogo); called on every balance change.
+    void stacNa();
+    static constexpr Color kolorZaDrogo{0.78f, 0.16f, 0.16f, 1.0f};
     void add(int ile);
     void use(int ile);
     void buyPoints();
