@@ -148,15 +148,15 @@ void surowceMarketScript::opiszKopalnie() {
 void surowceMarketScript::powody() {
     const auto k = static_cast<std::size_t>(ktoryProdAct);
     const bool naStanie = DATA->towDrugIle[k] >= 1;
-    const char* poza = czasSesji >= czasSesjiMax + czasRozliczaniaSesji ? "PRZERWA MIĘDZY SESJAMI"
-                                                                         : "TRWA ROZLICZENIE SESJI";
+    const char* poza = czasSesji >= czasSesjiMax + czasRozliczaniaSesji ? "PRZERWA W HANDLU"
+                                                                         : "TRWA ROZLICZENIE";
     buyPowodT->setText(buyB->enabled() ? "" : poza);
-    sellPowodT->setText(sellB->enabled() ? "" : !naStanie ? "BRAK TOWARU NA STANIE" : poza);
+    sellPowodT->setText(sellB->enabled() ? "" : !naStanie ? "BRAK TOWARU" : poza);
     std::string piec;
     if (!processB->enabled()) {
         const auto& status = DATA->pieceStatus;
         const bool jestZaklad = std::any_of(status.begin(), status.end(), [](const std::string& s) { return s != "n/a"; });
-        piec = !jestZaklad ? "KUP ZAKŁAD W ULEPSZENIACH" : !naStanie ? "BRAK TOWARU NA STANIE" : "WSZYSTKIE ZAKŁADY PRACUJĄ";
+        piec = !jestZaklad ? "KUP ZAKŁAD W ULEPSZENIACH" : !naStanie ? "BRAK TOWARU" : "ZAKŁADY ZAJĘTE";
     }
     processPowodT->setText(piec);
 }

@@ -16,6 +16,9 @@ namespace fab {
 startPanelScript::startPanelScript(Platform& p) : p_(p) {
     newGameB = &p.ui.add("startPanelScript.newGameB", ElementKind::Button);
     contB = &p.ui.add("startPanelScript.contB", ElementKind::Button);
+    zapisT = &p.ui.add("startPanelScript.zapisT", ElementKind::Text);
+    // The clock's file is written within a second of any play.
+    if (p.storage.exists("/st.dat")) zapisT->setText("ZAPISANA GRA");
 }
 
 void startPanelScript::newGameClick() {

@@ -37,6 +37,9 @@ public:
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;
+    // "ZAPISANA GRA" when the game started over saved files, empty on a fresh install, so the
+    // panel can say which of its two choices continues something.
+    Element* zapisT = nullptr;
 
     void newGameClick();
     void contClick();

@@ -9,10 +9,8 @@ import Fabrykant
 ApplicationWindow {
     id: window
 
-    // The app's own view state: the tab last chosen (the market is the app's own screen), and
-    // whether the invoice list is open.
+    // The app's own view state: the tab last chosen (the market is the app's own screen).
     property string tab: "raw"
-    property bool invoicesOpen: false
     readonly property real designWidth: 360
     readonly property real designHeight: 640
     readonly property real unit: Math.min(width / designWidth, height / designHeight)
@@ -61,7 +59,6 @@ ApplicationWindow {
 
             TopBar {
                 Layout.fillWidth: true
-                onInvoicesRequested: window.invoicesOpen = true
             }
 
             Item {
@@ -87,6 +84,10 @@ ApplicationWindow {
                 MarketPage {
                     anchors.fill: parent
                     shownLocally: window.tab === "market"
+                    pixelScale: window.unit
+                }
+                PauseOverlay {
+                    anchors.fill: parent
                 }
             }
 
@@ -99,8 +100,6 @@ ApplicationWindow {
 
         InvoiceSheet {
             anchors.fill: parent
-            visible: window.invoicesOpen
-            onBackdropTapped: window.invoicesOpen = false
         }
         InvoiceDetail {
             objectName: "productInvoice"

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "GameClockAnimations.h"
 #include "QtCulture.h"
 #include "UiBridge.h"
 #include "game/Game.h"
@@ -45,6 +46,7 @@ GameHost::GameHost(AppOptions options, QObject* parent) : QObject(parent), optio
 
 GameHost::~GameHost() {
     timer_.stop();
+    if (animations_) animations_->uninstall();
     // The screens go first: they hold elements that read the game's UI model.
     engine_.reset();
     bridge_.reset();
@@ -98,9 +100,12 @@ bool GameHost::start() {
         return false;
     }
     window_->resize(options_.windowSize);
+    if (!options_.tab.isEmpty()) window_->setProperty("tab", options_.tab);
 
     if (!options_.screenshot.isEmpty() || script_) {
         stepsLeft_ = script_ ? 0 : std::llround(options_.after / kFixedStep);
+        animations_ = std::make_unique<GameClockAnimations>();
+        animations_->install();
         connect(&timer_, &QTimer::timeout, this, &GameHost::fixedStep);
         timer_.start(0);
     } else {
@@ -207,9 +212,11 @@ void GameHost::fixedStep() {
             }
             game_->advanceTicks(script_->frameTicks());
             script_->frameDone();
+            animations_->step(script_->frameSeconds());
         } else {
             if (stepsLeft_ == 0) return finishFixedRun();
             game_->advance(kFixedStep);
+            animations_->step(kFixedStep);
         }
     } catch (const std::exception& e) {
         fail(QString::fromUtf8(e.what()));

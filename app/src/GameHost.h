@@ -10,6 +10,7 @@
 
 #include "AppOptions.h"
 
+class GameClockAnimations;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class UiBridge;
@@ -47,6 +48,8 @@ private:
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<fab::ScriptRunner> script_;
+    // Script and screenshot modes: the animations follow the game's clock.
+    std::unique_ptr<GameClockAnimations> animations_;
     QQuickWindow* window_ = nullptr;
     QTimer timer_;
     QElapsedTimer clock_;

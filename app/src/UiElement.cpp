@@ -1,6 +1,5 @@
 #include "UiElement.h"
 
-#include <QPointF>
 #include <QtGlobal>
 
 #include <exception>
@@ -46,14 +45,6 @@ QColor UiElement::color() const {
 }
 
 bool UiElement::colored() const { return e_ && !(e_->color() == fab::Color{}); }
-
-QVariantList UiElement::points() const {
-    QVariantList out;
-    if (!e_) return out;
-    out.reserve(static_cast<qsizetype>(e_->points().size()));
-    for (auto p : e_->points()) out.append(QPointF(p.x, p.y));
-    return out;
-}
 
 UiRows* UiElement::rows() {
     if (!rows_) {

@@ -5,7 +5,6 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -46,7 +45,6 @@ class UiElement : public QObject {
     Q_PROPERTY(qreal scaleY READ scaleY NOTIFY changed)
     Q_PROPERTY(qreal sizeX READ sizeX NOTIFY changed)
     Q_PROPERTY(qreal sizeY READ sizeY NOTIFY changed)
-    Q_PROPERTY(QVariantList points READ points NOTIFY changed)
     Q_PROPERTY(int count READ count NOTIFY changed)
     Q_PROPERTY(UiRows* rows READ rows CONSTANT)
 
@@ -74,7 +72,6 @@ public:
     qreal scaleY() const;
     qreal sizeX() const;
     qreal sizeY() const;
-    QVariantList points() const;
     // Rows of a list, children of a panel.
     int count() const;
     UiRows* rows();

@@ -37,7 +37,7 @@ TEST(Screens, DisabledTradeButtonsSayWhy) {
     };
     EXPECT_FALSE(ui.at("surowceMarketScript.processB").enabled());
     EXPECT_EQ(powod("processB"), "KUP ZAKŁAD W ULEPSZENIACH");
-    EXPECT_EQ(powod("sellB"), "BRAK TOWARU NA STANIE");
+    EXPECT_EQ(powod("sellB"), "BRAK TOWARU");
     EXPECT_EQ(powod("buyB"), "");
 
     // Stock bought before the plant: the plant's purchase enables processing at once.
@@ -48,18 +48,18 @@ TEST(Screens, DisabledTradeButtonsSayWhy) {
     EXPECT_EQ(powod("processB"), "");
     EXPECT_EQ(powod("sellB"), "");
     ASSERT_TRUE(ui.click("surowceMarketScript.processB"));
-    EXPECT_EQ(powod("processB"), "BRAK TOWARU NA STANIE");
-    EXPECT_EQ(powod("sellB"), "BRAK TOWARU NA STANIE");
+    EXPECT_EQ(powod("processB"), "BRAK TOWARU");
+    EXPECT_EQ(powod("sellB"), "BRAK TOWARU");
     ASSERT_TRUE(ui.click("surowceMarketScript.buyB"));
-    EXPECT_EQ(powod("processB"), "WSZYSTKIE ZAKŁADY PRACUJĄ");
+    EXPECT_EQ(powod("processB"), "ZAKŁADY ZAJĘTE");
 
     // Trading closes for the settlement, then for the break.
     test::run(game, 152);
     EXPECT_FALSE(ui.at("surowceMarketScript.buyB").enabled());
-    EXPECT_EQ(powod("buyB"), "TRWA ROZLICZENIE SESJI");
-    EXPECT_EQ(powod("sellB"), "TRWA ROZLICZENIE SESJI");
+    EXPECT_EQ(powod("buyB"), "TRWA ROZLICZENIE");
+    EXPECT_EQ(powod("sellB"), "TRWA ROZLICZENIE");
     test::run(game, 30);
-    EXPECT_EQ(powod("buyB"), "PRZERWA MIĘDZY SESJAMI");
+    EXPECT_EQ(powod("buyB"), "PRZERWA W HANDLU");
 }
 
 // The sheets are the game's state, so a script opens and closes them as a tap does.

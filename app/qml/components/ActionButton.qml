@@ -27,7 +27,7 @@ Button {
         verticalAlignment: Text.AlignVCenter
         // A caption a little too long for its button shrinks before it loses its end.
         fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: 10
+        minimumPixelSize: Style.caption
         elide: Text.ElideRight
     }
 
@@ -37,7 +37,7 @@ Button {
         y: 4
         height: root.height - 8
         radius: 4
-        color: !root.enabled ? "#E0E0E0" : root.down ? Qt.darker(root.fillColor, 1.2) : root.fillColor
+        color: !root.enabled ? Style.disabledFill : root.down ? Qt.darker(root.fillColor, 1.2) : root.fillColor
         border.color: root.flat ? "transparent" : Qt.darker(color, 1.1)
     }
 }

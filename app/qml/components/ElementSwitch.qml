@@ -12,7 +12,7 @@ Switch {
     enabled: control.el.enabled
     checked: control.el.on
     implicitHeight: Style.touch
-    font.pixelSize: 12
+    font.pixelSize: Style.caption
     font.bold: true
     onToggled: control.el.toggle(control.checked)
     indicator: ToggleKnob {

@@ -8,6 +8,6 @@ ActionButton {
 
     enabled: button.element.enabled
     text: button.element.text !== "" ? button.element.text : "\u25B6"
-    font.pixelSize: 11
+    font.pixelSize: Style.caption
     onClicked: button.element.click()
 }

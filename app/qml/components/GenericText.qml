@@ -7,6 +7,6 @@ Label {
     required property UiElement element
 
     text: element.text
-    font.pixelSize: 12
+    font.pixelSize: Style.caption
     verticalAlignment: Text.AlignVCenter
 }

@@ -20,14 +20,14 @@ RowLayout {
         horizontalAlignment: Text.AlignRight
         text: cell.text
         font.family: Style.moneyFamily
-        font.pixelSize: 12
+        font.pixelSize: Style.caption
     }
 
     Label {
         Layout.fillWidth: true
         text: line.row.child("nazwaT").text
         elide: Text.ElideRight
-        font.pixelSize: 12
+        font.pixelSize: Style.caption
     }
     Cell {
         cell: line.row.child("sredniaT")

@@ -28,7 +28,7 @@ ItemDelegate {
     onClicked: root.row.click()
 
     background: Rectangle {
-        color: root.pressed ? Style.selected : (root.index % 2 ? "#FAFAF8" : Style.card)
+        color: root.pressed ? Style.selected : (root.index % 2 ? Style.stripe : Style.card)
 
         Rectangle {
             width: 4
@@ -48,7 +48,7 @@ ItemDelegate {
                 Layout.fillWidth: root.quarter
                 text: root.quarter ? "RAPORT KWARTALNY ›"
                       : root.numberText.text !== "" ? "NR " + root.numberText.text : ""
-                font.pixelSize: 12
+                font.pixelSize: Style.caption
                 font.bold: root.quarter
                 color: root.quarter ? Style.primary : Style.muted
             }
@@ -59,7 +59,7 @@ ItemDelegate {
                 // The quarter's row carries no money.
                 visible: !root.quarter
                 font.family: Style.moneyFamily
-                font.pixelSize: 15
+                font.pixelSize: Style.title
                 font.bold: true
                 color: root.special ? Style.accent : root.neutral ? Style.text
                        : root.payable ? Style.payable : Style.receivable
@@ -69,7 +69,7 @@ ItemDelegate {
                 horizontalAlignment: Text.AlignRight
                 text: root.secondsText.text !== "" ? root.secondsText.text + " s" : ""
                 font.family: Style.moneyFamily
-                font.pixelSize: 12
+                font.pixelSize: Style.caption
             }
         }
         FillBar {

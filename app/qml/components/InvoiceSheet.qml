@@ -9,9 +9,14 @@ Sheet {
 
     readonly property UiElement list: Ui.element("zarzadFakturamiScript.rolkaFaktur")
     readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
+    readonly property UiElement panel: Ui.element("zarzadFakturamiScript.fakturyPan")
+    readonly property UiElement close: Ui.element("zarzadFakturamiScript.zamknijB")
 
+    objectName: "invoiceSheet"
+    visible: root.panel.visible
     title: "FAKTURY"
     closable: true
+    onBackdropTapped: root.close.click()
 
     ColumnLayout {
         anchors.fill: parent

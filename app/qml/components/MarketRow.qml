@@ -1,14 +1,16 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Fabrykant
 
-// One good in the market table; a tap selects it.
+// One good in the market table; a tap selects it. Its cells have the widths the table's header
+// has, so every figure stands under its heading.
 ItemDelegate {
     id: root
 
     required property UiElement row
     required property int index
+    // Widths of the name, price, change and stock columns; the average price takes the rest.
+    required property list<int> columns
     readonly property UiElement nazwa: root.row.child("nazwaT")
     readonly property UiElement arrow: root.row.child("stzralkaI")
     // The change since opening takes the colour of the price arrow.
@@ -23,20 +25,30 @@ ItemDelegate {
     rightPadding: 8
     visible: root.row.visible
     onClicked: root.row.click()
+    Accessible.name: root.nazwa.text.trim()
 
     background: Rectangle {
         // A press shows at once, before the core marks the row selected.
-        color: root.selected ? Style.selected : root.pressed ? "#FFF3E0"
-               : (root.index % 2 ? "#FAFAF8" : Style.card)
+        color: root.selected ? Style.selected : root.pressed ? Style.pressed
+               : (root.index % 2 ? Style.stripe : Style.card)
+
+        Rectangle {
+            visible: root.selected
+            width: 4
+            height: parent.height
+            color: Style.accent
+        }
     }
 
-    contentItem: RowLayout {
+    contentItem: Row {
         spacing: 4
 
         Label {
-            Layout.preferredWidth: 82
+            width: root.columns[0]
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             text: root.nazwa.text.trim()
-            font.pixelSize: 11
+            font.pixelSize: Style.caption
             font.bold: root.selected
             // Long names take a second line rather than losing their end.
             wrapMode: Text.Wrap
@@ -44,55 +56,67 @@ ItemDelegate {
             lineHeight: 0.9
             elide: Text.ElideRight
         }
-        RowLayout {
-            Layout.preferredWidth: 66
-            spacing: 2
+        Item {
+            width: root.columns[1]
+            height: parent.height
 
             MoneyLabel {
-                Layout.fillWidth: true
+                anchors.right: arrowMark.left
+                anchors.rightMargin: 2
+                anchors.verticalCenter: parent.verticalCenter
                 element: root.row.name + ".cenaT"
-                font.pixelSize: 13
+                font.pixelSize: Style.body
                 font.bold: true
             }
             TrendArrow {
+                id: arrowMark
+
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                width: 12
                 el: root.arrow
             }
         }
-        ColumnLayout {
-            Layout.preferredWidth: 54
-            spacing: 0
+        Column {
+            width: root.columns[2]
+            anchors.verticalCenter: parent.verticalCenter
 
             MoneyLabel {
-                Layout.fillWidth: true
+                width: parent.width
                 element: root.row.name + ".zmianaProcT"
-                font.pixelSize: 10
+                font.pixelSize: Style.caption
                 color: root.trend
             }
             MoneyLabel {
-                Layout.fillWidth: true
+                width: parent.width
                 element: root.row.name + ".zmianaValT"
-                font.pixelSize: 10
+                font.pixelSize: Style.caption
                 color: root.trend
             }
         }
         MoneyLabel {
-            Layout.preferredWidth: 36
+            width: root.columns[3]
+            height: parent.height
+            verticalAlignment: Text.AlignVCenter
             element: root.row.name + ".stanT"
-            font.pixelSize: 12
+            font.pixelSize: Style.body
+            font.bold: text !== "0"
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
+        Column {
+            width: root.width - root.leftPadding - root.rightPadding - root.columns[0] - root.columns[1]
+                   - root.columns[2] - root.columns[3] - 4 * parent.spacing
+            anchors.verticalCenter: parent.verticalCenter
 
             MoneyLabel {
-                Layout.fillWidth: true
+                width: parent.width
                 element: root.row.name + ".sredniaCenaT"
-                font.pixelSize: 11
+                font.pixelSize: Style.caption
             }
             MoneyLabel {
-                Layout.fillWidth: true
+                width: parent.width
                 element: root.row.name + ".stanPoPrzerT"
-                font.pixelSize: 9
+                visible: el.visible && text !== ""
+                font.pixelSize: Style.caption
                 color: Style.muted
             }
         }

@@ -28,7 +28,7 @@ GridLayout {
 
                 Label {
                     text: "ZAKŁAD " + (card.index + 1)
-                    font.pixelSize: 9
+                    font.pixelSize: Style.caption
                     font.bold: true
                     color: Style.primaryLight
                 }
@@ -36,7 +36,7 @@ GridLayout {
                     width: parent.width
                     text: card.label.text
                     visible: card.label.visible
-                    font.pixelSize: 12
+                    font.pixelSize: Style.caption
                     elide: Text.ElideRight
                     // Not bought yet greyed; a free plant ready for work in green.
                     color: card.label.text === "n/a" ? Style.muted

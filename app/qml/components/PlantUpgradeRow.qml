@@ -21,15 +21,17 @@ Card {
         readonly property UiElement cost: Ui.element(levelButton.costName)
         readonly property UiElement binding: Ui.element("upgradePanelScript.upgrButt[" + levelButton.upgrade + "]")
         readonly property bool maxed: levelButton.cost.text === "MAX"
+        // The core marks a price the balance cannot pay.
+        readonly property bool unaffordable: levelButton.cost.colored
 
         Layout.fillWidth: true
         implicitHeight: Style.touch
         enabled: !levelButton.maxed && levelButton.binding.enabled
         text: levelButton.level.text + "  " + (levelButton.maxed ? "MAX" : levelButton.cost.text)
-        font.pixelSize: 11
+        font.pixelSize: Style.caption
         font.bold: true
-        fillColor: Style.primary
-        textColor: Style.lightText
+        fillColor: levelButton.unaffordable ? Style.card : Style.primary
+        textColor: levelButton.unaffordable ? Style.negative : Style.lightText
         onClicked: levelButton.binding.click()
 
         // The level on the left, the price (or MAX) on the right: two figures that do not run
@@ -40,13 +42,13 @@ Card {
             Label {
                 Layout.fillWidth: true
                 text: levelButton.level.text
-                font.pixelSize: 10
-                color: levelButton.enabled ? "#CFD8DC" : Style.muted
+                font.pixelSize: Style.caption
+                color: levelButton.enabled && !levelButton.unaffordable ? Style.lightMuted : Style.muted
             }
             Label {
                 text: levelButton.maxed ? "MAX" : levelButton.cost.text
                 font.family: Style.moneyFamily
-                font.pixelSize: 13
+                font.pixelSize: Style.body
                 font.bold: true
                 color: levelButton.enabled ? levelButton.textColor : Style.muted
             }
@@ -66,7 +68,7 @@ Card {
         Layout.preferredWidth: 40
         enabled: pointsButton.binding.enabled
         text: pointsButton.cost.text + "\nPKT"
-        font.pixelSize: 9
+        font.pixelSize: Style.caption
         font.bold: true
         fillColor: Style.primaryLight
         textColor: Style.lightText
@@ -82,13 +84,14 @@ Card {
         Label {
             Layout.preferredWidth: 64
             text: "ZAKŁAD " + (root.index + 1)
-            font.pixelSize: 12
+            font.pixelSize: Style.caption
             font.bold: true
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             spacing: 0
-            SectionTitle { text: "MOC"; font.pixelSize: 9 }
+            SectionTitle { text: "MOC"; font.pixelSize: Style.caption }
             RowLayout {
                 spacing: 2
                 LevelButton {
@@ -101,8 +104,9 @@ Card {
         }
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
             spacing: 0
-            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: 9 }
+            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: Style.caption }
             RowLayout {
                 spacing: 2
                 LevelButton {

@@ -1,95 +1,131 @@
 import QtQuick
-import QtQuick.Shapes
+import QtQuick.Controls
 import Fabrykant
 
-// The price line of the selected good. The core gives points inside the element's rectangle,
-// y measured upwards; the chart maps that rectangle onto its own box.
+// The price line of the selected good: its time axis (the newest price at the right edge), the
+// window's lowest and highest price and the current one in a gutter beside the line.
 Item {
     id: root
 
-    readonly property UiElement line: Ui.element("wykresTest.LineRenderer")
-    readonly property var pts: root.line.points
-    readonly property real maxX: {
-        if (root.line.sizeX > 0)
-            return root.line.sizeX
-        let m = 1
-        for (let i = 0; i < root.pts.length; ++i)
-            m = Math.max(m, root.pts[i].x)
-        return m
-    }
-    readonly property real maxY: {
-        if (root.line.sizeY > 0)
-            return root.line.sizeY
-        let m = 1
-        for (let i = 0; i < root.pts.length; ++i)
-            m = Math.max(m, root.pts[i].y)
-        return m
-    }
-    readonly property var mapped: {
-        const out = []
-        for (let i = 0; i < root.pts.length; ++i)
-            out.push(Qt.point(root.pts[i].x / root.maxX * root.width,
-                              root.height - root.pts[i].y / root.maxY * root.height))
-        return out
+    // 0, 1, 2: the chosen time scale, whose window spans 150, 450 or 1050 s of trading.
+    property int timeScale: 0
+    // The selected good's current price, as the table shows it.
+    property string currentPrice: ""
+    // The window's scale on screen, so the line is drawn sharp at any size.
+    property real pixelScale: 1
+    readonly property var spans: [150, 450, 1050]
+    readonly property int gutter: 50
+    readonly property UiElement lowText: Ui.element("surowceMarketScript.minWykrT")
+    readonly property UiElement highText: Ui.element("surowceMarketScript.maxWykrT")
+
+    function clock(seconds: int): string {
+        const s = seconds % 60
+        return "\u2212" + Math.floor(seconds / 60) + ":" + (s < 10 ? "0" : "") + s
     }
 
-    Rectangle {
-        anchors.fill: parent
-        color: "#FAFAF8"
-        border.color: Style.line
-    }
+    // A price in the gutter at its height, kept inside the chart.
+    component GutterPrice: Rectangle {
+        id: chip
 
-    Shape {
-        anchors.fill: parent
-        visible: root.line.visible && root.mapped.length > 1
+        property real at: 0
+        property alias text: chipLabel.text
+        property color ink: Style.muted
 
-        ShapePath {
-            strokeColor: Style.accent
-            strokeWidth: 2
-            fillColor: "transparent"
-            joinStyle: ShapePath.RoundJoin
-
-            PathPolyline {
-                path: root.mapped
-            }
-        }
-    }
-
-    // The highest and lowest price at the chart's edges, on a backdrop so the line does not run
-    // through their digits.
-    component EdgePrice: Rectangle {
-        id: edge
-
-        required property string element
-        readonly property UiElement price: Ui.element(edge.element)
-
-        implicitWidth: edgeLabel.implicitWidth + 6
-        implicitHeight: edgeLabel.implicitHeight + 2
-        visible: edge.price.visible && edge.price.text !== ""
+        x: plot.width - root.gutter + 2
+        y: Math.max(0, Math.min(plot.height - height, chip.at - height / 2))
+        width: root.gutter - 4
+        height: chipLabel.implicitHeight + 2
         radius: 2
-        color: "#E6FAFAF8"
+        visible: chip.text !== ""
 
-        ElementLabel {
-            id: edgeLabel
+        Label {
+            id: chipLabel
 
             anchors.centerIn: parent
-            element: edge.element
             font.family: Style.moneyFamily
-            font.pixelSize: 10
-            color: Style.muted
+            font.pixelSize: Style.caption
+            color: chip.ink
         }
     }
 
-    EdgePrice {
+    implicitHeight: 140
+
+    Rectangle {
+        id: plot
+
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 2
-        element: "surowceMarketScript.maxWykrT"
+        anchors.bottom: axis.top
+        color: Style.chartBack
+        border.color: Style.line
+        radius: 4
+        clip: true
+
+        PriceLine {
+            id: priceLine
+
+            objectName: "priceLine"
+            anchors.fill: parent
+            anchors.leftMargin: 6
+            anchors.rightMargin: root.gutter
+            anchors.topMargin: 10
+            anchors.bottomMargin: 10
+            line: Ui.element("wykresTest.LineRenderer")
+            color: Style.accent
+            gridColor: Style.line
+            textureSize: Qt.size(Math.ceil(width * root.pixelScale), Math.ceil(height * root.pixelScale))
+        }
+
+        // Two labels closer than a line's height would overlap: the current price wins.
+        readonly property real nowY: priceLine.y + priceLine.last.y
+        GutterPrice {
+            at: priceLine.y + priceLine.highY
+            text: Math.abs(at - plot.nowY) > height ? root.highText.text : ""
+            color: Style.chartBack
+        }
+        GutterPrice {
+            at: priceLine.y + priceLine.lowY
+            text: Math.abs(at - plot.nowY) > height ? root.lowText.text : ""
+            color: Style.chartBack
+        }
+        GutterPrice {
+            objectName: "currentPrice"
+            at: plot.nowY
+            text: priceLine.count > 0 ? root.currentPrice : ""
+            color: Style.accent
+            ink: Style.lightText
+        }
     }
-    EdgePrice {
+
+    // The time axis of the chosen scale: its start, its middle and now.
+    Item {
+        id: axis
+
+        anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.margins: 2
-        element: "surowceMarketScript.minWykrT"
+        anchors.leftMargin: 6
+        anchors.rightMargin: root.gutter
+        height: 16
+
+        Label {
+            anchors.left: parent.left
+            text: root.clock(root.spans[root.timeScale])
+            font.pixelSize: Style.caption
+            color: Style.muted
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: root.clock(root.spans[root.timeScale] / 2)
+            font.pixelSize: Style.caption
+            color: Style.muted
+        }
+        Label {
+            anchors.right: parent.right
+            text: "TERAZ"
+            font.pixelSize: Style.caption
+            color: Style.muted
+        }
     }
 }

@@ -99,20 +99,20 @@ Sheet {
                             Label {
                                 Layout.preferredWidth: 24
                                 text: (rank.index + 1) + "."
-                                font.pixelSize: 12
+                                font.pixelSize: Style.caption
                                 color: Style.muted
                             }
                             Label {
                                 Layout.fillWidth: true
                                 text: rank.name.text
-                                font.pixelSize: 12
+                                font.pixelSize: Style.caption
                                 font.bold: rank.mine
                                 elide: Text.ElideRight
                             }
                             Label {
                                 text: rank.profit.text
                                 font.family: Style.moneyFamily
-                                font.pixelSize: 12
+                                font.pixelSize: Style.caption
                                 font.bold: rank.mine
                                 color: text.startsWith("-") ? Style.negative : Style.text
                             }

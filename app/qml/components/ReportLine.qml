@@ -13,7 +13,7 @@ RowLayout {
     Label {
         Layout.fillWidth: true
         text: root.caption
-        font.pixelSize: 12
+        font.pixelSize: Style.caption
         font.bold: root.strong
     }
     MoneyLabel {

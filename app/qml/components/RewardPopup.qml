@@ -27,7 +27,7 @@ Rectangle {
         wrapMode: Text.Wrap
         text: popup.message.text
         color: Style.lightText
-        font.pixelSize: 16
+        font.pixelSize: Style.title
         font.bold: true
     }
 }

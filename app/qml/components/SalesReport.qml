@@ -42,14 +42,14 @@ Sheet {
                 width: ListView.view.width
                 height: 36
 
-                Label { Layout.preferredWidth: 40; text: line.row.child("tierT").text; font.pixelSize: 12 }
-                Label { Layout.fillWidth: true; text: line.row.child("nazwaT").text; font.pixelSize: 12; elide: Text.ElideRight }
+                Label { Layout.preferredWidth: 40; text: line.row.child("tierT").text; font.pixelSize: Style.caption }
+                Label { Layout.fillWidth: true; text: line.row.child("nazwaT").text; font.pixelSize: Style.caption; elide: Text.ElideRight }
                 Label {
                     Layout.preferredWidth: 56
                     horizontalAlignment: Text.AlignRight
                     text: line.row.child("ileT").text
                     font.family: Style.moneyFamily
-                    font.pixelSize: 12
+                    font.pixelSize: Style.caption
                 }
             }
 

@@ -16,7 +16,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: "#80000000"
+        color: Style.scrim
 
         MouseArea {
             anchors.fill: parent
@@ -49,7 +49,7 @@ Item {
                 Label {
                     Layout.fillWidth: true
                     text: root.title
-                    font.pixelSize: 16
+                    font.pixelSize: Style.title
                     font.bold: true
                     font.letterSpacing: 1
                     color: Style.primary

@@ -4,13 +4,17 @@ import QtQuick.Layouts
 import Fabrykant
 
 // The start panel over whatever screen is current: the game's name, new game and continue.
+// Over a saved game it leads with continuing and shows what continues; on a fresh install it
+// leads with the new game.
 Rectangle {
     id: root
 
     readonly property UiElement panel: Ui.element("ekranyScript.startPan")
+    readonly property bool saved: Ui.element("startPanelScript.zapisT").text !== ""
 
+    objectName: "startPanel"
     visible: root.panel.visible
-    color: "#E6263238"
+    color: Style.startScrim
 
     // Taps do not reach the screen underneath while the panel is up.
     MouseArea {
@@ -26,14 +30,14 @@ Rectangle {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             text: "FABRYKANT"
-            font.pixelSize: 34
+            font.pixelSize: Style.huge
             font.bold: true
             font.letterSpacing: 3
             color: Style.lightText
         }
         Item {
             Layout.fillWidth: true
-            Layout.bottomMargin: 24
+            Layout.bottomMargin: 16
             implicitHeight: 4
 
             Rectangle {
@@ -43,21 +47,67 @@ Rectangle {
                 color: Style.accent
             }
         }
+
+        // The saved game: its balance and its time.
+        Rectangle {
+            objectName: "savedGame"
+            Layout.fillWidth: true
+            visible: root.saved
+            implicitHeight: savedColumn.implicitHeight + 20
+            radius: 6
+            color: "transparent"
+            border.color: Style.lightMuted
+
+            ColumnLayout {
+                id: savedColumn
+
+                anchors.fill: parent
+                anchors.margins: 10
+                spacing: 2
+
+                ElementLabel {
+                    Layout.fillWidth: true
+                    element: "startPanelScript.zapisT"
+                    font.pixelSize: Style.caption
+                    font.bold: true
+                    font.letterSpacing: 1
+                    color: Style.lightMuted
+                }
+                MoneyLabel {
+                    Layout.fillWidth: true
+                    element: "cashScript.kasaT"
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: Style.large
+                    font.bold: true
+                    color: negative ? Style.negativeOnDark : Style.lightText
+                }
+                ElementLabel {
+                    Layout.fillWidth: true
+                    element: "ekranyScript.gameTime"
+                    visible: el.visible && text !== ""
+                    font.pixelSize: Style.small
+                    color: Style.lightMuted
+                }
+            }
+        }
+
+        // The choice the panel leads with comes first, filled; the other is plain.
         ElementButton {
             Layout.fillWidth: true
-            element: "startPanelScript.newGameB"
-            caption: "NOWA GRA"
+            element: root.saved ? "startPanelScript.contB" : "startPanelScript.newGameB"
+            caption: root.saved ? "KONTYNUUJ" : "NOWA GRA"
             implicitHeight: 56
             fillColor: Style.accent
             textColor: Style.lightText
         }
         ElementButton {
             Layout.fillWidth: true
-            element: "startPanelScript.contB"
-            caption: "KONTYNUUJ"
+            element: root.saved ? "startPanelScript.newGameB" : "startPanelScript.contB"
+            caption: root.saved ? "NOWA GRA" : "KONTYNUUJ"
             implicitHeight: 56
-            fillColor: Style.card
-            textColor: Style.primary
+            flat: true
+            fillColor: "transparent"
+            textColor: Style.lightText
         }
     }
 }

@@ -1,29 +1,52 @@
 pragma Singleton
 import QtQuick
 
-// The look shared by every screen: one light theme with an industrial accent.
+// The look shared by every screen: one light theme with an industrial accent. Every text size
+// and colour of the screens comes from here; no text is smaller than `caption`, and every text
+// colour keeps at least 4.5:1 against the surface it is meant for.
 QtObject {
     readonly property string family: "DejaVu Sans"
     // DejaVu Sans draws every digit at the same width, so money in it does not jitter.
     readonly property string moneyFamily: "DejaVu Sans"
     readonly property color accent: "#E65100"
+    // The accent as text on white (4.6:1); the fill itself carries white text only when bold.
+    readonly property color accentText: "#BF4300"
     readonly property color primary: "#37474F"
     readonly property color primaryLight: "#546E7A"
     readonly property color background: "#F5F5F2"
     readonly property color card: "#FFFFFF"
+    readonly property color stripe: "#FAFAF8"
+    readonly property color pressed: "#FFF3E0"
     readonly property color line: "#D7D7D2"
     readonly property color text: "#212121"
-    readonly property color muted: "#757575"
+    readonly property color muted: "#616161"
     readonly property color lightText: "#FFFFFF"
+    // Secondary text on the dark top bar.
+    readonly property color lightMuted: "#CFD8DC"
     readonly property color negative: "#C62828"
+    // A negative balance on the dark top bar.
+    readonly property color negativeOnDark: "#FF8A80"
     readonly property color positive: "#2E7D32"
     readonly property color receivable: "#2E7D32"
     readonly property color payable: "#C62828"
     readonly property color selected: "#FFE0B2"
     readonly property color amber: "#F9A825"
+    readonly property color disabledFill: "#E0E0E0"
+    readonly property color scrim: "#99000000"
+    readonly property color startScrim: "#F0263238"
+    readonly property color chartBack: "#FAFAF8"
     readonly property int touch: 48
     readonly property int gap: 8
-    readonly property int small: 11
+    // Text sizes, in dp of the 360 dp design: the smallest is the legible floor.
+    readonly property int caption: 12
+    readonly property int small: 12
     readonly property int body: 14
+    readonly property int title: 16
     readonly property int large: 22
+    readonly property int huge: 34
+
+    // A fill the core colours (the session's phase), deep enough for white text on it.
+    function deepen(fill: color): color {
+        return Qt.darker(fill, 1.5)
+    }
 }

@@ -52,13 +52,13 @@ Rectangle {
             readonly property UiElement tab: Ui.element("ekranyScript.raw")
 
             caption: "PRODUKCJA"
-            glyph: "\u2692"
+            iconKind: "raw"
             selected: tabBar.isSelected("raw", tab)
             onTapped: tabBar.choose("raw", tab)
         }
         TabCell {
             caption: "RYNEK"
-            glyph: "\u21C5"
+            iconKind: "market"
             selected: tabBar.isSelected("market", tabBar.marketTab)
             onTapped: tabBar.choose("market", tabBar.marketTab)
         }
@@ -68,7 +68,7 @@ Rectangle {
             caption: "PRODUKTY"
             // The product tiers appear with their screen in the core.
             visible: Ui.element("ProductionTiersScriptDwa.lista").exists
-            glyph: "\u25A6"
+            iconKind: "tiers"
             selected: tabBar.isSelected("tiers", tab)
             onTapped: tabBar.choose("tiers", tab)
         }
@@ -76,7 +76,7 @@ Rectangle {
             readonly property UiElement tab: Ui.element("ekranyScript.upg")
 
             caption: "ULEPSZENIA"
-            glyph: "\u2B06"
+            iconKind: "upg"
             selected: tabBar.isSelected("upg", tab)
             onTapped: tabBar.choose("upg", tab)
         }
@@ -84,7 +84,7 @@ Rectangle {
             readonly property UiElement tab: Ui.element("ekranyScript.comp")
 
             caption: "FIRMY"
-            glyph: "\u2616"
+            iconKind: "comp"
             selected: tabBar.isSelected("comp", tab)
             onTapped: tabBar.choose("comp", tab)
         }

@@ -8,7 +8,8 @@ AbstractButton {
     id: root
 
     property string caption
-    property string glyph
+    // The icon's kind, as TabIcon draws it.
+    property string iconKind
     property bool selected: false
 
     signal tapped()
@@ -19,23 +20,24 @@ AbstractButton {
     Layout.fillHeight: true
     implicitHeight: Style.touch
     onClicked: root.tapped()
+    Accessible.name: root.caption
 
     contentItem: Column {
         spacing: 2
         topPadding: 6
 
-        Label {
+        TabIcon {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.glyph
-            font.pixelSize: 18
-            color: root.selected ? Style.accent : Style.muted
+            kind: root.iconKind
+            color: root.selected ? Style.accentText : Style.muted
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caption
-            font.pixelSize: 9
+            font.pixelSize: Style.caption
             font.bold: root.selected
-            color: root.selected ? Style.accent : Style.muted
+            color: root.selected ? Style.accentText : Style.muted
+            font.letterSpacing: -0.2
         }
     }
 

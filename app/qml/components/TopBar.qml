@@ -1,15 +1,25 @@
 import QtQuick
+import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The bar over every screen: balance, game time, pause badge and the invoices button.
+// The bar over every screen: balance, game time, the bankruptcy countdown while it runs, the
+// pause badge and the invoices button.
 Rectangle {
     id: root
 
     readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
     readonly property UiElement invoices: Ui.element("zarzadFakturamiScript.rolkaFaktur")
-
-    signal invoicesRequested()
+    readonly property UiElement invoicesButton: Ui.element("zarzadFakturamiScript.fakturyB")
+    // The countdown's own invoice row, while the balance is negative.
+    readonly property UiElement bankruptcy: {
+        for (let i = 0; i < root.invoices.count; ++i) {
+            const r = root.invoices.childAt(i)
+            if (r.child("kwotaT").text === "BANKRUCTWO")
+                return r
+        }
+        return null
+    }
 
     implicitHeight: 64
     color: Style.primary
@@ -18,7 +28,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 12
         anchors.rightMargin: 8
-        spacing: Style.gap
+        spacing: 6
 
         ColumnLayout {
             Layout.fillWidth: true
@@ -31,16 +41,50 @@ Rectangle {
                 horizontalAlignment: Text.AlignLeft
                 font.pixelSize: Style.large
                 font.bold: true
-                color: negative ? "#FF8A80" : Style.lightText
+                color: negative ? Style.negativeOnDark : Style.lightText
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Style.body
             }
             ElementLabel {
                 Layout.fillWidth: true
                 element: "ekranyScript.gameTime"
                 // Its line is kept while the clock has not written it yet, so the balance does
                 // not jump when it appears.
-                Layout.minimumHeight: 14
+                Layout.minimumHeight: 15
                 font.pixelSize: Style.small
-                color: "#CFD8DC"
+                color: Style.lightMuted
+            }
+        }
+
+        // The bankruptcy countdown: seconds left, from the invoice that carries it.
+        Rectangle {
+            objectName: "bankruptcyBadge"
+            visible: root.bankruptcy !== null
+            implicitWidth: badgeColumn.implicitWidth + 12
+            implicitHeight: 44
+            radius: 4
+            color: Style.negative
+
+            Column {
+                id: badgeColumn
+
+                anchors.centerIn: parent
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "BANKRUCTWO"
+                    font.pixelSize: Style.caption
+                    font.bold: true
+                    color: Style.lightText
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.bankruptcy ? root.bankruptcy.child("czasT").text : ""
+                    font.family: Style.moneyFamily
+                    font.pixelSize: Style.body
+                    font.bold: true
+                    color: Style.lightText
+                }
             }
         }
 
@@ -48,8 +92,9 @@ Rectangle {
         ActionButton {
             visible: root.resume.exists && root.resume.visible
             enabled: root.resume.enabled
-            text: "PAUZA \u25B6"
-            font.bold: true
+            text: "\u275A\u275A PAUZA"
+            Accessible.name: "WZNÓW"
+            font.pixelSize: Style.caption
             implicitHeight: Style.touch
             fillColor: Style.amber
             textColor: Style.text
@@ -57,12 +102,13 @@ Rectangle {
         }
 
         ActionButton {
+            objectName: "invoicesButton"
             text: "FAKTURY " + root.invoices.count
             font.bold: true
             implicitHeight: Style.touch
             fillColor: Style.accent
             textColor: Style.lightText
-            onClicked: root.invoicesRequested()
+            onClicked: root.invoicesButton.click()
         }
     }
 }

@@ -10,5 +10,5 @@ Label {
     visible: root.el.visible && root.el.picture !== ""
     text: root.el.picture === "upAr" ? "\u25B2" : root.el.picture === "downAr" ? "\u25BC" : "\u25C6"
     color: root.el.picture === "upAr" ? Style.positive : root.el.picture === "downAr" ? Style.negative : Style.muted
-    font.pixelSize: 10
+    font.pixelSize: Style.caption
 }

@@ -18,6 +18,8 @@ Card {
     readonly property bool maxed: root.cost.text === "MAX"
     readonly property UiElement pointsCost: Ui.element(root.p + "upgrPointsCostT[" + root.index + "]")
     readonly property UiElement pointsButton: Ui.element(root.p + "upgrPointsButt[" + root.index + "]")
+    // The core marks a price the balance cannot pay.
+    readonly property bool unaffordable: root.cost.colored
 
     implicitHeight: 64
 
@@ -34,7 +36,7 @@ Card {
             Label {
                 Layout.fillWidth: true
                 text: root.caption
-                font.pixelSize: 12
+                font.pixelSize: Style.caption
                 font.bold: true
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
@@ -47,24 +49,24 @@ Card {
                 Label {
                     text: "LVL. " + root.level.text
                     visible: root.level.exists
-                    font.pixelSize: 11
+                    font.pixelSize: Style.caption
                     color: Style.muted
                 }
                 ElementLabel {
                     element: root.p + "daneT[" + root.index + "]"
                     font.family: Style.moneyFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Style.caption
                 }
                 Label {
                     text: "\u2192"
                     visible: !root.maxed
-                    font.pixelSize: 11
+                    font.pixelSize: Style.caption
                 }
                 ElementLabel {
                     element: root.p + "daneTnext[" + root.index + "]"
                     visible: !root.maxed && el.visible
                     font.family: Style.moneyFamily
-                    font.pixelSize: 11
+                    font.pixelSize: Style.caption
                     color: Style.positive
                 }
             }
@@ -86,7 +88,7 @@ Card {
             Layout.preferredWidth: 56
             enabled: root.pointsButton.enabled
             text: root.pointsCost.text + " PKT"
-            font.pixelSize: 11
+            font.pixelSize: Style.caption
             font.bold: true
             fillColor: Style.primary
             textColor: Style.lightText
@@ -97,10 +99,10 @@ Card {
             Layout.preferredWidth: 100
             enabled: !root.maxed && root.button.enabled
             text: root.cost.text
-            font.pixelSize: 11
+            font.pixelSize: Style.caption
             font.bold: true
-            fillColor: Style.accent
-            textColor: Style.lightText
+            fillColor: root.unaffordable ? Style.card : Style.accent
+            textColor: root.unaffordable ? Style.negative : Style.lightText
             onClicked: root.button.click()
         }
     }

@@ -31,7 +31,7 @@ Item {
             Label {
                 Layout.fillWidth: true
                 text: "FIRMY"
-                font.pixelSize: 16
+                font.pixelSize: Style.title
                 font.bold: true
                 color: Style.primary
             }
@@ -63,7 +63,7 @@ Item {
                 height: 40
                 // The core colours the player's row.
                 color: company.name.colored ? Qt.lighter(company.name.color, 1.5)
-                                            : company.index % 2 ? "#FAFAF8" : Style.card
+                                            : company.index % 2 ? Style.stripe : Style.card
 
                 RowLayout {
                     anchors.fill: parent

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The market: session line, the table of goods, the selected good with its chart, the plants
-// and the energy meter scroll; the trade buttons stay at thumb height below them.
+// The market: the session line; the table of goods, the plants and the energy meter scroll;
+// the selected good with its chart stays in a strip above the trade buttons, which stay at
+// thumb height, each with the game's reason when it is disabled.
 Item {
     id: market
 
@@ -13,25 +14,78 @@ Item {
     readonly property UiElement panel: Ui.element("ekranyScript.marketPan")
     // Until the core has a market panel, the app's own tab choice shows the market.
     property bool shownLocally: false
+    // The window's scale on screen, for the chart's sharpness.
+    property real pixelScale: 1
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
     readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
-    readonly property UiElement selectedName: Ui.element("surowceMarketScript.prodNazNaListwie")
     // The core colours the session line by its phase: trading, settlement, break.
-    readonly property color phaseColor: market.session.colored ? market.session.color : Style.primaryLight
-    // The chart's time scale last chosen (0, 1, 2 for the three buttons). The game starts every
-    // run on the first scale and does not show its choice, so the screen marks the last tap.
-    property int chartScale: 0
+    readonly property color phaseColor: market.session.colored ? Style.deepen(market.session.color)
+                                                               : Style.primaryLight
+    // The widths of the table's name, price, change and stock columns, shared by its header and
+    // its rows; the average price takes the rest.
+    readonly property list<int> columns: [76, 70, 56, 46]
+    // The row the core marks as the selected good.
+    readonly property UiElement selectedRow: {
+        for (let i = 0; i < market.table.count; ++i) {
+            const r = market.table.childAt(i)
+            if (r.shadow)
+                return r
+        }
+        return null
+    }
+    // The chart's scale the core marks as chosen: 0, 1, 2 for its three buttons.
+    readonly property int chartScale: Ui.element("surowceMarketScript.wykres3B").picture === "yel" ? 1
+                                      : Ui.element("surowceMarketScript.wykres7B").picture === "yel" ? 2 : 0
 
-    // One of the chart's time scale buttons, filled while it is the chosen one.
+    // One of the chart's time scale buttons, filled while the core marks it chosen.
     component ScaleButton: ElementButton {
         id: scaleButton
 
-        property bool chosen: false
+        readonly property bool chosen: scaleButton.el.picture === "yel"
 
         flat: !scaleButton.chosen
-        implicitWidth: 48
+        implicitWidth: 60
+        leftPadding: 4
+        rightPadding: 4
+        font.pixelSize: Style.caption
         fillColor: scaleButton.chosen ? Style.accent : "transparent"
-        textColor: scaleButton.chosen ? Style.lightText : Style.accent
+        textColor: scaleButton.chosen ? Style.lightText : Style.accentText
+    }
+
+    // A trade button with the game's reason under it while it is disabled.
+    component TradeButton: ColumnLayout {
+        id: trade
+
+        required property string element
+        required property string caption
+        required property color fill
+        readonly property UiElement reason: Ui.element(trade.element + ".powodT")
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        Layout.alignment: Qt.AlignTop
+        spacing: 0
+
+        ElementButton {
+            Layout.fillWidth: true
+            element: trade.element
+            caption: trade.caption
+            fillColor: trade.fill
+            textColor: Style.lightText
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.preferredHeight: 2 * Style.caption + 4
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            text: trade.reason.text
+            visible: trade.reason.visible
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            lineHeight: 0.9
+            font.pixelSize: Style.caption
+            color: Style.muted
+        }
     }
 
     visible: market.panel.exists ? market.panel.visible : market.shownLocally
@@ -42,15 +96,37 @@ Item {
         color: Style.background
     }
 
+    Rectangle {
+        id: sessionLine
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 8
+        implicitHeight: 32
+        radius: 4
+        color: market.phaseColor
+        visible: market.session.exists
+
+        Label {
+            anchors.centerIn: parent
+            text: market.session.text
+            color: Style.lightText
+            font.bold: true
+            font.pixelSize: Style.body
+        }
+    }
+
     Flickable {
         id: scroller
 
         objectName: "marketPage"
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.bottom: tradeBar.top
-        contentHeight: column.implicitHeight + 16
+        anchors.top: sessionLine.bottom
+        anchors.bottom: detail.top
+        anchors.topMargin: 6
+        contentHeight: column.implicitHeight + 8
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
@@ -60,55 +136,42 @@ Item {
             id: column
 
             x: 8
-            y: 8
             width: market.width - 16
             spacing: Style.gap
-
-            Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 32
-                radius: 4
-                color: market.phaseColor
-                visible: market.session.exists
-
-                Label {
-                    anchors.centerIn: parent
-                    text: market.session.text
-                    color: Style.lightText
-                    font.bold: true
-                    font.pixelSize: 13
-                }
-            }
 
             Card {
                 Layout.fillWidth: true
                 implicitHeight: table.implicitHeight + 2
 
-                ColumnLayout {
+                Column {
                     id: table
 
-                    anchors.fill: parent
-                    anchors.margins: 1
-                    spacing: 0
+                    x: 1
+                    y: 1
+                    width: parent.width - 2
 
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.leftMargin: 8
-                        Layout.rightMargin: 8
-                        Layout.topMargin: 4
+                    Row {
+                        objectName: "marketHeader"
+                        x: 8
+                        height: 22
                         spacing: 4
 
                         Repeater {
-                            model: [["TOWAR", 82], ["CENA", 66], ["ZMIANA", 54], ["STAN", 36], ["ŚR. CENA", -1]]
+                            model: ["TOWAR", "CENA", "ZMIANA", "STAN", "ŚR. CENA"]
 
                             SectionTitle {
-                                required property var modelData
+                                required property string modelData
+                                required property int index
 
-                                Layout.preferredWidth: modelData[1]
-                                Layout.fillWidth: modelData[1] < 0
-                                horizontalAlignment: modelData[0] === "TOWAR" ? Text.AlignLeft : Text.AlignRight
-                                text: modelData[0]
-                                font.pixelSize: 9
+                                width: index < market.columns.length ? market.columns[index]
+                                       : table.width - 16 - market.columns[0] - market.columns[1]
+                                         - market.columns[2] - market.columns[3] - 16
+                                height: parent.height
+                                verticalAlignment: Text.AlignVCenter
+                                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
+                                text: modelData
+                                font.pixelSize: Style.caption
+                                font.letterSpacing: 0
                             }
                         }
                     }
@@ -117,57 +180,10 @@ Item {
                         model: market.table.rows
 
                         MarketRow {
-                            Layout.fillWidth: true
+                            width: table.width
+                            columns: market.columns
                         }
                     }
-                }
-            }
-
-            Card {
-                Layout.fillWidth: true
-                implicitHeight: selected.implicitHeight + 16
-
-                ColumnLayout {
-                    id: selected
-
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    spacing: 6
-
-                    RowLayout {
-                        Layout.fillWidth: true
-
-                        ElementLabel {
-                            Layout.fillWidth: true
-                            element: "surowceMarketScript.prodNazNaListwie"
-                            font.pixelSize: 16
-                            font.bold: true
-                        }
-                        ScaleButton {
-                            element: "surowceMarketScript.wykres1B"
-                            caption: "1×"
-                            chosen: market.chartScale === 0
-                            onClicked: market.chartScale = 0
-                        }
-                        ScaleButton {
-                            element: "surowceMarketScript.wykres3B"
-                            caption: "3×"
-                            chosen: market.chartScale === 1
-                            onClicked: market.chartScale = 1
-                        }
-                        ScaleButton {
-                            element: "surowceMarketScript.wykres7B"
-                            caption: "7×"
-                            chosen: market.chartScale === 2
-                            onClicked: market.chartScale = 2
-                        }
-                    }
-
-                    PriceChart {
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: 110
-                    }
-
                 }
             }
 
@@ -185,6 +201,74 @@ Item {
         }
     }
 
+    // The selected good: its name, price and chart, always in view above the trade buttons.
+    Rectangle {
+        id: detail
+
+        objectName: "marketDetail"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: tradeBar.top
+        implicitHeight: detailColumn.implicitHeight + 8
+        color: Style.card
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            color: Style.line
+        }
+
+        ColumnLayout {
+            id: detailColumn
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 8
+            anchors.topMargin: 4
+            spacing: 2
+
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 4
+
+                // The game names the good on its strip once it is tapped; until then, the name
+                // of the row it marks.
+                ElementLabel {
+                    Layout.fillWidth: true
+                    element: "surowceMarketScript.prodNazNaListwie"
+                    text: el.text !== "" ? el.text
+                          : market.selectedRow ? market.selectedRow.child("nazwaT").text.trim() : ""
+                    font.pixelSize: Style.title
+                    font.bold: true
+                }
+                ScaleButton {
+                    element: "surowceMarketScript.wykres1B"
+                    caption: "2:30"
+                    Accessible.name: "WYKRES 2:30"
+                }
+                ScaleButton {
+                    element: "surowceMarketScript.wykres3B"
+                    caption: "7:30"
+                    Accessible.name: "WYKRES 7:30"
+                }
+                ScaleButton {
+                    element: "surowceMarketScript.wykres7B"
+                    caption: "17:30"
+                    Accessible.name: "WYKRES 17:30"
+                }
+            }
+
+            PriceChart {
+                Layout.fillWidth: true
+                Layout.preferredHeight: Math.max(100, Math.min(170, market.height * 0.24))
+                timeScale: market.chartScale
+                currentPrice: market.selectedRow ? market.selectedRow.child("cenaT").text : ""
+                pixelScale: market.pixelScale
+            }
+        }
+    }
+
     // The trade buttons for the good selected in the table, always in reach of the thumb.
     Rectangle {
         id: tradeBar
@@ -192,7 +276,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        implicitHeight: Style.touch + 12
+        implicitHeight: tradeRow.implicitHeight + 8
         color: Style.card
 
         Rectangle {
@@ -202,40 +286,31 @@ Item {
         }
 
         RowLayout {
-            anchors.fill: parent
+            id: tradeRow
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             anchors.leftMargin: 8
             anchors.rightMargin: 8
-            anchors.topMargin: 6
-            anchors.bottomMargin: 6
+            anchors.topMargin: 4
             spacing: 6
 
             // Three equal buttons, whatever their captions.
-            ElementButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+            TradeButton {
                 element: "surowceMarketScript.buyB"
-                font.pixelSize: 13
                 caption: "KUP"
-                fillColor: Style.positive
-                textColor: Style.lightText
+                fill: Style.positive
             }
-            ElementButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+            TradeButton {
                 element: "surowceMarketScript.sellB"
-                font.pixelSize: 13
                 caption: "SPRZEDAJ"
-                fillColor: Style.negative
-                textColor: Style.lightText
+                fill: Style.negative
             }
-            ElementButton {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
+            TradeButton {
                 element: "surowceMarketScript.processB"
-                font.pixelSize: 13
                 caption: "PRZETWÓRZ"
-                fillColor: Style.primary
-                textColor: Style.lightText
+                fill: Style.primary
             }
         }
     }

@@ -35,26 +35,61 @@ Flickable {
         width: root.width - 16
         spacing: 6
 
+        Label {
+            Layout.fillWidth: true
+            text: "ULEPSZENIA"
+            font.pixelSize: Style.title
+            font.bold: true
+            color: Style.primary
+        }
+        // The two purses apart: the points bought with cash, and the cash every price below is
+        // paid from.
         RowLayout {
             Layout.fillWidth: true
+            spacing: 6
 
-            Label {
+            Card {
                 Layout.fillWidth: true
-                text: "ULEPSZENIA"
-                font.pixelSize: 16
-                font.bold: true
-                color: Style.primary
+                Layout.preferredWidth: 1
+                implicitHeight: 48
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: 10
+
+                    SectionTitle {
+                        text: "PUNKTY ULEPSZEŃ"
+                    }
+                    ElementLabel {
+                        element: "upgradePanelScript.upgrPointsT"
+                        font.family: Style.moneyFamily
+                        font.pixelSize: Style.title
+                        font.bold: true
+                        color: Style.accentText
+                    }
+                }
             }
-            Label {
-                text: "PUNKTY"
-                font.pixelSize: Style.small
-                color: Style.muted
-            }
-            MoneyLabel {
-                element: "upgradePanelScript.upgrPointsT"
-                font.pixelSize: 16
-                font.bold: true
-                color: Style.accent
+            Card {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                implicitHeight: 48
+
+                Column {
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    anchors.leftMargin: 10
+
+                    SectionTitle {
+                        text: "GOTÓWKA NA CENY"
+                    }
+                    MoneyLabel {
+                        element: "cashScript.kasaT"
+                        horizontalAlignment: Text.AlignLeft
+                        font.pixelSize: Style.title
+                        font.bold: true
+                    }
+                }
             }
         }
 
