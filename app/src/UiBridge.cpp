@@ -44,6 +44,13 @@ UiElement* UiBridge::element(const QString& name) {
     return e;
 }
 
+QStringList UiBridge::names() const {
+    QStringList out;
+    out.reserve(static_cast<qsizetype>(order_.size()));
+    for (const UiElement* e : order_) out << e->name();
+    return out;
+}
+
 void UiBridge::inputDelivered() {
     sync();
     Q_EMIT input();

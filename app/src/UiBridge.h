@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -43,6 +44,8 @@ public:
     bool lastSyncChanged() const { return lastChanged_; }
 
     fab::UiModel* model() const { return model_; }
+    // Every name the screens have asked for so far, in the order first asked.
+    QStringList names() const;
     void registerRows(UiRows* rows) { rows_.push_back(rows); }
     // A tap, toggle, slide, press or release is about to reach the core.
     void inputArrives() { Q_EMIT inputArriving(); }

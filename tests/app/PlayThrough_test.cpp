@@ -145,12 +145,13 @@ private Q_SLOTS:
             QCOMPARE(s.text("surowceMarketScript.tabela[0].stanT"), QStringLiteral("2"));
             s.shoot(QStringLiteral("04-market-bought"));
 
-            // The chart's scale buttons reach the game and mark the chosen one.
-            QVERIFY(s.tap(QStringLiteral("3×")));
+            // The chart's scale buttons reach the game, which marks the chosen one.
+            QVERIFY(s.tap(QStringLiteral("7:30")));
             QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 3);
             QCOMPARE(s.item("marketScreen")->property("chartScale").toInt(), 1);
-            QVERIFY(s.tap(QStringLiteral("1×")));
+            QVERIFY(s.tap(QStringLiteral("2:30")));
             QCOMPARE(s.game().get("surowceMarketScript.trybWykresu").asInt(), 1);
+            QCOMPARE(s.item("marketScreen")->property("chartScale").toInt(), 0);
 
             // One processed: the first plant runs, the energy meter counts.
             QVERIFY(s.tap(QStringLiteral("PRZETWÓRZ")));
@@ -227,7 +228,7 @@ private Q_SLOTS:
             s.run(100);
             // The quarter's energy bill: a tap on it opens nothing but pauses the game, and the
             // invoice list offers the resume.
-            s.window()->setProperty("invoicesOpen", true);
+            QVERIFY(s.el("zarzadFakturamiScript.fakturyB")->click());
             UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
             QVERIFY(bill);
             QVERIFY(bill->click());
@@ -239,7 +240,8 @@ private Q_SLOTS:
             s.run(0.1);
             QVERIFY(!s.el("statsScript.odpauzuj")->visible());
             QVERIFY(!s.item("invoicesResume")->isVisible());
-            s.window()->setProperty("invoicesOpen", false);
+            QVERIFY(s.tap(QStringLiteral("\u2715")));
+            QVERIFY(!s.item("invoiceSheet")->isVisible());
             s.run(80);
             QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
             QVERIFY(s.text("cashScript.kasaT") != before);

@@ -24,8 +24,9 @@ ItemDelegate {
     leftPadding: 8
     rightPadding: 8
     visible: root.row.visible
+    // The good's name, for touch and accessibility; the cells below draw it.
+    text: root.nazwa.text.trim()
     onClicked: root.row.click()
-    Accessible.name: root.nazwa.text.trim()
 
     background: Rectangle {
         // A press shows at once, before the core marks the row selected.

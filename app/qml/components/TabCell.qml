@@ -19,8 +19,8 @@ AbstractButton {
     Layout.preferredWidth: 1
     Layout.fillHeight: true
     implicitHeight: Style.touch
+    text: root.caption
     onClicked: root.tapped()
-    Accessible.name: root.caption
 
     contentItem: Column {
         spacing: 2

@@ -1,0 +1,134 @@
+// The screens ask the game for its elements by name: every name they ask for must be one the
+// game has (or one of the few listed below for screens whose game side is still to come), so a
+// misspelt name fails here rather than showing an empty control.
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+#include "UiBridge.h"
+#include "game/Components.h"
+#include "game/Game.h"
+#include "platform/Storage.h"
+#include "platform/Ui.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+namespace {
+
+// Names the screens already ask for, of parts of the game still being built.
+const QStringList kToCome{
+    QStringLiteral("ekranyScript.marketPan"),
+    QStringLiteral("ekranyScript.market"),
+    QStringLiteral("ekranyScript.raw"),
+    QStringLiteral("ekranyScript.upg"),
+    QStringLiteral("ekranyScript.comp"),
+    QStringLiteral("ekranyScript.upgrPan"),
+    QStringLiteral("ekranyScript.compPan"),
+    QStringLiteral("ekranyScript.tier1Pan"),
+    QStringLiteral("ekranyScript.Tier[]"),
+    QStringLiteral("ekranyScript.alfabetI"),
+    QStringLiteral("ekranyScript.profitI"),
+    QStringLiteral("ProductionTiersScriptDwa.*"),
+    QStringLiteral("PodstawoweProdScript.*"),
+    QStringLiteral("ProdQueScript.*"),
+    QStringLiteral("rewardScript.*"),
+    QStringLiteral("surowceMarketScript.mineToggleB"),
+    QStringLiteral("surowceMarketScript.buildMineB"),
+    QStringLiteral("surowceMarketScript.buttMineStatText"),
+    QStringLiteral("surowceMarketScript.autoBuildToggle"),
+};
+
+// "list[3].child" -> "list[].child": rows share their names but for the index.
+QString pattern(QString name) {
+    static const QRegularExpression index(QStringLiteral("\\[\\d+\\]"));
+    return name.replace(index, QStringLiteral("[]"));
+}
+
+// The entry of kToCome that covers the name, or an empty string.
+QString toCome(const QString& name) {
+    const QString p = pattern(name);
+    for (const QString& n : kToCome) {
+        if (n == p) return n;
+        if (n.endsWith(QLatin1Char('*')) && p.startsWith(n.chopped(1))) return n;
+    }
+    return {};
+}
+
+}  // namespace
+
+class ScreenContractTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void everyNameTheScreensAskForIsTheGames() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        fab::GameOptions o;
+        o.seed = 1;
+        o.storage = std::make_shared<fab::DiskStorage>(dir.path().toStdString());
+        fab::Game game(std::move(o));
+        fab::UiModel& ui = game.ui();
+        // A game with rows in every list the screens show.
+        QVERIFY(ui.click("startPanelScript.newGameB"));
+        QVERIFY(ui.click("surowceMarketScript.tabela[0]"));
+        QVERIFY(ui.click("surowceMarketScript.buyB"));
+        QVERIFY(ui.click("surowceMarketScript.sellB"));
+        game.components().dane.prodRevealed[16] = true;
+        QVERIFY(ui.click("ekranyScript.quartellySalesB"));
+        for (int i = 0; i < 120; ++i) game.advance(1.0 / 60);
+
+        UiBridge bridge(&ui);
+        QQmlApplicationEngine engine;
+        engine.addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(engine, bridge);
+        engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        QVERIFY(!engine.rootObjects().isEmpty());
+        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
+        QVERIFY(window);
+        // Every tab once, so each page's delegates ask for their names.
+        for (const char* tab : {"market", "upg", "comp", "tiers", "raw"}) {
+            window->setProperty("tab", QString::fromLatin1(tab));
+            for (int i = 0; i < 6; ++i) {
+                game.advance(1.0 / 60);
+                bridge.sync();
+            }
+        }
+
+        QStringList unknown;
+        QSet<QString> used;
+        for (const QString& name : bridge.names()) {
+            if (name.endsWith(QStringLiteral("[missing]"))) continue;  // an index past the rows
+            const std::string key = name.toStdString();
+            if (ui.find(key)) continue;
+            if (const QString entry = toCome(name); !entry.isEmpty()) {
+                used << entry;
+                continue;
+            }
+            // A row's child while its list has no rows: the list itself must exist.
+            const qsizetype bracket = name.indexOf(QLatin1Char('['));
+            if (bracket > 0) {
+                const fab::Element* list = ui.find(name.left(bracket).toStdString());
+                if (list && list->kind() == fab::ElementKind::List && list->rows().empty()) continue;
+            }
+            unknown << name;
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(QStringLiteral("not in the game: ") + unknown.join(QStringLiteral(", "))));
+        QVERIFY(bridge.names().size() > 100);
+        // An entry for a part that has come, or that no screen asks for, would hide a typo.
+        QStringList stale;
+        for (const QString& n : kToCome)
+            if (!used.contains(n)) stale << n;
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("listed as to come but not asked for or already in the game: ") +
+                                             stale.join(QStringLiteral(", "))));
+    }
+};
+
+QTEST_MAIN(ScreenContractTest)
+#include "ScreenContract_test.moc"
