@@ -25,7 +25,7 @@ namespace {
 // One run of the app over a data directory: the game, the bridge and the screens.
 class Session {
 public:
-    explicit Session(const QString& dir) {
+    explicit Session(const QString& dir, QSize size = QSize()) {
         fab::GameOptions o;
         o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString());
         game_ = std::make_unique<fab::Game>(std::move(o));
@@ -39,6 +39,7 @@ public:
         engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
         if (!engine_->rootObjects().isEmpty())
             window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+        if (window_ && size.isValid()) window_->resize(size);
     }
     ~Session() {
         // The screens go first: they hold elements that read the game's UI model.
@@ -81,6 +82,25 @@ public:
         return true;
     }
     QQuickItem* item(const char* objectName) { return itemNamed(root(), QString::fromLatin1(objectName)); }
+    // A finger's tap at the middle of the item, as the window receives it: whatever lies on top
+    // there takes it. False when the item cannot be seen whole.
+    bool touch(QQuickItem* item) {
+        if (!onScreen(item)) return false;
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        bridge_->sync();
+        return true;
+    }
+    bool touch(const QString& caption, QQuickItem* inside = nullptr) {
+        return touch(itemWithText(inside ? inside : root(), caption));
+    }
+    // Whether a text is shown whole somewhere inside the item (the whole window if none).
+    bool shows(const QString& text, QQuickItem* inside = nullptr) {
+        for (QQuickItem* i : itemTree(inside ? inside : root()))
+            if (i->property("text").toString() == text && i->metaObject()->indexOfSignal("clicked()") < 0 && onScreen(i))
+                return true;
+        return false;
+    }
     void shoot(const QString& name) {
         const QString dir = qEnvironmentVariable("FABRYKANT_SCREENSHOTS");
         const QImage image = window_->grabWindow();
@@ -114,6 +134,9 @@ class PlayThroughTest : public QObject {
 
 private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void firstMinuteByTaps_data();
+    void firstMinuteByTaps();
 
     void firstGameAndRestart() {
         QTemporaryDir dir;
@@ -390,6 +413,79 @@ private Q_SLOTS:
         QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
     }
 };
+
+// The first minute of a new game at a phone's sizes, by touch alone, reading only what the
+// screens show: the player learns why processing is not possible and how to make it so.
+void PlayThroughTest::firstMinuteByTaps_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("720x1280") << QSize(720, 1280);
+    QTest::newRow("1080x2340") << QSize(1080, 2340);
+}
+
+void PlayThroughTest::firstMinuteByTaps() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    s.run(0.5);
+    // A fresh install leads with the new game and has no saved game to show.
+    QVERIFY(!s.item("savedGame")->isVisible());
+    QVERIFY(s.touch(QStringLiteral("NOWA GRA")));
+    s.run(1);
+    QVERIFY(!s.item("startPanel")->isVisible());
+
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.5);
+    QVERIFY(s.shows(QStringLiteral("KUP ZAKŁAD W ULEPSZENIACH")));
+    QQuickItem* process = itemWithText(s.root(), QStringLiteral("PRZETWÓRZ"));
+    QVERIFY(process && !process->isEnabled());
+
+    // Selecting a good shows it in the strip over the trade buttons.
+    QQuickItem* copper = itemWithText(s.root(), QStringLiteral("miedź"));
+    QVERIFY(s.touch(copper));
+    QVERIFY(s.shows(QStringLiteral("miedź"), s.item("marketDetail")));
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    s.run(0.5);
+    QVERIFY(s.shows(QStringLiteral("2"), copper));
+    QVERIFY(s.shows(QStringLiteral("KUP ZAKŁAD W ULEPSZENIACH")));
+
+    // The first plant, on the upgrades tab.
+    QVERIFY(s.touch(QStringLiteral("ULEPSZENIA")));
+    s.run(0.5);
+    QVERIFY(s.touch(QStringLiteral("LVL. 0  10")));
+    s.run(0.5);
+    QVERIFY(s.shows(QStringLiteral("LVL. 1")));
+
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.5);
+    QVERIFY(!s.shows(QStringLiteral("KUP ZAKŁAD W ULEPSZENIACH")));
+    QVERIFY(process->isEnabled());
+    QVERIFY(s.touch(process));
+    s.run(1);
+    QVERIFY(s.shows(QStringLiteral("ZAKŁADY ZAJĘTE")));
+    QVERIFY(s.shows(QStringLiteral("1"), copper));
+
+    // The rest sold; the sale's invoice is in the list.
+    QVERIFY(s.touch(QStringLiteral("SPRZEDAJ")));
+    s.run(1);
+    QVERIFY(s.touch(s.item("invoicesButton")));
+    QVERIFY(s.item("invoiceSheet")->isVisible());
+    QVERIFY(s.touch(QStringLiteral("\u2715")));
+    QVERIFY(!s.item("invoiceSheet")->isVisible());
+
+    // Through to the end of the minute, the chart stays inside its box, above the trade buttons.
+    s.run(55);
+    QQuickItem* line = s.item("priceLine");
+    QVERIFY(onScreen(line));
+    const QRectF lineRect = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+    const QRectF buy = itemWithText(s.root(), QStringLiteral("KUP"))->mapRectToScene(QRectF(0, 0, 1, 1));
+    QVERIFY(lineRect.bottom() < buy.top());
+    QVERIFY(line->property("count").toInt() > 50);
+    s.shoot(QStringLiteral("first-minute-") + QString::number(size.width()));
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
 
 QTEST_MAIN(PlayThroughTest)
 #include "PlayThrough_test.moc"

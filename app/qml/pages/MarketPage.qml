@@ -237,8 +237,8 @@ Item {
                 ElementLabel {
                     Layout.fillWidth: true
                     element: "surowceMarketScript.prodNazNaListwie"
-                    text: el.text !== "" ? el.text
-                          : market.selectedRow ? market.selectedRow.child("nazwaT").text.trim() : ""
+                    text: (el.text !== "" ? el.text
+                           : market.selectedRow ? market.selectedRow.child("nazwaT").text : "").trim()
                     font.pixelSize: Style.title
                     font.bold: true
                 }
