@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -28,6 +29,18 @@ void PriceLine::setMinRange(qreal r) {
     minRange_ = r;
     layout();
     Q_EMIT lineChanged();
+}
+
+void PriceLine::setPixelScale(qreal s) {
+    if (qFuzzyCompare(pixelScale_, s)) return;
+    pixelScale_ = s;
+    sizeTexture();
+    Q_EMIT lineChanged();
+}
+
+void PriceLine::sizeTexture() {
+    setTextureSize(QSize(qCeil(width() * pixelScale_), qCeil(height() * pixelScale_)));
+    update();
 }
 
 void PriceLine::setColor(const QColor& c) {
@@ -62,7 +75,9 @@ void PriceLine::reread() {
 
 void PriceLine::geometryChange(const QRectF& now, const QRectF& before) {
     QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() != before.size()) layout();
+    if (now.size() == before.size()) return;
+    sizeTexture();
+    layout();
 }
 
 // The window's prices take at least minRange of the mid price, centred; the core's heights

@@ -10,7 +10,7 @@ ItemDelegate {
     required property UiElement row
     required property int index
     // Widths of the name, price, change and stock columns; the average price takes the rest.
-    required property list<int> columns
+    readonly property list<int> columns: Style.marketColumns
     readonly property UiElement nazwa: root.row.child("nazwaT")
     readonly property UiElement arrow: root.row.child("stzralkaI")
     // The change since opening takes the colour of the price arrow.
@@ -62,16 +62,14 @@ ItemDelegate {
             height: parent.height
 
             MoneyLabel {
-                anchors.right: arrowMark.left
-                anchors.rightMargin: 2
+                anchors.right: parent.right
+                anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
                 element: root.row.name + ".cenaT"
                 font.pixelSize: Style.body
                 font.bold: true
             }
             TrendArrow {
-                id: arrowMark
-
                 anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 width: 12

@@ -30,10 +30,14 @@ Item {
         property real at: 0
         property alias text: chipLabel.text
         property color ink: Style.muted
+        // The chart's box, and the gutter's width at its right.
+        property real areaWidth: 0
+        property real areaHeight: 0
+        property real gutterWidth: 0
 
-        x: plot.width - root.gutter + 2
-        y: Math.max(0, Math.min(plot.height - height, chip.at - height / 2))
-        width: root.gutter - 4
+        x: chip.areaWidth - chip.gutterWidth + 2
+        y: Math.max(0, Math.min(chip.areaHeight - chip.height, chip.at - chip.height / 2))
+        width: chip.gutterWidth - 4
         height: chipLabel.implicitHeight + 2
         radius: 2
         visible: chip.text !== ""
@@ -74,23 +78,32 @@ Item {
             line: Ui.element("wykresTest.LineRenderer")
             color: Style.accent
             gridColor: Style.line
-            textureSize: Qt.size(Math.ceil(width * root.pixelScale), Math.ceil(height * root.pixelScale))
+            pixelScale: root.pixelScale
         }
 
         // Two labels closer than a line's height would overlap: the current price wins.
-        readonly property real nowY: priceLine.y + priceLine.last.y
+        readonly property real nowY: priceLine.y + priceLine.lastY
         GutterPrice {
             at: priceLine.y + priceLine.highY
+            areaWidth: plot.width
+            areaHeight: plot.height
+            gutterWidth: root.gutter
             text: Math.abs(at - plot.nowY) > height ? root.highText.text : ""
             color: Style.chartBack
         }
         GutterPrice {
             at: priceLine.y + priceLine.lowY
+            areaWidth: plot.width
+            areaHeight: plot.height
+            gutterWidth: root.gutter
             text: Math.abs(at - plot.nowY) > height ? root.lowText.text : ""
             color: Style.chartBack
         }
         GutterPrice {
             objectName: "currentPrice"
+            areaWidth: plot.width
+            areaHeight: plot.height
+            gutterWidth: root.gutter
             at: plot.nowY
             text: priceLine.count > 0 ? root.currentPrice : ""
             color: Style.accent

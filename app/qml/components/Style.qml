@@ -44,6 +44,9 @@ QtObject {
     readonly property int title: 16
     readonly property int large: 22
     readonly property int huge: 34
+    // The market table's name, price, change and stock columns, shared by its header and rows;
+    // the average price takes the rest of the row.
+    readonly property list<int> marketColumns: [76, 70, 56, 46]
 
     // A fill the core colours (the session's phase), deep enough for white text on it.
     function deepen(fill: color): color {

@@ -21,9 +21,12 @@ Item {
     // The core colours the session line by its phase: trading, settlement, break.
     readonly property color phaseColor: market.session.colored ? Style.deepen(market.session.color)
                                                                : Style.primaryLight
-    // The widths of the table's name, price, change and stock columns, shared by its header and
-    // its rows; the average price takes the rest.
-    readonly property list<int> columns: [76, 70, 56, 46]
+    // The table's headings with their widths: the columns the rows have.
+    readonly property var headings: {
+        const c = Style.marketColumns
+        const rest = market.width - 16 - 2 - 16 - c[0] - c[1] - c[2] - c[3] - 16
+        return [["TOWAR", c[0]], ["CENA", c[1]], ["ZMIANA", c[2]], ["STAN", c[3]], ["ŚR. CENA", rest]]
+    }
     // The row the core marks as the selected good.
     readonly property UiElement selectedRow: {
         for (let i = 0; i < market.table.count; ++i) {
@@ -63,7 +66,6 @@ Item {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        Layout.alignment: Qt.AlignTop
         spacing: 0
 
         ElementButton {
@@ -141,10 +143,10 @@ Item {
 
             Card {
                 Layout.fillWidth: true
-                implicitHeight: table.implicitHeight + 2
+                implicitHeight: tableColumn.implicitHeight + 2
 
                 Column {
-                    id: table
+                    id: tableColumn
 
                     x: 1
                     y: 1
@@ -157,19 +159,19 @@ Item {
                         spacing: 4
 
                         Repeater {
-                            model: ["TOWAR", "CENA", "ZMIANA", "STAN", "ŚR. CENA"]
+                            model: market.headings
 
                             SectionTitle {
-                                required property string modelData
+                                id: heading
+
+                                required property var modelData
                                 required property int index
 
-                                width: index < market.columns.length ? market.columns[index]
-                                       : table.width - 16 - market.columns[0] - market.columns[1]
-                                         - market.columns[2] - market.columns[3] - 16
-                                height: parent.height
+                                width: heading.modelData[1]
+                                height: 22
                                 verticalAlignment: Text.AlignVCenter
-                                horizontalAlignment: index === 0 ? Text.AlignLeft : Text.AlignRight
-                                text: modelData
+                                horizontalAlignment: heading.index === 0 ? Text.AlignLeft : Text.AlignRight
+                                text: heading.modelData[0]
                                 font.pixelSize: Style.caption
                                 font.letterSpacing: 0
                             }
@@ -180,8 +182,7 @@ Item {
                         model: market.table.rows
 
                         MarketRow {
-                            width: table.width
-                            columns: market.columns
+                            width: parent ? parent.width : 0
                         }
                     }
                 }
