@@ -94,6 +94,8 @@ public:
     bool touch(const QString& caption, QQuickItem* inside = nullptr) {
         return touch(itemWithText(inside ? inside : root(), caption));
     }
+    // Every screen's text keeps the legible floor of 12 dp.
+    QString tooSmall() { return smallTexts(root(), 12).join(QStringLiteral(", ")); }
     // Whether a text is shown whole somewhere inside the item (the whole window if none).
     bool shows(const QString& text, QQuickItem* inside = nullptr) {
         for (QQuickItem* i : itemTree(inside ? inside : root()))
@@ -431,6 +433,7 @@ void PlayThroughTest::firstMinuteByTaps() {
     s.run(0.5);
     // A fresh install leads with the new game and has no saved game to show.
     QVERIFY(!s.item("savedGame")->isVisible());
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     QVERIFY(s.touch(QStringLiteral("NOWA GRA")));
     s.run(1);
     QVERIFY(!s.item("startPanel")->isVisible());
@@ -438,6 +441,7 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY(s.touch(QStringLiteral("RYNEK")));
     s.run(0.5);
     QVERIFY(s.shows(QStringLiteral("KUP ZAKŁAD W ULEPSZENIACH")));
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     QQuickItem* process = itemWithText(s.root(), QStringLiteral("PRZETWÓRZ"));
     QVERIFY(process && !process->isEnabled());
 
@@ -454,6 +458,7 @@ void PlayThroughTest::firstMinuteByTaps() {
     // The first plant, on the upgrades tab.
     QVERIFY(s.touch(QStringLiteral("ULEPSZENIA")));
     s.run(0.5);
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     QVERIFY(s.touch(QStringLiteral("LVL. 0  10")));
     s.run(0.5);
     QVERIFY(s.shows(QStringLiteral("LVL. 1")));
@@ -467,11 +472,20 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY(s.shows(QStringLiteral("ZAKŁADY ZAJĘTE")));
     QVERIFY(s.shows(QStringLiteral("1"), copper));
 
+    QVERIFY(s.touch(QStringLiteral("PRODUKCJA")));
+    s.run(0.5);
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    QVERIFY(s.touch(QStringLiteral("FIRMY")));
+    s.run(0.5);
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+
     // The rest sold; the sale's invoice is in the list.
     QVERIFY(s.touch(QStringLiteral("SPRZEDAJ")));
     s.run(1);
     QVERIFY(s.touch(s.item("invoicesButton")));
     QVERIFY(s.item("invoiceSheet")->isVisible());
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     QVERIFY(s.touch(QStringLiteral("\u2715")));
     QVERIFY(!s.item("invoiceSheet")->isVisible());
 

@@ -1,10 +1,12 @@
 // Finding items in a loaded QML scene by what they show, for the offscreen screen tests.
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QString>
+#include <QStringList>
 
 // Visual children, depth first: delegates and loaded views hang in the item tree.
 inline QList<QQuickItem*> itemTree(QQuickItem* top) {
@@ -48,4 +50,15 @@ inline QQuickItem* itemNamed(QQuickItem* top, const QString& name) {
     for (QQuickItem* i : itemTree(top))
         if (i->objectName() == name) return i;
     return nullptr;
+}
+
+// Texts shown (visible, not empty) in a font smaller than floor design pixels, with their sizes.
+inline QStringList smallTexts(QQuickItem* top, int floor) {
+    QStringList out;
+    for (QQuickItem* i : itemTree(top)) {
+        if (!i->inherits("QQuickText") || !i->isVisible() || i->property("text").toString().isEmpty()) continue;
+        const int size = i->property("font").value<QFont>().pixelSize();
+        if (size < floor) out << i->property("text").toString() + QStringLiteral(" (") + QString::number(size) + QLatin1Char(')');
+    }
+    return out;
 }

@@ -8,9 +8,9 @@ QtObject {
     readonly property string family: "DejaVu Sans"
     // DejaVu Sans draws every digit at the same width, so money in it does not jitter.
     readonly property string moneyFamily: "DejaVu Sans"
-    readonly property color accent: "#E65100"
-    // The accent as text on white (4.6:1); the fill itself carries white text only when bold.
-    readonly property color accentText: "#BF4300"
+    readonly property color accent: "#C84200"
+    // The accent as text on white and on the light fills.
+    readonly property color accentText: "#B03A00"
     readonly property color primary: "#37474F"
     readonly property color primaryLight: "#546E7A"
     readonly property color background: "#F5F5F2"
@@ -26,8 +26,8 @@ QtObject {
     readonly property color negative: "#C62828"
     // A negative balance on the dark top bar.
     readonly property color negativeOnDark: "#FF8A80"
-    readonly property color positive: "#2E7D32"
-    readonly property color receivable: "#2E7D32"
+    readonly property color positive: "#256D29"
+    readonly property color receivable: "#256D29"
     readonly property color payable: "#C62828"
     readonly property color selected: "#FFE0B2"
     readonly property color amber: "#F9A825"

@@ -79,7 +79,7 @@ Rectangle {
                 }
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.bankruptcy ? root.bankruptcy.child("czasT").text : ""
+                    text: root.bankruptcy ? root.bankruptcy.child("czasT").text + " s" : ""
                     font.family: Style.moneyFamily
                     font.pixelSize: Style.body
                     font.bold: true
