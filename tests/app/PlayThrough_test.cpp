@@ -288,6 +288,9 @@ private Q_SLOTS:
         QVERIFY(s.window());
         s.run(0.5);
         s.shoot(QStringLiteral("14-restart"));
+        // Over a saved game the panel shows what continues.
+        QVERIFY(onScreen(s.item("savedGame")));
+        QVERIFY(s.shows(balance, s.item("savedGame")));
         QVERIFY(s.tap(QStringLiteral("KONTYNUUJ")));
         s.run(0.1);
         QCOMPARE(s.text("cashScript.kasaT"), balance);

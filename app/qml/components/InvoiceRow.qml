@@ -24,6 +24,7 @@ ItemDelegate {
     readonly property bool quarter: root.neutral && !root.special
 
     implicitHeight: 56
+    Accessible.name: root.quarter ? "RAPORT KWARTALNY" : "NR " + root.numberText.text + " " + root.amountText.text
     visible: root.row.visible
     onClicked: root.row.click()
 

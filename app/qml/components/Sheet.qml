@@ -54,8 +54,9 @@ Item {
                     font.letterSpacing: 1
                     color: Style.primary
                 }
-                // Only for sheets the app opens itself; the core closes its own panels.
+                // Only for sheets with a close of their own; the others close by their buttons.
                 ToolButton {
+                    Accessible.name: "ZAMKNIJ"
                     visible: root.closable
                     text: "\u2715"
                     implicitWidth: Style.touch

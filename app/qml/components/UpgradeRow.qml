@@ -77,6 +77,7 @@ Card {
             visible: el.exists && el.visible && root.options.count > 0
             element: root.p + "upgrOptB[" + root.index + "]"
             caption: "\u2699"
+            Accessible.name: "OPCJE AUTOMATYKI"
             implicitWidth: Style.touch
             fillColor: Style.card
             textColor: Style.primary
