@@ -8,11 +8,6 @@
 
 #include "platform/Ui.h"
 
-namespace {
-// Slots of a full history: the time axis always spans them, the newest at the right edge.
-constexpr qreal kSlots = 300;
-}  // namespace
-
 PriceLine::PriceLine(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
 
 void PriceLine::setLine(UiElement* e) {
@@ -66,7 +61,8 @@ void PriceLine::reread() {
         for (const auto& p : pts) chart_.append(QPointF(p.x, p.y));
         lo_ = e->minValue();
         hi_ = e->maxValue();
-        width_ = e->size().x > 0 ? e->size().x : kSlots - 1;
+        // The element spans a full history's positions; the time axis always spans them all.
+        width_ = e->size().x > 0 ? e->size().x : std::max<qreal>(static_cast<qreal>(pts.size()) - 1, 1);
         height_ = e->size().y > 0 ? e->size().y : 1;
     }
     ++reads_;
@@ -87,6 +83,7 @@ void PriceLine::layout() {
     mapped_.clear();
     const qreal spread = std::max(hi_ - lo_, 0.0);
     const qreal mid = (lo_ + hi_) / 2;
+    // Never below a hundredth, the smallest step a price shows.
     const qreal span = std::max({spread, minRange_ * std::abs(mid), 0.01});
     const qreal bottom = mid - span / 2;
     auto yOf = [&](qreal price) { return h - (price - bottom) / span * h; };
@@ -94,8 +91,8 @@ void PriceLine::layout() {
     mapped_.reserve(chart_.size());
     for (qsizetype i = 0; i < chart_.size(); ++i) {
         // Right-aligned: the newest value is now, at the right edge; older ones reach left.
-        const qreal slot = (kSlots - n) + static_cast<qreal>(i);
-        const qreal x = slot / (kSlots - 1) * w;
+        const qreal slot = (width_ + 1 - n) + static_cast<qreal>(i);
+        const qreal x = slot / width_ * w;
         const qreal price = spread > 0 ? lo_ + chart_[i].y() / height_ * spread : mid;
         mapped_.append(QPointF(x, yOf(price)));
     }
