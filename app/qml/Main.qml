@@ -9,8 +9,6 @@ import Fabrykant
 ApplicationWindow {
     id: window
 
-    // The app's own view state: the tab last chosen (the market is the app's own screen).
-    property string tab: "raw"
     readonly property real designWidth: 360
     readonly property real designHeight: 640
     readonly property real unit: Math.min(width / designWidth, height / designHeight)
@@ -67,23 +65,18 @@ ApplicationWindow {
 
                 BasicProductionPage {
                     anchors.fill: parent
-                    shownLocally: window.tab === "raw"
                 }
                 TiersPage {
                     anchors.fill: parent
-                    shownLocally: window.tab === "tiers"
                 }
                 UpgradePage {
                     anchors.fill: parent
-                    shownLocally: window.tab === "upg"
                 }
                 CompaniesPage {
                     anchors.fill: parent
-                    shownLocally: window.tab === "comp"
                 }
                 MarketPage {
                     anchors.fill: parent
-                    shownLocally: window.tab === "market"
                     pixelScale: window.unit
                 }
                 PauseOverlay {
@@ -93,8 +86,6 @@ ApplicationWindow {
 
             TabButtonBar {
                 Layout.fillWidth: true
-                current: window.tab
-                onChosen: key => window.tab = key
             }
         }
 

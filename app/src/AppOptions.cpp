@@ -20,10 +20,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
                                   QStringLiteral("N"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size in pixels."),
                                   QStringLiteral("WxH"));
-    const QCommandLineOption tab(QStringLiteral("tab"),
-                                 QStringLiteral("The tab shown first: raw, market, tiers, upg or comp."),
-                                 QStringLiteral("TAB"));
-    parser.addOptions({dataDir, screenshot, after, script, seed, size, tab});
+    parser.addOptions({dataDir, screenshot, after, script, seed, size});
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return std::nullopt;
@@ -69,15 +66,6 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
             return std::nullopt;
         }
         o.windowSize = QSize(m.captured(1).toInt(), m.captured(2).toInt());
-    }
-    if (parser.isSet(tab)) {
-        static const QStringList tabs{QStringLiteral("raw"), QStringLiteral("market"), QStringLiteral("tiers"),
-                                      QStringLiteral("upg"), QStringLiteral("comp")};
-        o.tab = parser.value(tab);
-        if (!tabs.contains(o.tab)) {
-            error = QStringLiteral("--tab needs one of ") + tabs.join(QStringLiteral(", ")) + QStringLiteral(", not ") + o.tab;
-            return std::nullopt;
-        }
     }
     if (parser.isSet(dataDir) && o.dataDir.isEmpty()) {
         error = QStringLiteral("--data-dir needs a directory");

@@ -15,7 +15,6 @@ struct AppOptions {
     QString script;           // a script of inputs to run instead of the touch screen
     std::optional<std::uint64_t> seed;
     QSize windowSize{360, 640};
-    QString tab;              // the app's own tab shown first (raw, market, tiers, upg, comp)
     QString helpText;         // set when --help was asked for: print it and exit
 
     // Parses the arguments (argv[0] included); on a bad argument returns nullopt and sets error.

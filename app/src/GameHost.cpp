@@ -100,7 +100,6 @@ bool GameHost::start() {
         return false;
     }
     window_->resize(options_.windowSize);
-    if (!options_.tab.isEmpty()) window_->setProperty("tab", options_.tab);
 
     if (!options_.screenshot.isEmpty() || script_) {
         stepsLeft_ = script_ ? 0 : std::llround(options_.after / kFixedStep);

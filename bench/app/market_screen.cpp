@@ -40,6 +40,7 @@ Figures measure(double before, double seconds) {
     o.storage = std::make_shared<fab::MemoryStorage>();
     fab::Game game(std::move(o));
     game.ui().click("startPanelScript.newGameB");
+    game.ui().click("ekranyScript.market");
     game.ui().click("surowceMarketScript.tabela[0]");
     for (long i = 0, n = static_cast<long>(before * 60); i < n; ++i) game.advance(1.0 / 60);
 
@@ -50,7 +51,6 @@ Figures measure(double before, double seconds) {
     engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
     window->resize(720, 1280);
-    window->setProperty("tab", QStringLiteral("market"));
     bridge.sync();
     window->grabWindow();
     QQuickItem* line = named(window->contentItem(), QStringLiteral("priceLine"));

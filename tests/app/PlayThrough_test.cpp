@@ -67,7 +67,6 @@ public:
     // The core decides which screen is shown: a tab is chosen by tapping its core element.
     void showTab(const char* tab) {
         const QString key = QString::fromLatin1(tab);
-        window_->setProperty("tab", key);
         const QString core = key == QStringLiteral("tiers") ? QStringLiteral("ekranyScript.Tier[0]")
                                                              : QStringLiteral("ekranyScript.") + key;
         bridge_->element(core)->click();

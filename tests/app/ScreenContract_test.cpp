@@ -22,20 +22,6 @@ namespace {
 
 // Names the screens already ask for, of parts of the game still being built.
 const QStringList kToCome{
-    QStringLiteral("ekranyScript.marketPan"),
-    QStringLiteral("ekranyScript.market"),
-    QStringLiteral("ekranyScript.raw"),
-    QStringLiteral("ekranyScript.upg"),
-    QStringLiteral("ekranyScript.comp"),
-    QStringLiteral("ekranyScript.upgrPan"),
-    QStringLiteral("ekranyScript.compPan"),
-    QStringLiteral("ekranyScript.tier1Pan"),
-    QStringLiteral("ekranyScript.Tier[]"),
-    QStringLiteral("ekranyScript.alfabetI"),
-    QStringLiteral("ekranyScript.profitI"),
-    QStringLiteral("ProductionTiersScriptDwa.*"),
-    QStringLiteral("PodstawoweProdScript.*"),
-    QStringLiteral("ProdQueScript.*"),
     QStringLiteral("rewardScript.*"),
     QStringLiteral("surowceMarketScript.mineToggleB"),
     QStringLiteral("surowceMarketScript.buildMineB"),
@@ -93,8 +79,8 @@ private Q_SLOTS:
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QVERIFY(window);
         // Every tab once, so each page's delegates ask for their names.
-        for (const char* tab : {"market", "upg", "comp", "tiers", "raw"}) {
-            window->setProperty("tab", QString::fromLatin1(tab));
+        for (const char* tab : {"market", "upg", "comp", "Tier[0]", "raw"}) {
+            QVERIFY(ui.click(std::string("ekranyScript.") + tab));
             for (int i = 0; i < 6; ++i) {
                 game.advance(1.0 / 60);
                 bridge.sync();

@@ -347,19 +347,19 @@ private Q_SLOTS:
             QCOMPARE(image.size(), window->size() * window->devicePixelRatio());
             if (!dir.isEmpty()) QVERIFY(image.save(dir + QLatin1Char('/') + name + QStringLiteral(".png")));
         };
-        for (const char* tab : {"raw", "market", "tiers", "upg", "comp"}) {
-            window->setProperty("tab", QString::fromLatin1(tab));
+        for (const char* tab : {"raw", "market", "Tier[0]", "upg", "comp"}) {
+            QVERIFY(bridge.element(QStringLiteral("ekranyScript.") + QString::fromLatin1(tab))->click());
             shoot(QString::fromLatin1(tab));
         }
-        window->setProperty("tab", QStringLiteral("market"));
+        QVERIFY(bridge.element(QStringLiteral("ekranyScript.market"))->click());
         auto* market = window->findChild<QObject*>(QStringLiteral("marketPage"));
         QVERIFY(market);
         market->setProperty("contentY", market->property("contentHeight").toReal() - market->property("height").toReal());
         shoot(QStringLiteral("market-lower"));
         market->setProperty("contentY", 0);
-        window->setProperty("invoicesOpen", true);
+        QVERIFY(bridge.element(QStringLiteral("zarzadFakturamiScript.fakturyB"))->click());
         shoot(QStringLiteral("invoices"));
-        window->setProperty("invoicesOpen", false);
+        QVERIFY(bridge.element(QStringLiteral("zarzadFakturamiScript.zamknijB"))->click());
 
         // The market and the automation options at phone sizes.
         for (const QSize size : {QSize(720, 1280), QSize(1080, 2340)}) {

@@ -3,16 +3,16 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// One cell of the bottom tab bar.
+// One cell of the bottom tab bar: the game's tab button, selected while the game marks it.
 AbstractButton {
     id: root
 
+    required property string tab
+    readonly property UiElement el: Ui.element(root.tab)
     property string caption
     // The icon's kind, as TabIcon draws it.
     property string iconKind
-    property bool selected: false
-
-    signal tapped()
+    property bool selected: root.el.picture === "yel"
 
     // Equal cells, whatever their captions.
     Layout.fillWidth: true
@@ -20,7 +20,8 @@ AbstractButton {
     Layout.fillHeight: true
     implicitHeight: Style.touch
     text: root.caption
-    onClicked: root.tapped()
+    visible: root.el.exists && root.el.visible
+    onClicked: root.el.click()
 
     contentItem: Column {
         spacing: 2
@@ -35,9 +36,10 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             text: root.caption
             font.pixelSize: Style.caption
-            font.bold: root.selected
+            // Five captions share the width: set tight rather than shrunk below the floor; the
+            // selected one is marked by its colour and the bar, not a wider bold.
+            font.letterSpacing: -0.4
             color: root.selected ? Style.accentText : Style.muted
-            font.letterSpacing: -0.2
         }
     }
 

@@ -10,10 +10,8 @@ Item {
     readonly property UiElement panel: Ui.element("ekranyScript.compPan")
     readonly property UiElement list: Ui.element("companysScript.lista")
 
-    // Until the core has this screen's panel, the app's own tab choice shows it.
-    property bool shownLocally: false
 
-    visible: root.panel.exists ? root.panel.visible : root.shownLocally
+    visible: root.panel.visible
 
     // Opaque: a screen shown over another (the core leaves some panels up) hides it.
     Rectangle {

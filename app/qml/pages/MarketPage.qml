@@ -12,8 +12,6 @@ Item {
     objectName: "marketScreen"
 
     readonly property UiElement panel: Ui.element("ekranyScript.marketPan")
-    // Until the core has a market panel, the app's own tab choice shows the market.
-    property bool shownLocally: false
     // The window's scale on screen, for the chart's sharpness.
     property real pixelScale: 1
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
@@ -90,7 +88,7 @@ Item {
         }
     }
 
-    visible: market.panel.exists ? market.panel.visible : market.shownLocally
+    visible: market.panel.visible
 
     // Opaque: a screen shown over another (the core leaves some panels up) hides it.
     Rectangle {

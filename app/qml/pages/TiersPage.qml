@@ -15,10 +15,8 @@ Item {
     readonly property UiElement compact: Ui.element("ProductionTiersScript.panel")
     readonly property bool compactShown: tiers.compact.exists && tiers.compact.visible
 
-    // Until the core has this screen's panel, the app's own tab choice shows it.
-    property bool shownLocally: false
 
-    visible: tiers.panel.exists ? tiers.panel.visible : tiers.shownLocally
+    visible: tiers.panel.visible
 
     // Opaque: a screen shown over another (the core leaves some panels up) hides it.
     Rectangle {

@@ -9,10 +9,8 @@ Flickable {
 
     readonly property UiElement panel: Ui.element("ekranyScript.upgrPan")
 
-    // Until the core has this screen's panel, the app's own tab choice shows it.
-    property bool shownLocally: false
 
-    visible: root.panel.exists ? root.panel.visible : root.shownLocally
+    visible: root.panel.visible
     contentHeight: column.implicitHeight + 16
     clip: true
     boundsBehavior: Flickable.StopAtBounds
