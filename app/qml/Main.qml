@@ -77,7 +77,6 @@ ApplicationWindow {
                 }
                 MarketPage {
                     anchors.fill: parent
-                    pixelScale: window.unit
                 }
                 PauseOverlay {
                     anchors.fill: parent

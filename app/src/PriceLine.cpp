@@ -2,13 +2,12 @@
 
 #include <QPainter>
 #include <QPen>
-#include <QtMath>
 
 #include <algorithm>
 
 #include "platform/Ui.h"
 
-PriceLine::PriceLine(QQuickItem* parent) : QQuickPaintedItem(parent) { setAntialiasing(true); }
+PriceLine::PriceLine(QQuickItem* parent) : SharpPaintedItem(parent) {}
 
 void PriceLine::setLine(UiElement* e) {
     if (line_ == e) return;
@@ -24,18 +23,6 @@ void PriceLine::setMinRange(qreal r) {
     minRange_ = r;
     layout();
     Q_EMIT lineChanged();
-}
-
-void PriceLine::setPixelScale(qreal s) {
-    if (qFuzzyCompare(pixelScale_, s)) return;
-    pixelScale_ = s;
-    sizeTexture();
-    Q_EMIT lineChanged();
-}
-
-void PriceLine::sizeTexture() {
-    setTextureSize(QSize(qCeil(width() * pixelScale_), qCeil(height() * pixelScale_)));
-    update();
 }
 
 void PriceLine::setColor(const QColor& c) {
@@ -70,10 +57,8 @@ void PriceLine::reread() {
 }
 
 void PriceLine::geometryChange(const QRectF& now, const QRectF& before) {
-    QQuickPaintedItem::geometryChange(now, before);
-    if (now.size() == before.size()) return;
-    sizeTexture();
-    layout();
+    SharpPaintedItem::geometryChange(now, before);
+    if (now.size() != before.size()) layout();
 }
 
 // The window's prices take at least minRange of the mid price, centred; the core's heights

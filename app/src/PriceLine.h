@@ -5,12 +5,12 @@
 #include <QColor>
 #include <QPointer>
 #include <QPolygonF>
-#include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "SharpPaintedItem.h"
 #include "UiElement.h"
 
-class PriceLine : public QQuickPaintedItem {
+class PriceLine : public SharpPaintedItem {
     Q_OBJECT
     QML_ELEMENT
 
@@ -26,8 +26,7 @@ class PriceLine : public QQuickPaintedItem {
     Q_PROPERTY(qreal highY READ highY NOTIFY shapeChanged)
     Q_PROPERTY(qreal lastX READ lastX NOTIFY shapeChanged)
     Q_PROPERTY(qreal lastY READ lastY NOTIFY shapeChanged)
-    // The window's scale on screen, so the line is drawn sharp at any size.
-    Q_PROPERTY(qreal pixelScale READ pixelScale WRITE setPixelScale NOTIFY lineChanged)
+
     Q_PROPERTY(int count READ count NOTIFY shapeChanged)
     // How many times the points were read from the core (one per change).
     Q_PROPERTY(int reads READ reads NOTIFY shapeChanged)
@@ -47,8 +46,7 @@ public:
     qreal highY() const { return highY_; }
     qreal lastX() const { return last_.x(); }
     qreal lastY() const { return last_.y(); }
-    qreal pixelScale() const { return pixelScale_; }
-    void setPixelScale(qreal s);
+
     int count() const { return static_cast<int>(chart_.size()); }
     int reads() const { return reads_; }
 
@@ -64,11 +62,11 @@ protected:
 private:
     void reread();
     void layout();
-    void sizeTexture();
+
 
     QPointer<UiElement> line_;
     qreal minRange_ = 0.04;
-    qreal pixelScale_ = 1;
+
     QColor color_{0xE6, 0x51, 0x00};
     QColor grid_{0xD7, 0xD7, 0xD2};
     QPolygonF chart_;  // the core's points, in chart units

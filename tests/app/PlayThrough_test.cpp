@@ -39,7 +39,10 @@ public:
         engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
         if (!engine_->rootObjects().isEmpty())
             window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
-        if (window_ && size.isValid()) window_->resize(size);
+        if (window_ && size.isValid()) {
+            window_->resize(size);
+            QCoreApplication::processEvents();
+        }
     }
     ~Session() {
         // The screens go first: they hold elements that read the game's UI model.
@@ -136,6 +139,7 @@ class PlayThroughTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
+    void scrolledMarketStaysInsideItsArea();
     void firstMinuteByTaps_data();
     void firstMinuteByTaps();
 
@@ -501,6 +505,36 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY(line->property("count").toInt() > 50);
     s.shoot(QStringLiteral("first-minute-") + QString::number(size.width()));
     QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
+
+// Whatever the market's scrolling part draws (the mine and automation rings included) stays
+// inside it: scrolled to its end, the bars above and below it look exactly as before.
+void PlayThroughTest::scrolledMarketStaysInsideItsArea() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), QSize(720, 1280));
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    QVERIFY(s.el("ekranyScript.market")->click());
+    QVERIFY(s.el("surowceMarketScript.tabela[0]")->click());
+    QVERIFY(s.el("surowceMarketScript.buildMineB")->click());
+    QVERIFY(s.el("upgradePanelScript.upgrButt[0]")->click());
+    s.run(2);
+    QVERIFY(s.el("mineScript.wskIm[0]")->visible() || s.el("automatyzacjaScript.wskRB")->visible());
+    QQuickItem* scroller = s.item("marketPage");
+    QQuickItem* detail = s.item("marketDetail");
+    // Scene coordinates are the window's pixels.
+    const qreal top = scroller->mapToScene(QPointF(0, 0)).y();
+    const qreal bottom = detail->mapToScene(QPointF(0, 0)).y();
+    const QImage before = s.window()->grabWindow();
+    for (qreal y = 0; y <= scroller->property("contentHeight").toReal() - scroller->height(); y += 40) {
+        scroller->setProperty("contentY", y);
+        const QImage after = s.window()->grabWindow();
+        const QRect above(0, 0, before.width(), int(top));
+        const QRect below(0, int(bottom) + 1, before.width(), before.height() - int(bottom) - 1);
+        QVERIFY2(before.copy(above) == after.copy(above), qPrintable(QStringLiteral("above, scrolled to ") + QString::number(y)));
+        QVERIFY2(before.copy(below) == after.copy(below), qPrintable(QStringLiteral("below, scrolled to ") + QString::number(y)));
+    }
 }
 
 QTEST_MAIN(PlayThroughTest)

@@ -23,10 +23,6 @@ namespace {
 // Names the screens already ask for, of parts of the game still being built.
 const QStringList kToCome{
     QStringLiteral("rewardScript.*"),
-    QStringLiteral("surowceMarketScript.mineToggleB"),
-    QStringLiteral("surowceMarketScript.buildMineB"),
-    QStringLiteral("surowceMarketScript.buttMineStatText"),
-    QStringLiteral("surowceMarketScript.autoBuildToggle"),
 };
 
 // "list[3].child" -> "list[].child": rows share their names but for the index.

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Shapes
 import Fabrykant
 
 // One automatic cycle: a ring that fills with the cycle's progress, or the status text the core
@@ -25,39 +24,13 @@ Item {
         width: 40
         height: 40
 
-        Shape {
+        RingGauge {
             anchors.fill: parent
             visible: root.ring.visible
-
-            ShapePath {
-                strokeColor: Style.line
-                strokeWidth: 5
-                fillColor: "transparent"
-
-                PathAngleArc {
-                    centerX: 20
-                    centerY: 20
-                    radiusX: 17
-                    radiusY: 17
-                    startAngle: 0
-                    sweepAngle: 360
-                }
-            }
-            ShapePath {
-                strokeColor: Style.accent
-                strokeWidth: 5
-                fillColor: "transparent"
-                capStyle: ShapePath.FlatCap
-
-                PathAngleArc {
-                    centerX: 20
-                    centerY: 20
-                    radiusX: 17
-                    radiusY: 17
-                    startAngle: -90
-                    sweepAngle: 360 * root.progress
-                }
-            }
+            progress: root.progress
+            color: Style.accent
+            trackColor: Style.line
+            thickness: 5
         }
         Rectangle {
             anchors.fill: parent
@@ -71,7 +44,7 @@ Item {
             Label {
                 anchors.centerIn: parent
                 text: root.label.visible ? root.label.text : ""
-                font.pixelSize: 9
+                font.pixelSize: Style.caption
                 font.bold: true
                 color: root.label.text === "IDLE" ? Style.amber : Style.muted
             }
@@ -85,7 +58,7 @@ Item {
         width: root.width
         horizontalAlignment: Text.AlignHCenter
         text: root.caption
-        font.pixelSize: 9
+        font.pixelSize: Style.caption
         font.bold: true
         elide: Text.ElideRight
         color: Style.primaryLight

@@ -11,8 +11,6 @@ Item {
     property int timeScale: 0
     // The selected good's current price, as the table shows it.
     property string currentPrice: ""
-    // The window's scale on screen, so the line is drawn sharp at any size.
-    property real pixelScale: 1
     readonly property var spans: [150, 450, 1050]
     readonly property int gutter: 50
     readonly property UiElement lowText: Ui.element("surowceMarketScript.minWykrT")
@@ -78,7 +76,6 @@ Item {
             line: Ui.element("wykresTest.LineRenderer")
             color: Style.accent
             gridColor: Style.line
-            pixelScale: root.pixelScale
         }
 
         // Two labels closer than a line's height would overlap: the current price wins.

@@ -12,8 +12,6 @@ Item {
     objectName: "marketScreen"
 
     readonly property UiElement panel: Ui.element("ekranyScript.marketPan")
-    // The window's scale on screen, for the chart's sharpness.
-    property real pixelScale: 1
     readonly property UiElement session: Ui.element("surowceMarketScript.czasSesjiT")
     readonly property UiElement table: Ui.element("surowceMarketScript.tabela")
     // The core colours the session line by its phase: trading, settlement, break.
@@ -263,7 +261,6 @@ Item {
                 Layout.preferredHeight: Math.max(100, Math.min(170, market.height * 0.24))
                 timeScale: market.chartScale
                 currentPrice: market.selectedRow ? market.selectedRow.child("cenaT").text : ""
-                pixelScale: market.pixelScale
             }
         }
     }
