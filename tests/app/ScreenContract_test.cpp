@@ -20,10 +20,9 @@ Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
 
 namespace {
 
-// Names the screens already ask for, of parts of the game still being built.
-const QStringList kToCome{
-    QStringLiteral("rewardScript.*"),
-};
+// Names the screens already ask for, of parts of the game still being built ("name" or
+// "component.*"); none at present.
+const QStringList kToCome{};
 
 // "list[3].child" -> "list[].child": rows share their names but for the index.
 QString pattern(QString name) {

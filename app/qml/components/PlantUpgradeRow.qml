@@ -9,7 +9,7 @@ Card {
     required property int index
     readonly property string p: "upgradePanelScript."
 
-    implicitHeight: 64
+    implicitHeight: rows.implicitHeight + 12
 
     component LevelButton: ActionButton {
         id: levelButton
@@ -65,9 +65,9 @@ Card {
 
         visible: pointsButton.binding.exists && pointsButton.cost.text !== "MAX"
         implicitHeight: Style.touch
-        Layout.preferredWidth: 40
+        Layout.preferredWidth: 64
         enabled: pointsButton.binding.enabled
-        text: pointsButton.cost.text + "\nPKT"
+        text: pointsButton.cost.text + " PKT"
         font.pixelSize: Style.caption
         font.bold: true
         fillColor: Style.primaryLight
@@ -75,16 +75,24 @@ Card {
         onClicked: pointsButton.binding.click()
     }
 
-    RowLayout {
-        anchors.fill: parent
+    // The plant's name over its two upgrades, so each has the row's half for its two buttons.
+    GridLayout {
+        id: rows
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.leftMargin: 10
         anchors.rightMargin: 6
-        spacing: 6
+        anchors.topMargin: 6
+        columns: 2
+        columnSpacing: 6
+        rowSpacing: 0
 
         Label {
-            Layout.preferredWidth: 64
+            Layout.columnSpan: 2
             text: "ZAKŁAD " + (root.index + 1)
-            font.pixelSize: Style.caption
+            font.pixelSize: Style.body
             font.bold: true
         }
         ColumnLayout {

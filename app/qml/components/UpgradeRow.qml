@@ -86,7 +86,7 @@ Card {
         ActionButton {
             visible: root.pointsButton.exists && !root.maxed
             implicitHeight: Style.touch
-            Layout.preferredWidth: 56
+            Layout.preferredWidth: 64
             enabled: root.pointsButton.enabled
             text: root.pointsCost.text + " PKT"
             font.pixelSize: Style.caption
