@@ -206,7 +206,8 @@ private Q_SLOTS:
             const QPointF p = knob->mapToScene(QPointF(knob->width() * fx, knob->height() / 2));
             return QColor(image.pixel((p * window->devicePixelRatio()).toPoint()));
         };
-        const QColor accent(QStringLiteral("#E65100")), card(QStringLiteral("#FFFFFF")), muted(QStringLiteral("#757575"));
+        // Style.accent, Style.card and Style.muted.
+        const QColor accent(QStringLiteral("#C84200")), card(QStringLiteral("#FFFFFF")), muted(QStringLiteral("#616161"));
         QCOMPARE(colourAt(0.25), muted);  // off: the knob on the left
         toggle.setOn(true);
         h.bridge.sync();
