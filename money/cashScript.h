@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "money/SafeFloat.h"
+#include "platform/Masked.h"
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/NumberText.h"

@@ -7,7 +7,7 @@
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
-#include "progression/SafeInt.h"
+#include "platform/Masked.h"
 #include "progression/upgradeData.h"
 
 namespace fab {

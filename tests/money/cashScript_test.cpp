@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "money/Konwerter.h"
-#include "money/SafeFloat.h"
+#include "platform/Masked.h"
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "support/GameRig.h"

@@ -1,8 +1,8 @@
 // A component's table of saved fields: each field reaches its record member and back.
 #include <gtest/gtest.h>
 
-#include "money/SafeFloat.h"
 #include "nrbf/SavedFields.h"
+#include "platform/Masked.h"
 
 namespace fab::nrbf {
 namespace {
