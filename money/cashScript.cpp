@@ -13,6 +13,18 @@
 
 namespace fab {
 
+namespace {
+// A NaN or infinite balance never returns to a number (no bankruptcy check fires on it again),
+// so money that would take the balance or a total there is refused and logged.
+bool skonczone(std::initializer_list<float> wyniki) {
+    return std::all_of(wyniki.begin(), wyniki.end(), [](float v) { return std::isfinite(v); });
+}
+void odrzuc(Log& log, const char* co, float ile, const std::string& tyt) {
+    log.write(std::string("cash: ") + co + " of " + std::to_string(ile) + " under \"" + tyt +
+              "\" would leave the balance or a total beyond any number; refused");
+}
+}  // namespace
+
 cashScript::cashScript(Platform& p)
     : kasa(static_cast<std::uint32_t>(p.random.next()), 0.0f),
       kasaT(&p.ui.add("cashScript.kasaT", ElementKind::Text)),
@@ -30,6 +42,9 @@ cashScript::~cashScript() {
 }
 
 void cashScript::addCash(float ile, std::string tyt) {
+    const float* suma = tyt == "rs" ? &iRawS : tyt == "ps" ? &iProd : nullptr;
+    if (!skonczone({kasa.get() + ile, suma ? *suma + ile : 0, suma ? iTot + ile : 0}))
+        return odrzuc(p_.log, "a receipt", ile, tyt);
     kasa += ile;
     if (tyt == "rs") {
         iRawS += ile;
@@ -43,13 +58,15 @@ void cashScript::addCash(float ile, std::string tyt) {
 }
 
 void cashScript::useCash(float ile, std::string tyt) {
-    kasa -= ile;
     float* total = nullptr;
     if (tyt == "rb") total = &cRawB;
     else if (tyt == "rp") total = &cRawP;
     else if (tyt == "un") total = &cUnl;
     else if (tyt == "rm") total = &cRawM;
     else if (tyt == "up") total = &cUprg;
+    if (!skonczone({kasa.get() - ile, total ? *total + ile : 0, total ? cTot + ile : 0}))
+        return odrzuc(p_.log, "a payment", ile, tyt);
+    kasa -= ile;
     if (total) {
         *total += ile;
         cTot += ile;

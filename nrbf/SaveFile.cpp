@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "nrbf/RecordChecks.h"
+
 namespace fab::nrbf {
 
 const char* toString(LoadStatus status) {
@@ -34,6 +36,7 @@ LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& ou
     }
     auto record = decode<R>(*bytes);
     if (!record) return setAside(storage, log, name, record.error().describe());
+    if (auto why = checkRecord(*record)) return setAside(storage, log, name, *why);
     out = std::move(record).value();
     return LoadStatus::Loaded;
 }

@@ -15,8 +15,9 @@ namespace fab::nrbf {
 enum class LoadStatus {
     Loaded,   // out holds the file's record
     Missing,  // no such file; out is untouched, the caller runs its reset
-    Damaged,  // the file held no readable record; it was moved aside (see the log), out is
-              // untouched, and the caller runs its reset as for a missing file
+    Damaged,  // the file held no readable record, or one holding values the game never writes
+              // (checkRecord); it was moved aside (see the log), out is untouched, and the
+              // caller runs its reset as for a missing file
 };
 
 const char* toString(LoadStatus status);

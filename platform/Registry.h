@@ -2,7 +2,9 @@
 // "component.operation" and "component.field".
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -35,11 +37,18 @@ T fromValue(const Value& v) {
         if (v.kind() == Value::Kind::String && v.asString().size() == 1) return v.asString()[0];
         throw ArgumentError("expected a one-character string");
     } else if constexpr (std::is_integral_v<D>) {
-        if (v.kind() == Value::Kind::Int) return static_cast<D>(v.asInt());
-        throw ArgumentError("expected a whole number");
+        if (v.kind() != Value::Kind::Int) throw ArgumentError("expected a whole number");
+        if (!std::in_range<D>(v.asInt()))
+            throw ArgumentError("expected a whole number from " + std::to_string(std::numeric_limits<D>::min()) +
+                                " to " + std::to_string(std::numeric_limits<D>::max()));
+        return static_cast<D>(v.asInt());
     } else if constexpr (std::is_floating_point_v<D>) {
-        if (v.isNumber()) return static_cast<D>(v.asDouble());
-        throw ArgumentError("expected a number");
+        if (!v.isNumber()) throw ArgumentError("expected a number");
+        const double d = v.asDouble();
+        if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<D>::max()))
+            throw ArgumentError(std::is_same_v<D, float> ? "expected a finite number within +-3.4e38"
+                                                         : "expected a finite number");
+        return static_cast<D>(d);
     } else if constexpr (std::is_same_v<D, std::string>) {
         if (v.kind() == Value::Kind::String) return v.asString();
         throw ArgumentError("expected a quoted string");

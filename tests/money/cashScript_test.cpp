@@ -4,11 +4,12 @@
 
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "money/Konwerter.h"
-#include "platform/Masked.h"
 #include "money/cashScript.h"
 #include "money/zarzadFakturamiScript.h"
+#include "platform/Masked.h"
 #include "support/GameRig.h"
 
 namespace fab {
@@ -258,6 +259,41 @@ TEST(cashScript, DamagedFileStartsANewAccount) {
     cashScript& kasa = rig.c.kasa;
     EXPECT_EQ(kasa.CashCountN(), 200.0f);
     EXPECT_EQ(kasa.kasaT->text(), "200.00");
+}
+
+TEST(cashScript, MoneyThatWouldLeaveTheBalanceOrATotalBeyondANumberIsRefused) {
+    constexpr float kInf = std::numeric_limits<float>::infinity();
+    constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        bool receipt;
+        float ile;
+        const char* tyt;
+    };
+    const Case cases[] = {
+        {true, kNaN, "ps"}, {true, kInf, "x"}, {true, 3e38f, "rs"},  // the second 3e38 overflows
+        {false, kNaN, "rb"}, {false, -kInf, "tbc"}, {false, 3e38f, "up"},
+    };
+    for (const auto& c : cases) {
+        GameRig rig;
+        Account a(rig);
+        a.kasa.addCash(3e38f, "rs");
+        a.kasa.useCash(3e38f, "up");
+        a.kasa.addCash(3e38f, "rs");
+        const float before = a.kasa.CashCountN();
+        const Totals t = totals(a.kasa);
+        const auto lines = rig.log.lines().size();
+        if (c.receipt) a.kasa.addCash(c.ile, c.tyt);
+        else a.kasa.useCash(c.ile, c.tyt);
+        EXPECT_EQ(a.kasa.CashCountN(), before) << c.ile << " " << c.tyt;
+        EXPECT_EQ(totals(a.kasa), t) << c.ile << " " << c.tyt;
+        ASSERT_EQ(rig.log.lines().size(), lines + 1);
+        EXPECT_NE(rig.log.lines().back().find("refused"), std::string::npos);
+        // The account still works, the bankruptcy countdown included.
+        a.kasa.useCash(3e38f, "x");
+        a.kasa.useCash(3e38f, "x");
+        EXPECT_LT(a.kasa.CashCountN(), 0.0f);
+        EXPECT_EQ(a.countdownInvoices(), 1);
+    }
 }
 
 TEST(SafeFloat, HoldsTheValueMaskedAndEveryWriteStoresAFreshForm) {

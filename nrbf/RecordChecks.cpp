@@ -1,0 +1,215 @@
+#include "nrbf/RecordChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+
+namespace fab::nrbf {
+
+namespace {
+
+// Ranges the game's own tables and rules give its stored values.
+constexpr int kTopPriceSetting = 20;   // 21 price settings
+constexpr int kTopDemandLevel = 10;    // 11 demand levels
+constexpr int kMarketGoods = 11;
+constexpr int kSessionCycle = 210;     // trading, settlement and break, in seconds
+constexpr std::array<std::string_view, 3> kPlantStates{"n/a", "idle", "working"};
+constexpr std::u16string_view kInvoiceTypes = u"empbkos";
+
+std::string show(float v) {
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+    return buf;
+}
+
+std::string at(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
+
+// Collects the first value that the game could not have written.
+class Checker {
+public:
+    std::optional<std::string> problem;
+
+    void fail(std::string what) {
+        if (!problem) problem = std::move(what);
+    }
+
+    void finite(const std::string& name, float v) {
+        if (!std::isfinite(v)) fail(name + " is " + show(v) + ", not a finite number");
+    }
+    void finite(std::string_view name, const OptVector<float>& a) {
+        if (!a) return;
+        for (std::size_t i = 0; i < a->size() && !problem; ++i) finite(at(name, i), (*a)[i]);
+    }
+    void within(const std::string& name, float v, float lo, float hi) {
+        if (!(v >= lo && v <= hi)) fail(name + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi));
+    }
+    void within(std::string_view name, const OptVector<float>& a, float lo, float hi) {
+        if (!a) return;
+        for (std::size_t i = 0; i < a->size() && !problem; ++i) within(at(name, i), (*a)[i], lo, hi);
+    }
+    void within(const std::string& name, std::int32_t v, std::int32_t lo, std::int32_t hi) {
+        if (v < lo || v > hi)
+            fail(name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
+    }
+    void within(std::string_view name, const OptVector<std::int32_t>& a, std::int32_t lo, std::int32_t hi) {
+        if (!a) return;
+        for (std::size_t i = 0; i < a->size() && !problem; ++i) within(at(name, i), (*a)[i], lo, hi);
+    }
+    template <class A>
+    void count(std::string_view name, const A& v) {
+        within(std::string(name), v, 0, kMaxCount);
+    }
+    void count(std::string_view name, const std::optional<IntGrid>& g) {
+        if (!g) return;
+        for (std::size_t i = 0; i < g->cells.size() && !problem; ++i) within(at(name, i), g->cells[i], 0, kMaxCount);
+    }
+    template <class T>
+    void atLeast(std::string_view name, const OptVector<T>& a, std::size_t n) {
+        if (a && a->size() < n)
+            fail(std::string(name) + " holds " + std::to_string(a->size()) + " elements, not " + std::to_string(n));
+    }
+};
+
+void checkInvoice(Checker& c, const std::string& prefix, const faktura& f) {
+    c.finite(prefix + "kwota", f.kwota);
+    c.count(prefix + "czas", f.czas);
+    c.count(prefix + "nr", f.nr);
+    if (kInvoiceTypes.find(f.typ) == std::u16string_view::npos)
+        c.fail(prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) + ", not an invoice type");
+}
+
+}  // namespace
+
+std::optional<std::string> checkRecord(const daneGry& r) {
+    Checker c;
+    c.count("s_prodGotoweSzt", r.s_prodGotoweSzt);
+    c.count("s_prodBuildStepsCompl", r.s_prodBuildStepsCompl);
+    c.finite("s_prodBuildActualCost", r.s_prodBuildActualCost);
+    c.finite("s_towGotowyUsrCena", r.s_towGotowyUsrCena);
+    c.within("s_prodCenaValue", r.s_prodCenaValue, 0, kTopPriceSetting);
+    c.within("s_prodDemand", r.s_prodDemand, 0, kTopDemandLevel);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const danePodstProd& r) {
+    Checker c;
+    c.count("s_towPodstIle", r.s_towPodstIle);
+    c.count("s_nalicz", r.s_nalicz);
+    c.finite("s_postep", r.s_postep);
+    c.count("s_towDrugIle", r.s_towDrugIle);
+    c.finite("s_towDrugUsrCena", r.s_towDrugUsrCena);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const danePiece& r) {
+    Checker c;
+    if (r.s_pieceStatus)
+        for (std::size_t i = 0; i < r.s_pieceStatus->size(); ++i) {
+            const OptString& s = (*r.s_pieceStatus)[i];
+            if (!s) c.fail(at("s_pieceStatus", i) + " is null, not a plant status");
+            else if (std::find(kPlantStates.begin(), kPlantStates.end(), *s) == kPlantStates.end())
+                c.fail(at("s_pieceStatus", i) + " is \"" + *s + "\", not a plant status");
+        }
+    c.within("s_pieceProgres", r.s_pieceProgres, 0.0f, 1.0f);
+    // A working plant on an entry that is not processed is set idle by the plants themselves.
+    c.finite("s_pieceSrCenaRaw", r.s_pieceSrCenaRaw);
+    c.finite("s_pieceSpeed", r.s_pieceSpeed);
+    return c.problem;
+}
+
+// The production queue drops, one by one and logged, the orders it cannot resume.
+std::optional<std::string> checkRecord(const daneProdQue&) { return std::nullopt; }
+
+// The challenges bring the challenge number back into their chain and a negative progress to 0
+// themselves; a progress that could overflow is what they cannot mend.
+std::optional<std::string> checkRecord(const daneChall& r) {
+    Checker c;
+    c.within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(),
+             kMaxCount);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const daneCash& r) {
+    Checker c;
+    c.finite("s_kasa", r.s_kasa);
+    c.finite("s_cRawB", r.s_cRawB);
+    c.finite("s_cRawP", r.s_cRawP);
+    c.finite("s_cUnl", r.s_cUnl);
+    c.finite("s_cRawM", r.s_cRawM);
+    c.finite("s_cTot", r.s_cTot);
+    c.finite("s_iRawS", r.s_iRawS);
+    c.finite("s_iProd", r.s_iProd);
+    c.finite("s_iTot", r.s_iTot);
+    return c.problem;
+}
+
+// Levels past an upgrade's table are brought back into it by the upgrade panel; the points are
+// any whole number (they saturate in memory).
+std::optional<std::string> checkRecord(const daneUpg&) { return std::nullopt; }
+
+// Both thresholds are compared with the balance and may be any whole number.
+std::optional<std::string> checkRecord(const daneUpgOpt&) { return std::nullopt; }
+
+std::optional<std::string> checkRecord(const faktura& r) {
+    Checker c;
+    checkInvoice(c, "", r);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const daneFak& r) {
+    Checker c;
+    c.count("s_nastepnyNR", r.s_nastepnyNR);
+    if (r.s_fak)
+        for (std::size_t i = 0; i < r.s_fak->size() && !c.problem; ++i) checkInvoice(c, at("s_fak", i) + ".", (*r.s_fak)[i]);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const daneKursy& r) {
+    Checker c;
+    for (auto [name, histories] : {std::pair{"s_ceny", &r.s_ceny}, {"s_ceny3", &r.s_ceny3}, {"s_ceny7", &r.s_ceny7}}) {
+        c.atLeast(name, *histories, kMarketGoods);
+        if (*histories)
+            for (std::size_t i = 0; i < (*histories)->size(); ++i) c.finite(at(name, i), (**histories)[i]);
+    }
+    c.atLeast("s_kursOtw", r.s_kursOtw, kMarketGoods);
+    c.atLeast("s_cenaAkt", r.s_cenaAkt, kMarketGoods);
+    c.atLeast("s_trend", r.s_trend, kMarketGoods);
+    c.finite("s_kursOtw", r.s_kursOtw);
+    c.finite("s_cenaAkt", r.s_cenaAkt);
+    c.finite("s_trend", r.s_trend);
+    c.within("s_czasSesji", r.s_czasSesji, 0, kSessionCycle);
+    c.finite("s_wartoscNaPodsum", r.s_wartoscNaPodsum);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const energyData& r) {
+    Checker c;
+    c.finite("s_zuzycie", r.s_zuzycie);
+    return c.problem;
+}
+
+std::optional<std::string> checkRecord(const statsData& r) {
+    Checker c;
+    c.count("s_gameTime", r.s_gameTime);
+    c.count("s_ileProdBuild", r.s_ileProdBuild);
+    c.count("s_ileRawKupione", r.s_ileRawKupione);
+    c.count("s_ileRawKupioneSz", r.s_ileRawKupioneSz);
+    return c.problem;
+}
+
+// Mine levels past the mine table are brought back into it by the mines themselves.
+std::optional<std::string> checkRecord(const daneMine&) { return std::nullopt; }
+
+std::optional<std::string> checkRecord(const companyData& r) {
+    Checker c;
+    c.count("s_companyProdBuildKw", r.s_companyProdBuildKw);
+    c.count("s_companyProdBuildAn", r.s_companyProdBuildAn);
+    return c.problem;
+}
+
+}  // namespace fab::nrbf

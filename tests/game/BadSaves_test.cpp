@@ -1,0 +1,132 @@
+// Save files holding values the game never writes: each is set aside with its reason in the log,
+// the game starts that part afresh and keeps running; values at the edge of their range load.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "nrbf/RecordCodec.h"
+#include "support/GameFixture.h"
+
+namespace fab {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+constexpr int kIntMax = std::numeric_limits<int>::max();
+
+struct Edit {
+    const char* file;
+    std::function<void(nrbf::AnyRecord&)> change;
+    const char* why;  // expected in the log line; empty when the file must load
+};
+
+template <class R>
+std::function<void(nrbf::AnyRecord&)> on(std::function<void(R&)> f) {
+    return [f](nrbf::AnyRecord& a) { f(std::get<R>(a)); };
+}
+
+// A data directory written by a game, with one file changed by the edit.
+std::shared_ptr<MemoryStorage> editedSaves(const Edit& e) {
+    auto storage = std::make_shared<MemoryStorage>();
+    {
+        Game g(test::testOptions(storage));
+        test::run(g, 2);
+    }
+    std::string cls;
+    for (const auto& f : kSaveFiles)
+        if (f.file == e.file) cls = f.recordClass;
+    auto record = nrbf::decodeAs(cls, *storage->read(e.file));
+    EXPECT_TRUE(record) << e.file;
+    e.change(*record);
+    std::vector<std::uint8_t> bytes;
+    nrbf::encodeAny(*record, bytes);
+    storage->write(e.file, bytes);
+    return storage;
+}
+
+// Runs the game long enough for every counter, session, invoice and bill to take steps, and
+// buys a unit, so values that slipped through would be stepped on.
+void play(Game& g) {
+    g.call("surowceMarketScript.kupujTow", {Value(std::int64_t(0))});
+    test::run(g, 250, 10);
+}
+
+TEST(BadSaves, EveryImpossibleValueSetsItsFileAsideAndTheLogSaysWhy) {
+    const Edit edits[] = {
+        {"/cas.dat", on<daneCash>([](auto& r) { r.s_kasa = kNaN; }), "s_kasa is NaN"},
+        {"/cas.dat", on<daneCash>([](auto& r) { r.s_iTot = -kInf; }), "s_iTot is -Infinity"},
+        {"/en.dat", on<energyData>([](auto& r) { r.s_zuzycie = kInf; }), "s_zuzycie is Infinity"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { (*r.s_cenaAkt)[3] = kNaN; }), "s_cenaAkt[3] is NaN"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { (*(*r.s_ceny7)[2])[0] = kInf; }), "s_ceny7[2][0] is Infinity"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_czasSesji = kIntMax; }), "s_czasSesji is 2147483647"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_czasSesji = -1; }), "s_czasSesji is -1"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_trend->resize(4); }), "s_trend holds 4 elements"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodGotoweSzt)[16] = -3; }), "s_prodGotoweSzt[16] is -3"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodGotoweSzt)[0] = kIntMax; }), "s_prodGotoweSzt[0] is 2147483647"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodCenaValue)[20] = 21; }), "s_prodCenaValue[20] is 21"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodDemand)[16] = 99; }), "s_prodDemand[16] is 99"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodDemand)[17] = -1; }), "s_prodDemand[17] is -1"},
+        {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_towGotowyUsrCena)[5] = kNaN; }), "s_towGotowyUsrCena[5] is NaN"},
+        {"/podst.dat", on<danePodstProd>([](auto& r) { (*r.s_towDrugIle)[0] = kIntMax; }), "s_towDrugIle[0] is 2147483647"},
+        {"/podst.dat", on<danePodstProd>([](auto& r) { (*r.s_nalicz)[2] = -1; }), "s_nalicz[2] is -1"},
+        {"/podst.dat", on<danePodstProd>([](auto& r) { (*r.s_towDrugUsrCena)[1] = kInf; }), "s_towDrugUsrCena[1] is Infinity"},
+        {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceStatus)[2] = "broken"; }), "s_pieceStatus[2] is \"broken\""},
+        {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceStatus)[0] = std::nullopt; }), "s_pieceStatus[0] is null"},
+        {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceProgres)[1] = 1.5f; }), "s_pieceProgres[1] is 1.5"},
+        {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceSpeed)[1] = kNaN; }), "s_pieceSpeed[1] is NaN"},
+        {"/fak.dat", on<daneFak>([](auto& r) { r.s_nastepnyNR = kIntMax; }), "s_nastepnyNR is 2147483647"},
+        {"/fak.dat", on<daneFak>([](auto& r) { r.s_fak->push_back({kNaN, 1, u'e', 1, std::nullopt}); }),
+         "s_fak[1].kwota is NaN"},
+        {"/fak.dat", on<daneFak>([](auto& r) { r.s_fak->push_back({5, 1, u'z', 1, std::nullopt}); }),
+         "s_fak[1].typ is character 122"},
+        {"/fak.dat", on<daneFak>([](auto& r) { (*r.s_fak)[0].czas = -5; }), "s_fak[0].czas is -5"},
+        {"/st.dat", on<statsData>([](auto& r) { r.s_gameTime = kIntMax; }), "s_gameTime is 2147483647"},
+        {"/st.dat", on<statsData>([](auto& r) { r.s_ileRawKupione = kIntMax; }), "s_ileRawKupione is 2147483647"},
+        {"/st.dat", on<statsData>([](auto& r) { (*r.s_ileRawKupioneSz)[0] = kIntMax; }), "s_ileRawKupioneSz[0] is 2147483647"},
+        {"/st.dat", on<statsData>([](auto& r) { (*r.s_ileProdBuild)[16] = -2; }), "s_ileProdBuild[16] is -2"},
+        {"/chall.dat", on<daneChall>([](auto& r) { r.s_aktualnyChallProgressInt->assign(4, kIntMax); }),
+         "s_aktualnyChallProgressInt[0] is 2147483647"},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(std::string(e.file) + ": " + e.why);
+        auto storage = editedSaves(e);
+        const Bytes bad = *storage->read(e.file);
+        Game g(test::testOptions(storage));
+        EXPECT_EQ(storage->read(std::string(e.file) + ".damaged-1"), bad);
+        bool said = false;
+        for (const auto& line : g.log().lines())
+            said = said || (line.find(e.file) != std::string::npos && line.find(e.why) != std::string::npos);
+        EXPECT_TRUE(said) << (g.log().lines().empty() ? "(no log)" : g.log().lines().back());
+        play(g);
+        EXPECT_TRUE(std::isfinite(g.get("cashScript.CashCountN").asDouble()));
+    }
+}
+
+TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
+    const Edit edits[] = {
+        {"/daneGry.dat", on<daneGry>([](auto& r) {
+             (*r.s_prodCenaValue)[16] = 0;
+             (*r.s_prodCenaValue)[17] = 20;
+             (*r.s_prodDemand)[16] = 0;
+             (*r.s_prodDemand)[17] = 10;
+             (*r.s_prodGotoweSzt)[0] = 1'000'000'000;
+         }),
+         ""},
+        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_czasSesji = 210; }), ""},
+        {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceProgres)[0] = 1.0f; }), ""},
+        {"/cas.dat", on<daneCash>([](auto& r) { r.s_kasa = -3.4e38f; }), ""},
+        {"/st.dat", on<statsData>([](auto& r) { r.s_ileProdBuild->resize(3); }), ""},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.file);
+        auto storage = editedSaves(e);
+        Game g(test::testOptions(storage));
+        EXPECT_FALSE(storage->exists(std::string(e.file) + ".damaged-1"));
+        play(g);
+    }
+}
+
+}  // namespace
+}  // namespace fab
