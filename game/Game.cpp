@@ -21,6 +21,7 @@ Game::Game(GameOptions options)
       random_(options_.seed),
       screen_(options_.screenWidth, options_.screenHeight),
       platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *options_.storage, screen_, registry_} {
+    if (options_.logSink) log_.setSink(options_.logSink);
     scheduler_.setLog(&log_);
     components_ = std::make_unique<Components>(platform_);
     components_->wire();

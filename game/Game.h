@@ -19,6 +19,8 @@ struct GameOptions {
     std::shared_ptr<Storage> storage;  // the data directory; a fresh MemoryStorage when empty
     int screenWidth = 1080;
     int screenHeight = 1920;
+    // Receives every developer-log line as it is written, from the first line of start-up on.
+    Log::Sink logSink;
 };
 
 class Game {

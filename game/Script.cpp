@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <sstream>
+#include <string_view>
 
 #include "game/Game.h"
 
@@ -75,7 +76,9 @@ double number(const std::string& w, int lineNo, const char* what) {
 
 std::vector<ScriptCommand> parseScript(const std::string& text) {
     std::vector<ScriptCommand> out;
-    std::istringstream in(text);
+    // Editors on some systems start a UTF-8 file with a byte-order mark.
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    std::istringstream in(text.starts_with(kBom) ? text.substr(kBom.size()) : text);
     std::string line;
     int lineNo = 0;
     while (std::getline(in, line)) {
@@ -116,11 +119,17 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
             need(2, "wait SECONDS");
             c.op = ScriptCommand::Op::Wait;
             c.seconds = number(w[1], lineNo, "wait");
+            if (c.seconds > kMaxWaitSeconds)
+                throw ScriptError(lineNo, "wait is at most " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) +
+                                              " seconds (split a longer run into several waits)");
         } else if (verb == "frames") {
             need(2, "frames N");
             c.op = ScriptCommand::Op::Frames;
             double n = number(w[1], lineNo, "frames");
             if (n != std::floor(n)) throw ScriptError(lineNo, "frames must be a whole number");
+            if (n > static_cast<double>(kMaxFrames))
+                throw ScriptError(lineNo, "frames is at most " + std::to_string(kMaxFrames) +
+                                              " (split a longer run into several commands)");
             c.frames = static_cast<std::int64_t>(n);
         } else if (verb == "get") {
             need(2, "get COMPONENT.FIELD or COMPONENT.FIELD[I]");

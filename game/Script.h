@@ -34,7 +34,12 @@ struct ScriptCommand {
     std::int64_t frames = 0;
 };
 
-// Parses the whole text up front, so a malformed line stops the script before anything runs.
+// The longest single wait and frames command: a year of game time, and a billion frames.
+inline constexpr double kMaxWaitSeconds = 366.0 * 24 * 3600;
+inline constexpr std::int64_t kMaxFrames = 1'000'000'000;
+
+// Parses the whole text up front, so a malformed line stops the script before anything runs. A
+// leading UTF-8 byte-order mark is skipped.
 std::vector<ScriptCommand> parseScript(const std::string& text);
 
 // Runs commands against a game. Frames are 1/fps s each; output lines are

@@ -71,13 +71,13 @@ bool GameHost::start() {
         go.screenWidth = px.width();
         go.screenHeight = px.height();
     }
+    go.logSink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
     try {
         game_ = std::make_unique<fab::Game>(std::move(go));
     } catch (const std::exception& e) {
         fail(QStringLiteral("cannot start the game: ") + QString::fromUtf8(e.what()));
         return false;
     }
-    game_->log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
     // The window scales its design to any size, so a requested full-screen resolution only
     // needs noting.
     if (const auto& r = game_->screen().requested())

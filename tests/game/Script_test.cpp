@@ -68,6 +68,10 @@ TEST_F(Driven, ErrorsNameTheLineAndSuggestTheNearestName) {
         {"call probeScript.add \"open\n", "line 1: unterminated string"},
         {"call probeScript.add abc\n", "line 1: argument 'abc' is neither a number nor a quoted string"},
         {"wait -1\n", "line 1: wait must be a non-negative number, not '-1'"},
+        {"wait 1e400\n", "line 1: wait must be a non-negative number, not '1e400'"},
+        {"wait 1e300\n", "line 1: wait is at most 31622400 seconds (split a longer run into several waits)"},
+        {"frames 1e10\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
+        {"frames 9223372036854775808\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
     };
     for (const auto& c : cases) {
         try {
@@ -77,6 +81,12 @@ TEST_F(Driven, ErrorsNameTheLineAndSuggestTheNearestName) {
             EXPECT_EQ(std::string(e.what()), c.expected);
         }
     }
+}
+
+TEST_F(Driven, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+    run("\xEF\xBB\xBF" "call probeScript.add 1\n");
+    EXPECT_EQ(calls, 1);
+    EXPECT_THROW(run("call probeScript.add 1\n\xEF\xBB\xBF" "call probeScript.add 1\n"), ScriptError);
 }
 
 TEST_F(Driven, ParseFailsBeforeAnythingRuns) {

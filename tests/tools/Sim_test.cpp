@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "support/Process.h"
@@ -138,6 +139,30 @@ TEST(FabrykantSim, ScriptAndUsageErrorsExitWithTwo) {
     EXPECT_EQ(runProcess(sim("--culture klingon"), "").exitCode, 2);
     EXPECT_EQ(runProcess(sim("--fps 0"), "").exitCode, 2);
     EXPECT_EQ(runProcess(sim("--script /nonexistent/script"), "").exitCode, 2);
+    TempDir dir;
+    auto directory = runProcess(sim("--script " + shellQuote(dir.path().string())), "");
+    EXPECT_EQ(directory.exitCode, 2);
+    EXPECT_NE(directory.err.find("is a directory"), std::string::npos) << directory.err;
+}
+
+TEST(FabrykantSim, LogShowsWhyASaveFileWasSetAside) {
+    TempDir dir;
+    {
+        std::ofstream bad(dir.path() / "cas.dat", std::ios::binary);
+        bad << "not a save";
+    }
+    const std::string args = "--data-dir " + shellQuote(dir.path().string());
+    auto quiet = runProcess(sim(args), "wait 1\n");
+    ASSERT_EQ(quiet.exitCode, 0) << quiet.err;
+    EXPECT_EQ(quiet.err.find("cas.dat"), std::string::npos) << quiet.err;
+    {
+        std::ofstream bad(dir.path() / "cas.dat", std::ios::binary);
+        bad << "not a save";
+    }
+    auto shown = runProcess(sim("--log " + args), "wait 1\n");
+    ASSERT_EQ(shown.exitCode, 0) << shown.err;
+    EXPECT_NE(shown.err.find("save file /cas.dat is damaged"), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("kept as /cas.dat.damaged-2"), std::string::npos) << shown.err;
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 
 const char* kUsage =
     "usage: fabrykant-sim [--data-dir DIR] [--seed N] [--culture invariant|en|pl] [--fps N]\n"
-    "                     [--storage disk|memory] [--script FILE]\n"
+    "                     [--storage disk|memory] [--script FILE] [--log]\n"
     "Runs the game without a window. The script (default: standard input) has one command a line:\n"
     "  call COMPONENT.OPERATION [ARG...]   invoke an operation (ints, floats, \"strings\")\n"
     "  press NAME | release NAME | tap NAME  pointer down / up / both on a control\n"
@@ -28,7 +28,9 @@ const char* kUsage =
     "  get COMPONENT.FIELD[I]              print a field, or one element of an array field\n"
     "  dump                                print the whole UI model\n"
     "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n"
-    "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n";
+    "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n"
+    "--log prints the game's developer log (why a save file was set aside, new market trends, ...)\n"
+    "to standard error as it is written.\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "fabrykant-sim: " << problem << "\n" << kUsage;
@@ -57,6 +59,7 @@ int main(int argc, char** argv) {
     std::string dataDir, cultureName = "invariant", storageKind = "disk", scriptFile;
     std::uint64_t seed = 1;
     int fps = 60;
+    bool showLog = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -69,6 +72,7 @@ int main(int argc, char** argv) {
         else if (a == "--fps") fps = parseNumber<int>(value(), "--fps");
         else if (a == "--storage") storageKind = value();
         else if (a == "--script") scriptFile = value();
+        else if (a == "--log") showLog = true;
         else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             return 0;
@@ -83,12 +87,21 @@ int main(int argc, char** argv) {
     if (scriptFile.empty()) {
         text.assign(std::istreambuf_iterator<char>(std::cin), {});
     } else {
+        std::error_code ec;
+        if (std::filesystem::is_directory(scriptFile, ec)) {
+            std::cerr << "fabrykant-sim: the script " << scriptFile << " is a directory, not a file\n";
+            return 2;
+        }
         std::ifstream in(scriptFile, std::ios::binary);
         if (!in) {
             std::cerr << "fabrykant-sim: cannot read script " << scriptFile << "\n";
             return 2;
         }
         text.assign(std::istreambuf_iterator<char>(in), {});
+        if (in.bad()) {
+            std::cerr << "fabrykant-sim: cannot read script " << scriptFile << "\n";
+            return 2;
+        }
     }
 
     std::vector<fab::ScriptCommand> commands;
@@ -103,6 +116,7 @@ int main(int argc, char** argv) {
     fab::GameOptions options;
     options.seed = seed;
     options.culture = *culture;
+    if (showLog) options.logSink = [](const std::string& line) { std::cerr << line << '\n'; };
     if (storageKind == "memory") {
         auto memory = std::make_shared<fab::MemoryStorage>();
         if (!dataDir.empty()) {
