@@ -144,6 +144,43 @@ Decimal fromBinary(double v, int exactDigits, int precision) {
     return d;
 }
 
+// v rounded to fracDigits digits after the point, halves away from zero, on its exact value
+// (exactDigits significant digits cover it). The digits two places further, correctly rounded,
+// decide every case but the one where they read "50", which may be an exact half.
+Decimal fixedPoint(double v, int exactDigits, int fracDigits) {
+    Decimal d;
+    if (std::isnan(v)) {
+        d.kind = Decimal::Kind::NaN;
+        return d;
+    }
+    if (std::isinf(v)) {
+        d.kind = v > 0 ? Decimal::Kind::PositiveInfinity : Decimal::Kind::NegativeInfinity;
+        return d;
+    }
+    if (v == 0) return d;
+    d.negative = v < 0;
+    const double a = std::fabs(v);
+    char buf[1200];
+    auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits + 2);
+    const std::string_view probe(buf, static_cast<std::size_t>(res.ptr - buf));
+    if (probe.substr(probe.size() - 2) == "50") {
+        res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactDigits);
+        parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
+    } else {
+        const std::size_t point = probe.find('.');
+        d.digits.assign(probe.substr(0, point));
+        d.digits.append(probe.substr(point + 1));
+        d.scale = static_cast<int>(point);
+        std::size_t lead = 0;
+        while (lead < d.digits.size() && d.digits[lead] == '0') ++lead;
+        d.digits.erase(0, lead);
+        d.scale -= static_cast<int>(lead);
+    }
+    trimTrailingZeros(d);
+    roundAt(d, d.scale + fracDigits);
+    return d;
+}
+
 Decimal fromInt(int v) {
     Decimal d;
     std::int64_t a = v;
@@ -318,9 +355,22 @@ std::optional<FixedLayout> fixedLayout(std::string_view pattern) {
 }
 
 constexpr double kPow10[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6};
-// Below 10^(6 - d), rounding to 7 significant digits moves a value by at most 0.05 of its shown
-// step; staying twice that far from an edge keeps the rounding from mattering.
+// Below 10^(6 - d) the scaled value is exact to far better than a tenth of its shown step;
+// staying that far from a half keeps its rounding the rounding of the float's own value.
 constexpr double kEdgeMargin = 0.1;
+
+// The general format shows a float to the 7 digits the runtime keeps; the fixed-decimal and
+// percent patterns show its own value rounded to their decimals, so amounts from 100 000 up keep
+// their cents.
+Decimal decimalFor(float value, int exactDigits, int precision, std::string_view pattern) {
+    const Pattern p = parsePattern(pattern);
+    switch (p.kind) {
+        case Pattern::Kind::General: return fromBinary(value, exactDigits, precision);
+        case Pattern::Kind::Percent: return fixedPoint(value, exactDigits, p.decimals + 2);
+        case Pattern::Kind::Custom: break;
+    }
+    return fixedPoint(value, exactDigits, p.maxFrac);
+}
 }  // namespace
 
 std::optional<int> Culture::fixedDecimals(std::string_view pattern) {
@@ -363,7 +413,7 @@ std::string Culture::format(float value, std::string_view pattern, std::string_v
     // text comes straight from the rounded step.
     if (auto l = fixedLayout(pattern))
         if (auto step = fixedStep(value, l->decimals)) return renderStep(*step, l->integerZeros, l->decimals);
-    return render(fromBinary(value, 120, kFloatDigits), pattern, kFloatDigits, groupSeparator);
+    return render(decimalFor(value, 120, kFloatDigits, pattern), pattern, kFloatDigits, groupSeparator);
 }
 std::string Culture::format(double value, std::string_view pattern, std::string_view groupSeparator) const {
     return render(fromBinary(value, 780, kDoubleDigits), pattern, kDoubleDigits, groupSeparator);

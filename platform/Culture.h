@@ -50,8 +50,9 @@ public:
     const NumberConventions& conventions() const { return conv_; }
     const std::string& name() const { return conv_.name; }
 
-    // value.ToString(pattern) with this culture. A float is first rounded to 7 significant
-    // digits and a double to 15, then to the pattern's decimals; halves round away from zero.
+    // value.ToString(pattern) with this culture. A double is first rounded to 15 significant
+    // digits; a float is rounded to 7 for the general format only, and every other pattern
+    // rounds the float's own value to its decimals. Halves round away from zero.
     // Patterns:
     //   custom, built from '0' (digit always shown), '#' (digit shown when significant), one
     //     '.' and ',' between integer placeholders (thousands grouping): "#.00", "#.000",
