@@ -377,13 +377,22 @@ Result<R> fromGraph(const Graph& graph) {
     if (root->info->system || root->info->name != Layout<R>::name)
         return Error{"the root object is a " + root->info->name + ", expected " + std::string(Layout<R>::name), rootAt};
     Reading rd{graph, graph.endOffset ? 16 * graph.endOffset + 65536 : std::numeric_limits<std::size_t>::max()};
+    R out{};
     try {
-        R out{};
         Layout<R>::each(out, Decoder{rd, *root, rootAt, std::string(Layout<R>::name)});
-        return out;
     } catch (Failure& f) {
         return Error{std::move(f.message), f.offset};
     }
+    // The budget above follows the graph's length, which may hold bytes the record does not
+    // keep, and one array may serve several members; the record's own file is what is written
+    // back. A record whose own file would exceed that file's budget is refused here, so that
+    // whatever is admitted is saved to a file that reads back.
+    std::vector<std::uint8_t> own;
+    encode(out, own);
+    R back{};
+    if (!detail::readCanonical(own, back))
+        return Error{"its arrays hold far more elements than a file of their own size may", rootAt};
+    return out;
 }
 
 template <SaveRecord R>

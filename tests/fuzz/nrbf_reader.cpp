@@ -1,5 +1,6 @@
-// Fuzzes the save-file reader: any bytes go through readGraph, the dump and the decoding of every
-// record class. Whatever decodes must encode, decode again and encode to the same bytes.
+// Fuzzes the save-file reader: any bytes go through readGraph, the dump, the decoding of every
+// record class and the check of what it holds. Whatever decodes must encode, decode again and
+// encode to the same bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -11,6 +12,7 @@
 
 #include "nrbf/Dump.h"
 #include "nrbf/Reader.h"
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 
 namespace {
@@ -28,6 +30,7 @@ void roundTrip(const Graph& graph) {
     if (!record) return;
     const char* name = className<R>().data();
     (void)toValue(*record);
+    (void)checkRecord(*record);
     std::vector<std::uint8_t> first;
     encode(*record, first);
     Result<R> again = decode<R>(first);

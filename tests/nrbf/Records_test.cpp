@@ -163,6 +163,58 @@ TEST(Records, RefusesSharingThatExpandsFarBeyondTheFile) {
     EXPECT_NE(r.error().message.find("expand far beyond"), std::string::npos);
 }
 
+// The budget of a read follows the length of the graph, which may carry bytes the record does not
+// keep (here an unused byte array) and arrays that several members share. Whatever is admitted
+// must be written back to a file that reads.
+TEST(Records, WhatIsAdmittedIsWrittenToAFileThatReadsBack) {
+    // The graph as read from its file, with a byte-array member of the root that no record keeps;
+    // an empty graph where the reader refuses the file itself.
+    auto padded = [](Graph g, std::size_t padding) {
+        if (padding) {
+            const std::uint32_t pad =
+                g.add(ArrayObject::ofPrimitives(std::vector<std::uint8_t>(padding, 7), PrimitiveType::Byte));
+            auto& root = std::get<ClassObject>(g.objects[g.root].body);
+            auto info = std::make_shared<ClassInfo>(*root.info);
+            info->members.push_back({"padding", TypeInfo::arrayOf(PrimitiveType::Byte)});
+            root.info = info;
+            root.values.push_back(Ref{pad});
+        }
+        auto graph = readGraph(writeGraph(g));
+        return graph ? *graph : Graph{};
+    };
+    for (std::size_t padding : {0u, 200'000u}) {
+        SCOPED_TRACE(padding);
+        danePiece p;
+        p.s_pieceStatus = std::vector<OptString>(2'000'000);  // one run of nulls
+        if (auto r = fromGraph<danePiece>(padded(toGraph(p), padding))) {
+            EXPECT_TRUE(decode<danePiece>(encode(*r))) << "admitted, not read back";
+        } else if (padding) {
+            EXPECT_NE(r.error().message.find("far more elements"), std::string::npos) << r.error().message;
+        }
+
+        daneFak f;
+        for (int i = 0; i < 40; ++i) f.s_fak->push_back({1.0f, 5, u'p', i, std::vector<OptString>(40'000)});
+        Graph g = toGraph(f);
+        // Every invoice's sold-goods list becomes the first one's.
+        std::optional<Item> first;
+        for (auto& o : g.objects)
+            if (auto* c = std::get_if<ClassObject>(&o.body); c && c->info->name == "faktura") {
+                Item& lines = c->values[c->info->indexOf("listaSprzedanychT")];
+                if (!first) first = lines;
+                else lines = *first;
+            }
+        if (auto r = fromGraph<daneFak>(padded(std::move(g), padding))) {
+            EXPECT_TRUE(decode<daneFak>(encode(*r))) << "admitted, not read back";
+        }
+    }
+    // An ordinary record is admitted and reads back.
+    daneFak small;
+    small.s_fak->push_back({1.0f, 5, u'p', 1, std::vector<OptString>{"16;29.16"}});
+    auto r = fromGraph<daneFak>(toGraph(small));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(*r, small);
+}
+
 struct BadDump {
     const char* what;
     const char* json;
