@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
+#include "nrbf/RecordCodec.h"
 #include "support/Process.h"
 #include "support/SaveSamples.h"
 #include "support/TempDir.h"
@@ -67,6 +69,11 @@ TEST(FabrykantSave, CheckReportsEveryFileOfADataDirectory) {
     EXPECT_NE(r.out.find("/cas.dat: ok\n"), std::string::npos) << r.out;
     // check only reports: the damaged file stays where it is.
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "fak.dat"));
+
+    // A readable record holding what the game never writes is damaged for the game too.
+    writeFile(dir.path() / "cas.dat", nrbf::encode(daneCash{std::numeric_limits<float>::quiet_NaN()}));
+    r = runProcess(save("check " + quoted(dir.path())));
+    EXPECT_NE(r.out.find("/cas.dat: damaged: s_kasa is NaN, not a finite number\n"), std::string::npos) << r.out;
 }
 
 TEST(FabrykantSave, ReadsTheMinesFileTheGameWrites) {

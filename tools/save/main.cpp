@@ -5,10 +5,12 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "nrbf/Dump.h"
 #include "nrbf/Reader.h"
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 #include "platform/Storage.h"
 
@@ -102,7 +104,10 @@ int check(const std::vector<std::string>& args) {
         }
         auto record = fab::nrbf::decodeAs(entry.recordClass, *bytes);
         if (record) {
-            std::cout << name << ": ok\n";
+            // The game sets aside a record holding values it never writes, as it does an unreadable one.
+            auto why = std::visit([](const auto& r) { return fab::nrbf::checkRecord(r); }, *record);
+            std::cout << name << (why ? ": damaged: " + *why : std::string(": ok")) << "\n";
+            if (why) status = kFailed;
         } else {
             std::cout << name << ": damaged: " << record.error().describe() << "\n";
             status = kFailed;
