@@ -11,11 +11,12 @@ namespace fab::nrbf {
 
 namespace {
 
-// Ranges the game's own tables and rules give its stored values.
-constexpr int kTopPriceSetting = 20;   // 21 price settings
-constexpr int kTopDemandLevel = 10;    // 11 demand levels
-constexpr int kMarketGoods = 11;
-constexpr int kSessionCycle = 210;     // trading, settlement and break, in seconds
+// The game's own codes and ranges as its records hold them (the components name them in
+// state/Codes.h, a layer this one does not reach).
+constexpr int kTopPriceSetting = 20;  // price settings 0-20
+constexpr int kTopDemandLevel = 10;   // demand levels 0-10
+// The session clock runs through trading, settlement and break (150 + 30 + 30 s), then restarts.
+constexpr int kSessionCycle = 210;
 constexpr std::array<std::string_view, 3> kPlantStates{"n/a", "idle", "working"};
 constexpr std::u16string_view kInvoiceTypes = u"empbkos";
 
@@ -67,11 +68,6 @@ public:
     void count(std::string_view name, const std::optional<IntGrid>& g) {
         if (!g) return;
         for (std::size_t i = 0; i < g->cells.size() && !problem; ++i) within(at(name, i), g->cells[i], 0, kMaxCount);
-    }
-    template <class T>
-    void atLeast(std::string_view name, const OptVector<T>& a, std::size_t n) {
-        if (a && a->size() < n)
-            fail(std::string(name) + " holds " + std::to_string(a->size()) + " elements, not " + std::to_string(n));
     }
 };
 
@@ -169,16 +165,12 @@ std::optional<std::string> checkRecord(const daneFak& r) {
     return c.problem;
 }
 
+// A record without a slot for every good is set aside by the market itself.
 std::optional<std::string> checkRecord(const daneKursy& r) {
     Checker c;
-    for (auto [name, histories] : {std::pair{"s_ceny", &r.s_ceny}, {"s_ceny3", &r.s_ceny3}, {"s_ceny7", &r.s_ceny7}}) {
-        c.atLeast(name, *histories, kMarketGoods);
+    for (auto [name, histories] : {std::pair{"s_ceny", &r.s_ceny}, {"s_ceny3", &r.s_ceny3}, {"s_ceny7", &r.s_ceny7}})
         if (*histories)
             for (std::size_t i = 0; i < (*histories)->size(); ++i) c.finite(at(name, i), (**histories)[i]);
-    }
-    c.atLeast("s_kursOtw", r.s_kursOtw, kMarketGoods);
-    c.atLeast("s_cenaAkt", r.s_cenaAkt, kMarketGoods);
-    c.atLeast("s_trend", r.s_trend, kMarketGoods);
     c.finite("s_kursOtw", r.s_kursOtw);
     c.finite("s_cenaAkt", r.s_cenaAkt);
     c.finite("s_trend", r.s_trend);

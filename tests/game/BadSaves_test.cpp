@@ -6,7 +6,9 @@
 #include <functional>
 #include <limits>
 
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
+#include "state/Codes.h"
 #include "support/GameFixture.h"
 
 namespace fab {
@@ -62,7 +64,7 @@ TEST(BadSaves, EveryImpossibleValueSetsItsFileAsideAndTheLogSaysWhy) {
         {"/kur.dat", on<daneKursy>([](auto& r) { (*(*r.s_ceny7)[2])[0] = kInf; }), "s_ceny7[2][0] is Infinity"},
         {"/kur.dat", on<daneKursy>([](auto& r) { r.s_czasSesji = kIntMax; }), "s_czasSesji is 2147483647"},
         {"/kur.dat", on<daneKursy>([](auto& r) { r.s_czasSesji = -1; }), "s_czasSesji is -1"},
-        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_trend->resize(4); }), "s_trend holds 4 elements"},
+        {"/kur.dat", on<daneKursy>([](auto& r) { r.s_trend->resize(4); }), "lacks goods"},
         {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodGotoweSzt)[16] = -3; }), "s_prodGotoweSzt[16] is -3"},
         {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodGotoweSzt)[0] = kIntMax; }), "s_prodGotoweSzt[0] is 2147483647"},
         {"/daneGry.dat", on<daneGry>([](auto& r) { (*r.s_prodCenaValue)[20] = 21; }), "s_prodCenaValue[20] is 21"},
@@ -126,6 +128,27 @@ TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
         EXPECT_FALSE(storage->exists(std::string(e.file) + ".damaged-1"));
         play(g);
     }
+}
+
+// The checks keep their own copy of the game's codes; they must agree with the components'.
+TEST(BadSaves, TheChecksKnowEveryCodeOfTheGame) {
+    danePiece p;
+    p.s_pieceStatus = std::vector<OptString>{std::string(plant::none), std::string(plant::idle), std::string(plant::working)};
+    EXPECT_FALSE(nrbf::checkRecord(p));
+    daneFak f;
+    for (char16_t t : {invoice::energy, invoice::market, invoice::productSale, invoice::bankruptcy, invoice::quarter,
+                       invoice::offer, invoice::loanOrSale})
+        f.s_fak->push_back({0, 1, t, 1, std::nullopt});
+    EXPECT_FALSE(nrbf::checkRecord(f));
+    daneGry g;
+    g.s_prodCenaValue = std::vector<int>{0, sizes::priceSettings - 1};
+    g.s_prodDemand = std::vector<int>{0, sizes::demandLevels - 1};
+    EXPECT_FALSE(nrbf::checkRecord(g));
+    g.s_prodCenaValue->push_back(sizes::priceSettings);
+    EXPECT_TRUE(nrbf::checkRecord(g));
+    g.s_prodCenaValue->pop_back();
+    g.s_prodDemand->push_back(sizes::demandLevels);
+    EXPECT_TRUE(nrbf::checkRecord(g));
 }
 
 }  // namespace
