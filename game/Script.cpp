@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 #include <string_view>
 
@@ -115,6 +116,8 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
             c.op = ScriptCommand::Op::Slide;
             c.name = w[1];
             c.args.emplace_back(argument(w[2], false, lineNo));
+            if (!c.args[0].isNumber() || std::fabs(c.args[0].asDouble()) > std::numeric_limits<float>::max())
+                throw ScriptError(lineNo, "slide takes a number within +-3.4e38, not '" + w[2] + "'");
         } else if (verb == "wait") {
             need(2, "wait SECONDS");
             c.op = ScriptCommand::Op::Wait;

@@ -70,6 +70,7 @@ TEST_F(Driven, ErrorsNameTheLineAndSuggestTheNearestName) {
         {"wait -1\n", "line 1: wait must be a non-negative number, not '-1'"},
         {"wait 1e400\n", "line 1: wait must be a non-negative number, not '1e400'"},
         {"wait 1e300\n", "line 1: wait is at most 31622400 seconds (split a longer run into several waits)"},
+        {"slide probeScript.goB 1e300\n", "line 1: slide takes a number within +-3.4e38, not '1e300'"},
         {"frames 1e10\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
         {"frames 9223372036854775808\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
     };
