@@ -515,6 +515,10 @@ private:
     }
 
     void resolve() {
+        // A string read once and referenced many times is copied into every place: a few bytes
+        // per reference must not make the reader copy without limit.
+        std::size_t copied = 0;
+        const std::size_t copyBudget = 16 * in_.size() + 65536;
         for (const Fixup& f : fixups_) {
             const Target* t = find(f.id);
             if (!t) fail("reference to object " + std::to_string(f.id) + ", which is not in the stream", f.offset);
@@ -522,8 +526,13 @@ private:
             Item* slot = nullptr;
             if (auto* c = std::get_if<ClassObject>(&o.body)) slot = &c->values[f.slot];
             else slot = &std::get<ArrayObject>(o.body).items[f.slot];
-            if (t->isString) *slot = strings_[t->index];
-            else *slot = Ref{t->index};
+            if (t->isString) {
+                copied += strings_[t->index].size();
+                if (copied > copyBudget) fail("strings shared through references expand far beyond the size of the data", f.offset);
+                *slot = strings_[t->index];
+            } else {
+                *slot = Ref{t->index};
+            }
         }
     }
 };

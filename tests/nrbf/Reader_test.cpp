@@ -101,6 +101,20 @@ TEST(Reader, ReplacesInvalidUtf8AsDotNetDoes) {
     EXPECT_EQ(dumpOf(s.bytes), parse("{\"class\": \"O\", \"members\": {\"a\": \"a\xEF\xBF\xBD\xEF\xBF\xBD" "b\"}}"));
 }
 
+TEST(Reader, RefusesAStringSharedFarBeyondTheSizeOfTheData) {
+    auto shared = [](std::size_t length, int references) {
+        StreamBuilder s;
+        s.start().objectClass(1, 1).u8(0x10).i32(5).i32(references + 1).u8(0x06).i32(3).str(std::string(length, 'x'));
+        for (int i = 0; i < references; ++i) s.u8(0x09).i32(3);
+        return s.end().bytes;
+    };
+    EXPECT_TRUE(readGraph(shared(100, 100)));
+    auto r = readGraph(shared(10'000, 20'000));  // 110 kB that would copy 200 MB
+    ASSERT_FALSE(r);
+    EXPECT_NE(r.error().message.find("strings shared through references expand far beyond"), std::string::npos)
+        << r.error().message;
+}
+
 struct BadStream {
     const char* what;
     std::vector<std::uint8_t> bytes;
