@@ -17,6 +17,7 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 constexpr int kIntMax = std::numeric_limits<int>::max();
+constexpr float kBig = 3.4e38f;
 
 struct Edit {
     const char* file;
@@ -120,6 +121,50 @@ TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
         {"/danePiece.dat", on<danePiece>([](auto& r) { (*r.s_pieceProgres)[0] = 1.0f; }), ""},
         {"/cas.dat", on<daneCash>([](auto& r) { r.s_kasa = -3.4e38f; }), ""},
         {"/st.dat", on<statsData>([](auto& r) { r.s_ileProdBuild->resize(3); }), ""},
+        // Every value at the far end of what loads, all at once: the game runs on them.
+        {"/daneGry.dat", on<daneGry>([](auto& r) {
+             for (auto& v : *r.s_prodGotoweSzt) v = nrbf::kMaxCount;
+             for (auto& v : *r.s_towGotowyUsrCena) v = kBig;
+             for (auto& v : *r.s_prodBuildActualCost) v = -kBig;
+         }),
+         ""},
+        {"/podst.dat", on<danePodstProd>([](auto& r) {
+             for (auto* a : {&r.s_towPodstIle, &r.s_nalicz, &r.s_towDrugIle})
+                 for (auto& v : **a) v = nrbf::kMaxCount;
+             for (auto& v : *r.s_towDrugUsrCena) v = kBig;
+             for (auto& v : *r.s_postep) v = kBig;
+         }),
+         ""},
+        {"/kur.dat", on<daneKursy>([](auto& r) {
+             for (auto* a : {&r.s_cenaAkt, &r.s_kursOtw, &r.s_trend})
+                 for (auto& v : **a) v = kBig;
+             for (auto& h : *r.s_ceny)
+                 if (h) h->assign(40, kBig);
+             r.s_wartoscNaPodsum = kBig;
+         }),
+         ""},
+        {"/danePiece.dat", on<danePiece>([](auto& r) {
+             for (auto& v : *r.s_pieceStatus) v = "working";
+             for (auto& v : *r.s_pieceProd) v = 10;
+             for (auto& v : *r.s_pieceSpeed) v = kBig;
+             for (auto& v : *r.s_pieceSrCenaRaw) v = kBig;
+         }),
+         ""},
+        {"/en.dat", on<energyData>([](auto& r) { r.s_zuzycie = kBig; }), ""},
+        {"/cas.dat", on<daneCash>([](auto& r) { r.s_kasa = r.s_iTot = r.s_cTot = kBig; }), ""},
+        {"/fak.dat", on<daneFak>([](auto& r) {
+             r.s_nastepnyNR = nrbf::kMaxCount;
+             r.s_fak->push_back({kBig, 1, u'm', nrbf::kMaxCount, std::nullopt});
+             r.s_fak->push_back({-kBig, 2, u'e', nrbf::kMaxCount, std::nullopt});
+             r.s_fak->push_back({kBig, nrbf::kMaxCount, u'p', 1, std::vector<OptString>{"16;1e38", "x;y"}});
+         }),
+         ""},
+        {"/st.dat", on<statsData>([](auto& r) {
+             r.s_gameTime = r.s_ileRawKupione = nrbf::kMaxCount;
+             for (auto& v : *r.s_ileProdBuild) v = nrbf::kMaxCount;
+             for (auto& v : *r.s_ileRawKupioneSz) v = nrbf::kMaxCount;
+         }),
+         ""},
     };
     for (const auto& e : edits) {
         SCOPED_TRACE(e.file);
@@ -127,6 +172,7 @@ TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
         Game g(test::testOptions(storage));
         EXPECT_FALSE(storage->exists(std::string(e.file) + ".damaged-1"));
         play(g);
+        EXPECT_TRUE(std::isfinite(g.get("cashScript.CashCountN").asDouble()));
     }
 }
 
