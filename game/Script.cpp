@@ -210,7 +210,9 @@ void ScriptRunner::execute(Game& game, const ScriptCommand& c) {
                 if (!v.isNull()) emit(c.name, v);
             } catch (const ArgumentError& e) {
                 throw ScriptError(c.line, c.name + ": " + e.what());
-            } catch (const std::out_of_range&) {
+            } catch (const std::out_of_range& e) {
+                // The operation itself refused an index outside its table.
+                if (game.registry().hasOperation(c.name)) throw ScriptError(c.line, c.name + ": " + e.what());
                 std::string hint = nearestName(c.name, game.registry().operationNames());
                 throw ScriptError(c.line, "no operation '" + c.name + "'" + (hint.empty() ? "" : " (did you mean '" + hint + "'?)"));
             }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct Driven : ::testing::Test {
             return Value(a[0].asInt() + a[1].asInt());
         });
         game.registry().field("probeScript", "values", [] { return Value(Array{1, 2, 3}); });
+        game.registry().operation("probeScript", "pick", 1, [](const Args& a) -> Value {
+            throw std::out_of_range("index " + std::to_string(a[0].asInt()) + " outside the table");
+        });
         Element& b = game.ui().add("probeScript.goB", ElementKind::Button);
         b.onClick = [this] { ++calls; };
     }
@@ -68,6 +72,7 @@ TEST_F(Driven, ErrorsNameTheLineAndSuggestTheNearestName) {
         {"call probeScript.add \"open\n", "line 1: unterminated string"},
         {"call probeScript.add abc\n", "line 1: argument 'abc' is neither a number nor a quoted string"},
         {"wait -1\n", "line 1: wait must be a non-negative number, not '-1'"},
+        {"call probeScript.pick 7\n", "line 1: probeScript.pick: index 7 outside the table"},
         {"wait 1e400\n", "line 1: wait must be a non-negative number, not '1e400'"},
         {"wait 1e300\n", "line 1: wait is at most 31622400 seconds (split a longer run into several waits)"},
         {"slide probeScript.goB 1e300\n", "line 1: slide takes a number within +-3.4e38, not '1e300'"},
