@@ -4,7 +4,8 @@
 #include <bit>
 #include <concepts>
 #include <cstdint>
-#include <limits>
+
+#include "platform/Saturating.h"
 
 namespace fab {
 
@@ -63,22 +64,12 @@ public:
 
 private:
     static T plus(T a, T b) {
-        if constexpr (std::floating_point<T>) {
-            return a + b;
-        } else {
-            T r;
-            if (__builtin_add_overflow(a, b, &r)) return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-            return r;
-        }
+        if constexpr (std::floating_point<T>) return a + b;
+        else return saturatingAdd(a, b);
     }
     static T minus(T a, T b) {
-        if constexpr (std::floating_point<T>) {
-            return a - b;
-        } else {
-            T r;
-            if (__builtin_sub_overflow(a, b, &r)) return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
-            return r;
-        }
+        if constexpr (std::floating_point<T>) return a - b;
+        else return saturatingSub(a, b);
     }
 
     std::uint32_t key_;

@@ -6,6 +6,7 @@
 #include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "platform/Saturating.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 
@@ -138,10 +139,10 @@ void upgradeOptionsScript::opcjeBuildPrep(int tier) {
 
 void upgradeOptionsScript::plusMinusOpt(int i) {
     if (kery == 0) {
-        RawOdIlu += i;
+        RawOdIlu = saturatingAdd(RawOdIlu, i);
         odIluT->setText(std::to_string(RawOdIlu));
     } else if (kery == 1) {
-        RawProcessOdIlu += i;
+        RawProcessOdIlu = saturatingAdd(RawProcessOdIlu, i);
         odIluT->setText(std::to_string(RawProcessOdIlu));
     }
 }
