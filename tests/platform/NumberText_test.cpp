@@ -35,7 +35,8 @@ TEST(NumberText, ShowsWhatFormattingShowsAcrossRoundingEdges) {
 TEST(NumberText, AChangeByAnyoneElseIsFormattedOver) {
     UiModel ui;
     Element& e = ui.add("t", ElementKind::Text);
-    NumberText t(e, Culture::invariant(), "#.00");
+    const Culture culture = Culture::invariant();  // the text keeps a reference to it
+    NumberText t(e, culture, "#.00");
     t.show(1.001f);
     e.setText("reset");
     t.show(1.002f);  // the same shown step as before
@@ -46,7 +47,8 @@ TEST(NumberText, AChangeByAnyoneElseIsFormattedOver) {
 TEST(NumberText, TextIsMadeWhenReadFromTheLatestValue) {
     UiModel ui;
     Element& e = ui.add("t", ElementKind::Text);
-    NumberText t(e, Culture::invariant(), "#.000");
+    const Culture culture = Culture::invariant();  // the text keeps a reference to it
+    NumberText t(e, culture, "#.000");
     t.show(1.0f);
     EXPECT_EQ(e.text(), "1.000");
     const auto seen = e.revision();

@@ -9,6 +9,8 @@
 #include "facilities/EnergyScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "state/daneScript.h"
+#include "nrbf/RecordCodec.h"
+#include "support/GameRig.h"
 #include "support/PlatformRig.h"
 #include "ui/ekranyScript.h"
 
@@ -19,27 +21,22 @@ class StatsTest : public ::testing::Test {
 protected:
     void SetUp() override { uruchom(); }
     void uruchom() {
-        stats.reset();
-        ekrany.reset();
-        dane.reset();
-        rig = std::make_unique<test::PlatformRig>(storage);
-        dane = std::make_unique<daneScript>(rig->p);
-        ekrany = std::make_unique<ekranyScript>(rig->p);
-        stats = std::make_unique<statsScript>(rig->p);
-        stats->DATA = dane.get();
-        stats->EKR = ekrany.get();
-        stats->naKoniecOkresuEnergii = [this](int t) { okresy.push_back(t); };
-        dane->start();
-        stats->start();
+        rig.reset();
+        rig = std::make_unique<test::GameRig>(storage);
+        rig->c.stats.naKoniecOkresuEnergii = [this](int t) { okresy.push_back(t); };
     }
-    statsScript& s() { return *stats; }
-    std::string etykieta() { return ekrany->gameTime->text(); }
+    statsScript& s() { return rig->c.stats; }
+    std::string etykieta() { return rig->c.ekrany.gameTime->text(); }
+    // The game time the clock's file holds.
+    int zapisanyCzas() {
+        auto plik = storage->read("/st.dat");
+        if (!plik) return -1;
+        auto r = nrbf::decode<statsData>(*plik);
+        return r ? r.value().s_gameTime : -1;
+    }
 
     std::shared_ptr<MemoryStorage> storage = std::make_shared<MemoryStorage>();
-    std::unique_ptr<test::PlatformRig> rig;
-    std::unique_ptr<daneScript> dane;
-    std::unique_ptr<ekranyScript> ekrany;
-    std::unique_ptr<statsScript> stats;
+    std::unique_ptr<test::GameRig> rig;
     std::vector<int> okresy;
 };
 
@@ -50,11 +47,11 @@ TEST_F(StatsTest, ClockTicksEverySecondWritesTheFileAndTheLabel) {
     rig->run(0.95);
     EXPECT_EQ(s().gameTime, 0);
     EXPECT_EQ(etykieta(), "");
-    const auto zapisy = storage->writes();
+    EXPECT_EQ(zapisanyCzas(), 0);
     rig->run(0.05);
     EXPECT_EQ(s().gameTime, 1);
     EXPECT_EQ(etykieta(), "czas gry: 1");
-    EXPECT_EQ(storage->writes(), zapisy + 1);
+    EXPECT_EQ(zapisanyCzas(), 1);
     rig->run(9);
     EXPECT_EQ(etykieta(), "czas gry: 10");
 }
@@ -64,11 +61,10 @@ TEST_F(StatsTest, PauseStopsTheClockAndTheLabelUntilResumed) {
     s().pauzuj();
     EXPECT_TRUE(s().pause);
     EXPECT_TRUE(s().odpauzujB->visible());
-    const auto zapisy = storage->writes();
     rig->run(5);
     EXPECT_EQ(s().gameTime, 3);
     EXPECT_EQ(etykieta(), "czas gry: 3");
-    EXPECT_EQ(storage->writes(), zapisy);
+    EXPECT_EQ(zapisanyCzas(), 3);
     s().odpauzuj();
     EXPECT_FALSE(s().odpauzujB->visible());
     rig->run(1);
@@ -95,10 +91,9 @@ TEST_F(StatsTest, EnergyPeriodEndsEveryHundredGameSecondsAndPauseDelaysIt) {
 }
 
 TEST_F(StatsTest, EnergyInvoiceTakesTheBillThenClosesThePeriod) {
-    zarzadFakturamiScript zarz(rig->p);
-    EnergyScript ener(rig->p);
-    s().ZARZ = &zarz;
-    s().ENER = &ener;
+    zarzadFakturamiScript& zarz = rig->c.zarzadFaktur;
+    EnergyScript& ener = rig->c.energy;
+    zarz.fak.clear();
     zarz.nastepnyNR = 41;
     ener.zuzycie = 50;
     ener.bill = 10;
