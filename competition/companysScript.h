@@ -9,7 +9,7 @@
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 
 namespace fab {
 

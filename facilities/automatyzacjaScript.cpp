@@ -7,7 +7,7 @@
 #include "money/cashScript.h"
 #include "progression/upgradeOptionsScript.h"
 #include "progression/upgradePanelScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {

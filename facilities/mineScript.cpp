@@ -8,7 +8,7 @@
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -139,7 +139,7 @@ void mineScript::wkladAutoBuild(int i) {
     pokazWskaznik(i);
     const int l = std::clamp(DATA->mineLevel[k], 0, najwyzszyPoziom);
     const float c = DATA->mineAquireCost[0][static_cast<std::size_t>(l)];
-    KASA->useCash(c, std::string(cash::mine));
+    KASA->useCash(c, cash::mine);
     const int n = DATA->towDrugIle[k];
     float& srednia = DATA->towDrugUsrCena[k];
     srednia = n == 0 ? c : (srednia * static_cast<float>(n) + c) / static_cast<float>(n + 1);

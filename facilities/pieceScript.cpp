@@ -7,7 +7,7 @@
 #include "facilities/EnergyScript.h"
 #include "market/surowceMarketScript.h"
 #include "progression/challangeScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 

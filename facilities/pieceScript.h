@@ -5,7 +5,7 @@
 #include <array>
 
 #include "platform/Platform.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 
 namespace fab {
 

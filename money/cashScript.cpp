@@ -10,6 +10,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
+#include "nrbf/Codes.h"
 
 namespace fab {
 
@@ -42,14 +43,14 @@ cashScript::~cashScript() {
 }
 
 void cashScript::addCash(float ile, std::string tyt) {
-    const float* suma = tyt == "rs" ? &iRawS : tyt == "ps" ? &iProd : nullptr;
+    const float* suma = tyt == cash::rawSale ? &iRawS : tyt == cash::productSale ? &iProd : nullptr;
     if (!skonczone({kasa.get() + ile, suma ? *suma + ile : 0, suma ? iTot + ile : 0}))
         return odrzuc(p_.log, "a receipt", ile, tyt);
     kasa += ile;
-    if (tyt == "rs") {
+    if (tyt == cash::rawSale) {
         iRawS += ile;
         iTot += ile;
-    } else if (tyt == "ps") {
+    } else if (tyt == cash::productSale) {
         iProd += ile;
         iTot += ile;
     }
@@ -59,11 +60,11 @@ void cashScript::addCash(float ile, std::string tyt) {
 
 void cashScript::useCash(float ile, std::string tyt) {
     float* total = nullptr;
-    if (tyt == "rb") total = &cRawB;
-    else if (tyt == "rp") total = &cRawP;
-    else if (tyt == "un") total = &cUnl;
-    else if (tyt == "rm") total = &cRawM;
-    else if (tyt == "up") total = &cUprg;
+    if (tyt == cash::rawBuy) total = &cRawB;
+    else if (tyt == cash::rawProcessing) total = &cRawP;
+    else if (tyt == cash::unlock) total = &cUnl;
+    else if (tyt == cash::mine) total = &cRawM;
+    else if (tyt == cash::upgrade) total = &cUprg;
     if (!skonczone({kasa.get() - ile, total ? *total + ile : 0, total ? cTot + ile : 0}))
         return odrzuc(p_.log, "a payment", ile, tyt);
     kasa -= ile;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "money/zarzadFakturamiScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {

@@ -9,6 +9,7 @@
 #include "money/wyswFaktScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -56,11 +57,11 @@ int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
 void zarzadFakturamiScript::settle(const faktura& f) {
     if (!kasaScr) return;
     if (f.kwota <= 0) {
-        kasaScr->useCash(-f.kwota, f.typ == u'e' ? "en" : "tbc");
-    } else if (f.typ == u'm') {
-        kasaScr->addCash(f.kwota, "rs");
-    } else if (f.typ == u'p') {
-        kasaScr->addCash(f.kwota, "ps");
+        kasaScr->useCash(-f.kwota, f.typ == invoice::energy ? cash::energy : cash::toBeCounted);
+    } else if (f.typ == invoice::market) {
+        kasaScr->addCash(f.kwota, cash::rawSale);
+    } else if (f.typ == invoice::productSale) {
+        kasaScr->addCash(f.kwota, cash::productSale);
         if (COMP) COMP->companysProdSoldAdd(linesOf(f));
     }
 }
@@ -79,7 +80,7 @@ void zarzadFakturamiScript::postepCheck() {
         }
     }
     std::erase_if(fak, [](const faktura& f) { return f.czas <= 0; });
-    if (!odliczanieBankrut) std::erase_if(fak, [](const faktura& f) { return f.typ == u'b'; });
+    if (!odliczanieBankrut) std::erase_if(fak, [](const faktura& f) { return f.typ == invoice::bankruptcy; });
     // Counting down keeps the order, so most seconds find the list sorted already.
     const auto later = [](const faktura& a, const faktura& b) { return a.czas > b.czas; };
     if (!std::is_sorted(fak.begin(), fak.end(), later)) std::stable_sort(fak.begin(), fak.end(), later);
@@ -94,8 +95,8 @@ std::uint64_t zarzadFakturamiScript::kluczPelnego(const faktura& f) {
 float zarzadFakturamiScript::fillOf(const faktura& f, Pelny*& known) {
     int ref = f.czas;
     if (DATA) {
-        if (f.typ == u'k') ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
-        if (f.typ == u'e') ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
+        if (f.typ == invoice::quarter) ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
+        if (f.typ == invoice::energy) ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
     }
     if (!known) known = &pelnyCzas_[kluczPelnego(f)];
     Pelny& seen = *known;
@@ -115,11 +116,11 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
         p.nrT->setText(klik_[i]->nazwa);
     }
     if (nowy || p.typ != f.typ || p.kwota != f.kwota) {
-        if (f.typ == u'b') p.kwotaT->setText("BANKRUCTWO");
-        else if (f.typ == u'o') p.kwotaT->setText("OFERTA");
+        if (f.typ == invoice::bankruptcy) p.kwotaT->setText("BANKRUCTWO");
+        else if (f.typ == invoice::offer) p.kwotaT->setText("OFERTA");
         else p.kwotaT->setText(p_.culture.format(f.kwota, "#.00"));
         if (f.kwota > 0) p.pasek->setPicture("receivable");
-        else if (f.typ == u'k' || f.typ == u'o') p.pasek->setPicture("neutral");
+        else if (f.typ == invoice::quarter || f.typ == invoice::offer) p.pasek->setPicture("neutral");
         else p.pasek->setPicture("payable");
     }
     if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));
@@ -167,14 +168,14 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
     auto it = std::find_if(fak.begin(), fak.end(), [numer](const faktura& f) { return f.nr == numer; });
     if (it == fak.end()) return;
     const faktura f = *it;
-    if (f.typ == u'k') {
+    if (f.typ == invoice::quarter) {
         if (WYSQUA) WYSQUA->show();
-    } else if (f.typ == u'm') {
+    } else if (f.typ == invoice::market) {
         if (WYSMARK) {
             WYSMARK->show();
             WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
         }
-    } else if (f.typ == u'p') {
+    } else if (f.typ == invoice::productSale) {
         if (WYSFAK) {
             WYSFAK->show();
             WYSFAK->wypelnij(f.nr, f.kwota, linesOf(f), 'p');
@@ -188,7 +189,7 @@ void zarzadFakturamiScript::zeruj() {
     faktura marker;
     marker.kwota = 0;
     marker.czas = DATA ? static_cast<int>(DATA->czasKwartalu) : 100;
-    marker.typ = u'k';
+    marker.typ = invoice::quarter;
     marker.nr = nastepnyNR;
     fak.clear();
     fak.push_back(std::move(marker));

@@ -7,18 +7,20 @@
 #include <limits>
 #include <string_view>
 
+#include "nrbf/Codes.h"
+
 namespace fab::nrbf {
 
 namespace {
 
-// The game's own codes and ranges as its records hold them (the components name them in
-// state/Codes.h, a layer this one does not reach).
-constexpr int kTopPriceSetting = 20;  // price settings 0-20
-constexpr int kTopDemandLevel = 10;   // demand levels 0-10
+constexpr int kTopPriceSetting = sizes::priceSettings - 1;
+constexpr int kTopDemandLevel = sizes::demandLevels - 1;
 // The session clock runs through trading, settlement and break (150 + 30 + 30 s), then restarts.
 constexpr int kSessionCycle = 210;
-constexpr std::array<std::string_view, 3> kPlantStates{"n/a", "idle", "working"};
-constexpr std::u16string_view kInvoiceTypes = u"empbkos";
+constexpr std::array<std::string_view, 3> kPlantStates{plant::none, plant::idle, plant::working};
+constexpr std::array<char16_t, 7> kInvoiceTypes{invoice::energy,     invoice::market,  invoice::productSale,
+                                               invoice::bankruptcy, invoice::quarter, invoice::offer,
+                                               invoice::loanOrSale};
 
 std::string show(float v) {
     if (std::isnan(v)) return "NaN";
@@ -75,7 +77,7 @@ void checkInvoice(Checker& c, const std::string& prefix, const faktura& f) {
     c.finite(prefix + "kwota", f.kwota);
     c.count(prefix + "czas", f.czas);
     c.count(prefix + "nr", f.nr);
-    if (kInvoiceTypes.find(f.typ) == std::u16string_view::npos)
+    if (std::find(kInvoiceTypes.begin(), kInvoiceTypes.end(), f.typ) == kInvoiceTypes.end())
         c.fail(prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) + ", not an invoice type");
 }
 

@@ -5,6 +5,7 @@
 #include "money/cashScript.h"
 #include "production/ProdQueScript.h"
 #include "progression/upgradePanelScript.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -104,7 +105,7 @@ void PodstawoweProdScript::kupPodst() {
     // The market may have left one of its goods in the shared selection.
     if (!surowiec(r)) return;
     DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
-    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), std::string(cash::rawBuy));
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);
     goraAkt();
     dolAkt();
     if (STAT) STAT->rawAdd(r);
@@ -114,7 +115,7 @@ void PodstawoweProdScript::kupPodst() {
 void PodstawoweProdScript::kupPodst(int r) {
     if (!surowiec(r)) return;
     DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
-    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), std::string(cash::rawBuy));
+    kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);
     if (panelPods && panelPods->visible()) {
         goraAkt();
         dolAkt();
@@ -134,7 +135,7 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     const auto kk = static_cast<std::size_t>(k);
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
     const float kosztK = koszt(k);
-    kasaScr->useCash(kosztK, std::string(cash::rawProcessing));
+    kasaScr->useCash(kosztK, cash::rawProcessing);
     dolAkt();
     goraAkt();
     // The unit carries what it cost: the raw material's price and its processing.
@@ -152,7 +153,7 @@ void PodstawoweProdScript::naliczKlik(int r, int s) {
     const auto kk = static_cast<std::size_t>(k);
     DATA->nalicz[kk] += 1;
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
-    kasaScr->useCash(koszt(k), std::string(cash::rawProcessing));
+    kasaScr->useCash(koszt(k), cash::rawProcessing);
     dolAkt();
     goraAkt();
     if (DATA->postep[kk] <= 0) DATA->postep[kk] = czas(k);
@@ -174,12 +175,12 @@ void PodstawoweProdScript::speedUpButtNew() {
 // ---- the market's operations ---------------------------------------------------------------
 
 void PodstawoweProdScript::kupProdSec(int ktory) {
-    kasaScr->useCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], std::string(cash::rawBuy));
+    kasaScr->useCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], cash::rawBuy);
     goraAkt();
 }
 
 void PodstawoweProdScript::sellProdSec(int ktory) {
-    kasaScr->addCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], std::string(cash::rawSale));
+    kasaScr->addCash(DATA->towDrugCena[static_cast<std::size_t>(ktory)], cash::rawSale);
     goraAkt();
 }
 
@@ -187,7 +188,7 @@ void PodstawoweProdScript::buildMine() {
     const auto m = static_cast<std::size_t>(wybranyProd);
     DATA->mineLevel[m] += 1;
     DATA->mineAct[m] = true;
-    kasaScr->useCash(DATA->kosztPrzer[m], std::string(cash::rawProcessing));
+    kasaScr->useCash(DATA->kosztPrzer[m], cash::rawProcessing);
 }
 
 // ---- labels --------------------------------------------------------------------------------

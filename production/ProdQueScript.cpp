@@ -9,7 +9,7 @@
 #include "production/PodstawoweProdScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 

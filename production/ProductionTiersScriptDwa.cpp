@@ -7,7 +7,7 @@
 #include "production/konkretnyProdScript.h"
 #include "production/unlockProdScript.h"
 #include "progression/challangeScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 #include "ui/ekranyScript.h"

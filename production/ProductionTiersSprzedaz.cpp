@@ -7,7 +7,7 @@
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 

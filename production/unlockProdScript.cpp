@@ -7,7 +7,7 @@
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
 #include "progression/rewardScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 
@@ -43,7 +43,7 @@ void unlockProdScript::OK() {
         cancel();
         return;
     }
-    KASA->useCash(cena(), std::string(cash::unlock));
+    KASA->useCash(cena(), cash::unlock);
     DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
     DATA->save();
     PROD->wype();

@@ -7,7 +7,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {

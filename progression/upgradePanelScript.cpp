@@ -11,6 +11,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradeOptionsScript.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -80,7 +81,7 @@ void upgradePanelScript::upgrklik(int ktory) {
     if (!canBuy(ktory)) return;
     const auto k = static_cast<std::size_t>(ktory);
     const float cena = DATA->daneUpg[k].upgCena[static_cast<std::size_t>(currUpgrLev[k])];
-    if (KASA) KASA->useCash(std::trunc(cena), "up");
+    if (KASA) KASA->useCash(std::trunc(cena), cash::upgrade);
     podniesPoziom(ktory);
 }
 
@@ -99,11 +100,11 @@ void upgradePanelScript::podniesPoziom(int ktory) {
             // A plant kept working through a new game (which resets the levels, not the plants)
             // keeps its unit: making it "idle" under a running unit would let the market start a
             // second one on it and lose the first.
-            if (currUpgrLev[k] == 1 && DATA->pieceStatus[i] != "working") {
-                DATA->pieceStatus[i] = "idle";
+            if (currUpgrLev[k] == 1 && DATA->pieceStatus[i] != plant::working) {
+                DATA->pieceStatus[i] = plant::idle;
                 DATA->pieceProgres[i] = 0;
                 DATA->pieceProd[i] = 0;
-                if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText("idle");
+                if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText(plant::idle);
                 // The market's process button can take the new plant at once.
                 if (PIECE && PIECE->SUR) PIECE->SUR->updateStan();
             }

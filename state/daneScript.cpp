@@ -7,7 +7,7 @@
 #include "nrbf/SavedFields.h"
 #include "production/PodstawoweProdScript.h"
 #include "production/ProductionTiersScriptDwa.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "ui/ekranyScript.h"
 
 namespace fab {
@@ -171,7 +171,7 @@ daneScript::daneScript(Platform& p)
     towDrugIle.assign(16, 0);
     towDrugUsrCena.assign(16, 0.0f);
 
-    pieceStatus.assign(ilePiecow, std::string(plant::none));
+    pieceStatus.assign(ilePiecow, plant::none);
     pieceProgres.assign(ilePiecow, 0.0f);
     pieceProd.assign(ilePiecow, 0);
     pieceSrCenaRaw.assign(ilePiecow, 0.0f);
@@ -254,7 +254,7 @@ void daneScript::zerujPods() {
 }
 
 void daneScript::zerujPiece() {
-    pieceStatus.assign(ilePiecow, std::string(plant::none));
+    pieceStatus.assign(ilePiecow, plant::none);
     pieceProgres.assign(ilePiecow, 0.0f);
     pieceProd.assign(ilePiecow, 0);
     pieceSrCenaRaw.assign(ilePiecow, 0.0f);
@@ -297,7 +297,7 @@ const nrbf::SavedFields<daneScript, danePiece>& piece() {
     using R = danePiece;
     constexpr auto n = static_cast<std::size_t>(sizes::plants);
     static const auto pola = nrbf::SavedFields<D, R>()
-                                 .array("pieceStatus", &D::pieceStatus, &R::s_pieceStatus, n, std::string(plant::none))
+                                 .array("pieceStatus", &D::pieceStatus, &R::s_pieceStatus, n, plant::none)
                                  .array("pieceProgres", &D::pieceProgres, &R::s_pieceProgres, n, 0)
                                  .array("pieceProd", &D::pieceProd, &R::s_pieceProd, n, 0)
                                  .array("pieceSrCenaRaw", &D::pieceSrCenaRaw, &R::s_pieceSrCenaRaw, n, 0)

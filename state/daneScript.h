@@ -8,7 +8,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "progression/upgradeData.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/produkt.h"
 
 namespace fab {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 
 namespace fab {
 

@@ -11,7 +11,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/rewardScript.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "ui/ekranyScript.h"
 

@@ -4,7 +4,7 @@
 #include "production/ProdQueScript.h"
 #include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 
 namespace fab {
 

@@ -8,7 +8,7 @@
 
 #include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
-#include "state/Codes.h"
+#include "nrbf/Codes.h"
 #include "support/GameFixture.h"
 
 namespace fab {

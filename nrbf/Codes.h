@@ -1,5 +1,6 @@
-// The game's index spaces and code values, named once. The values are the game's own: saves,
-// invoices and texts carry exactly these numbers, strings and characters.
+// The game's index spaces and code values, named once for the components and the checks of their
+// save records. The values are the game's own: saves, invoices and texts carry exactly these
+// numbers, strings and characters.
 #pragma once
 
 #include <string_view>
@@ -24,15 +25,15 @@ inline constexpr int demandLevels = 11;   // demand level 0-10
 
 // Categories of cash account payments and receipts; any other string moves money uncounted.
 namespace cash {
-inline constexpr std::string_view rawBuy = "rb";
-inline constexpr std::string_view rawProcessing = "rp";
-inline constexpr std::string_view unlock = "un";
-inline constexpr std::string_view mine = "rm";
-inline constexpr std::string_view upgrade = "up";
-inline constexpr std::string_view rawSale = "rs";
-inline constexpr std::string_view productSale = "ps";
-inline constexpr std::string_view energy = "en";
-inline constexpr std::string_view toBeCounted = "tbc";
+inline constexpr const char* rawBuy = "rb";
+inline constexpr const char* rawProcessing = "rp";
+inline constexpr const char* unlock = "un";
+inline constexpr const char* mine = "rm";
+inline constexpr const char* upgrade = "up";
+inline constexpr const char* rawSale = "rs";
+inline constexpr const char* productSale = "ps";
+inline constexpr const char* energy = "en";
+inline constexpr const char* toBeCounted = "tbc";
 }  // namespace cash
 
 // Invoice types.
@@ -48,9 +49,9 @@ inline constexpr char16_t loanOrSale = u's';
 
 // Plant status texts.
 namespace plant {
-inline constexpr std::string_view none = "n/a";
-inline constexpr std::string_view idle = "idle";
-inline constexpr std::string_view working = "working";
+inline constexpr const char* none = "n/a";
+inline constexpr const char* idle = "idle";
+inline constexpr const char* working = "working";
 }  // namespace plant
 
 // Events the challenges are told of.
