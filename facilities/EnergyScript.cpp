@@ -96,8 +96,9 @@ void EnergyScript::start() {
     cena = 0.2f;
     zuzycieUpdate();
     routine_ = p_.scheduler.every(kOkresOdczytu, [this] {
+        // The meter is saved with the plants' progress (each second, and when a unit starts or
+        // ends), so a restart resumes both from the same moment.
         zuzycieUpdate();
-        save();
     });
 }
 

@@ -71,6 +71,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
     // the previous unit left behind.
     DATA->pieceProgres[i] = 0;
     DATA->savePiece();
+    if (ENER) ENER->save();
 }
 
 void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
@@ -150,6 +151,7 @@ void pieceScript::wkladAutoBuild(int i) {
     DATA->savePods();
     DATA->save();
     DATA->savePiece();
+    if (ENER) ENER->save();
 }
 
 void pieceScript::pieceProgressSave() {
@@ -159,6 +161,8 @@ void pieceScript::pieceProgressSave() {
         if (pieceIm[k]->fill() > 0) DATA->pieceProgres[k] = pieceIm[k]->fill();
     }
     DATA->savePiece();
+    // The meter holds the energy of the same progress: both are saved in one step.
+    if (ENER) ENER->save();
 }
 
 void pieceScript::pause() {

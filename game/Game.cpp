@@ -17,12 +17,18 @@ GameOptions withStorage(GameOptions o) {
 
 Game::Game(GameOptions options)
     : options_(withStorage(std::move(options))),
+      step_(std::make_shared<StepStorage>(options_.storage)),
       tweens_(scheduler_),
       random_(options_.seed),
       screen_(options_.screenWidth, options_.screenHeight),
-      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *options_.storage, screen_, registry_} {
+      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *step_, screen_, registry_} {
     if (options_.logSink) log_.setSink(options_.logSink);
     scheduler_.setLog(&log_);
+    // Each input is a step of its own; one whose handler failed is not saved half done.
+    ui_.afterInput = [this](bool completed) {
+        if (completed) commit();
+        else step_->discard();
+    };
     components_ = std::make_unique<Components>(platform_);
     components_->wire();
     if (auto problems = components_->wiringProblems(); !problems.empty()) {
@@ -33,13 +39,33 @@ Game::Game(GameOptions options)
     components_->bind(ui_);
     components_->expose(registry_);
     components_->startUp();
+    commit();
 }
 
-Game::~Game() = default;
+Game::~Game() { commit(); }
 
-void Game::advance(double dt) { scheduler_.advanceTicks(Scheduler::toTicks(dt)); }
+void Game::advance(double dt) { advanceTicks(Scheduler::toTicks(dt)); }
 
-void Game::advanceTicks(Scheduler::Ticks dt) { scheduler_.advanceTicks(dt); }
+void Game::advanceTicks(Scheduler::Ticks dt) {
+    try {
+        scheduler_.advanceTicks(dt);
+    } catch (...) {
+        // A step cut short by an error is not saved half done.
+        step_->discard();
+        throw;
+    }
+    commit();
+}
+
+bool Game::commit() {
+    const bool ok = step_->commit();
+    if (ok == commitFailing_) {
+        log_.write(ok ? "the save files are written again"
+                      : "the save files of this step could not be written; trying again with each next step");
+        commitFailing_ = !ok;
+    }
+    return ok;
+}
 
 Value Game::call(std::string_view qualified, const Args& args) {
     const auto* op = registry_.findOperation(qualified, args.size());
@@ -52,7 +78,15 @@ Value Game::call(std::string_view qualified, const Args& args) {
         }
         throw std::out_of_range("no operation " + std::string(qualified));
     }
-    return (*op)(args);
+    Value result;
+    try {
+        result = (*op)(args);
+    } catch (...) {
+        step_->discard();
+        throw;
+    }
+    commit();
+    return result;
 }
 
 Value Game::get(std::string_view qualified) const {

@@ -30,24 +30,33 @@ public:
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
-    // One frame of dt seconds of game time.
+    // One frame of dt seconds of game time; the save files it changed are committed together
+    // at its end.
     void advance(double dt);
-    // One frame of dt ticks of game time (Scheduler::kTicksPerSecond to the second).
+    // One frame of dt ticks of game time (Scheduler::kTicksPerSecond to the second), committed
+    // like advance.
     void advanceTicks(Scheduler::Ticks dt);
+    // Commits the save files changed since the last commit as one step (advance, call, every
+    // input through the UI model and the destructor do it themselves). False when the
+    // directory refused the batch; it is then tried again with the next commit.
+    bool commit();
 
     UiModel& ui() { return ui_; }
     Registry& registry() { return registry_; }
     Scheduler& scheduler() { return scheduler_; }
     Tweens& tweens() { return tweens_; }
     Log& log() { return log_; }
-    Storage& storage() { return *options_.storage; }
+    // The data directory as the current step sees it (pending writes included).
+    StepStorage& storage() { return *step_; }
     Screen& screen() { return screen_; }
     const Culture& culture() const { return options_.culture; }
     Platform& platform() { return platform_; }
     Components& components() { return *components_; }
 
     // "component.operation" with its arguments; overloads are told apart by argument count.
-    // Throws std::out_of_range for an unknown name and ArgumentError for unfitting arguments.
+    // The operation is one step: what it saved is committed when it returns (and dropped when
+    // it throws). Throws std::out_of_range for an unknown name and ArgumentError for unfitting
+    // arguments.
     Value call(std::string_view qualified, const Args& args);
     // "component.field" or "component.field[i]". Throws std::out_of_range for an unknown name
     // or an index outside the array.
@@ -55,6 +64,8 @@ public:
 
 private:
     GameOptions options_;
+    std::shared_ptr<StepStorage> step_;
+    bool commitFailing_ = false;  // the last commit failed (logged once until one succeeds)
     Scheduler scheduler_;
     Tweens tweens_;
     UiModel ui_;

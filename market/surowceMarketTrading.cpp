@@ -80,7 +80,10 @@ void surowceMarketScript::sprzedTow() {
 
     updateStan();
     zglosWyzwanie(ktory, 'S');
+    // The unit, the invoice and the session's running total are saved in the same step.
     DATA->savePods();
+    FAK->save();
+    save();
 }
 
 void surowceMarketScript::czyscFaktPoRozliczeniu() {

@@ -1,6 +1,9 @@
 #include "platform/Storage.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <string_view>
 #include <system_error>
 
 #if defined(_WIN32)
@@ -9,6 +12,7 @@
 #include <sys/stat.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,42 +23,133 @@ namespace fab {
 
 namespace {
 
+// ---- crash points ------------------------------------------------------------------------
+//
+// In test builds, FABRYKANT_CRASH_AT="after:N" ends the process at once after the N-th write of
+// save data (the journal or a file, counted from the start of the process), and "inside:N" ends
+// it halfway through the N-th write, leaving that file torn. Crash tests kill a game at every
+// such point and check what the next start makes of the directory.
+struct CrashPoint {
+    enum class Mode { None, After, Inside } mode = Mode::None;
+    long at = 0;
+    long seen = 0;
+};
+
+CrashPoint& crashPoint() {
+    static CrashPoint point = [] {
+        CrashPoint c;
+#if defined(FABRYKANT_FAULT_INJECTION)
+        const char* env = std::getenv("FABRYKANT_CRASH_AT");
+        if (!env) return c;
+        std::string_view v(env);
+        auto colon = v.find(':');
+        if (colon == std::string_view::npos) return c;
+        long n = std::atol(std::string(v.substr(colon + 1)).c_str());
+        if (n <= 0) return c;
+        if (v.substr(0, colon) == "after") c.mode = CrashPoint::Mode::After;
+        else if (v.substr(0, colon) == "inside") c.mode = CrashPoint::Mode::Inside;
+        c.at = n;
+#endif
+        return c;
+    }();
+    return point;
+}
+
+[[noreturn]] void crashNow() { std::_Exit(kCrashPointExitCode); }
+
+// Counts one write of save data; true when this one is to be torn.
+bool startWrite() {
+    CrashPoint& c = crashPoint();
+    if (c.mode == CrashPoint::Mode::None) return false;
+    ++c.seen;
+    return c.mode == CrashPoint::Mode::Inside && c.seen == c.at;
+}
+
+void finishWrite() {
+    const CrashPoint& c = crashPoint();
+    if (c.mode == CrashPoint::Mode::After && c.seen == c.at) crashNow();
+}
+
 // Damaged copies are numbered; past this many the file is left where it is.
 constexpr int kMaxDamagedCopies = 10000;
 
 std::string damagedName(const std::string& name, int n) { return name + ".damaged-" + std::to_string(n); }
 
 #if defined(_WIN32)
+bool writeFully(int fd, const std::uint8_t* data, std::size_t size, bool tear) {
+    const std::size_t limit = tear ? size / 2 : size;
+    std::size_t done = 0;
+    while (done < limit) {
+        int n = _write(fd, data + done, static_cast<unsigned>(limit - done));
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    if (tear) crashNow();
+    return true;
+}
 bool writeDurably(const std::filesystem::path& path, const Bytes& bytes, bool sync) {
     int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        int n = _write(fd, bytes.data() + done, static_cast<unsigned>(bytes.size() - done));
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
+    bool ok = writeFully(fd, bytes.data(), bytes.size(), startWrite());
     ok = ok && (!sync || _commit(fd) == 0);
     return _close(fd) == 0 && ok;
 }
+int openInPlace(const std::filesystem::path& path, std::uint64_t& size) {
+    int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY, _S_IREAD | _S_IWRITE);
+    if (fd >= 0) size = static_cast<std::uint64_t>(_lseeki64(fd, 0, SEEK_END));
+    return fd;
+}
+bool overwriteAt0(int fd, const std::uint8_t* data, std::size_t size, bool tear) {
+    return _lseeki64(fd, 0, SEEK_SET) == 0 && writeFully(fd, data, size, tear);
+}
+bool truncateTo(int fd, std::uint64_t size) { return _chsize_s(fd, static_cast<long long>(size)) == 0; }
+bool syncData(int fd) { return _commit(fd) == 0; }
+void closeFile(int fd) { _close(fd); }
+// An open file cannot be deleted here.
+bool stillLinked(int) { return true; }
 void syncDirectory(const std::filesystem::path&) {}
 #else
+// Writes size bytes at offset; a torn write (crash point) stops halfway and ends the process.
+bool writeAt(int fd, const std::uint8_t* data, std::size_t size, off_t offset, bool tear) {
+    const std::size_t limit = tear ? size / 2 : size;
+    std::size_t done = 0;
+    while (done < limit) {
+        ssize_t n = ::pwrite(fd, data + done, limit - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<std::size_t>(n);
+    }
+    if (tear) crashNow();
+    return true;
+}
+
 bool writeDurably(const std::filesystem::path& path, const Bytes& bytes, bool sync) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) return false;
-    bool ok = true;
-    std::size_t done = 0;
-    while (ok && done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else done += static_cast<std::size_t>(n);
-    }
+    bool ok = writeAt(fd, bytes.data(), bytes.size(), 0, startWrite());
     // The data must be on disk before the rename makes it the file's contents.
     ok = ok && (!sync || ::fsync(fd) == 0);
     return ::close(fd) == 0 && ok;
 }
+
+// Files overwritten where they stand (no temporary file and no rename, so a crash can tear
+// them; only batches covered by the journal are written so). They stay open between batches.
+int openInPlace(const std::filesystem::path& path, std::uint64_t& size) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    struct stat st {};
+    if (fd >= 0) size = ::fstat(fd, &st) == 0 ? static_cast<std::uint64_t>(st.st_size) : 0;
+    return fd;
+}
+bool overwriteAt0(int fd, const std::uint8_t* data, std::size_t size, bool tear) { return writeAt(fd, data, size, 0, tear); }
+bool truncateTo(int fd, std::uint64_t size) { return ::ftruncate(fd, static_cast<off_t>(size)) == 0; }
+bool syncData(int fd) { return ::fdatasync(fd) == 0; }
+void closeFile(int fd) { ::close(fd); }
+// False once the file was deleted under the open handle (writes to it would be lost).
+bool stillLinked(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
+}
+
 // Makes the rename itself durable; a failure here leaves a complete old or new file.
 void syncDirectory(const std::filesystem::path& dir) {
     int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -80,7 +175,105 @@ bool replaceWith(const std::filesystem::path& temp, const std::filesystem::path&
     return !ec;
 }
 
+// ---- the journal --------------------------------------------------------------------------
+//
+// One batch: a 16-byte header (magic, body length, checksum of the body), then the body: the
+// number of files, and for each its name and its bytes, every length a little-endian 32-bit
+// number. A batch marked done has its magic overwritten with zeros; a torn journal fails its
+// checksum and is ignored, since no file of its batch was touched before it was whole.
+constexpr std::uint8_t kJournalMagic[4] = {'F', 'B', 'J', '1'};
+constexpr std::size_t kJournalHeader = 16;
+
+std::uint64_t getLE(const std::uint8_t* p, int n) {
+    std::uint64_t v = 0;
+    for (int i = 0; i < n; ++i) v |= static_cast<std::uint64_t>(p[i]) << (8 * i);
+    return v;
+}
+
+// A fast 64-bit checksum: two running sums of the body's 64-bit words (the second weighs each
+// word by its place), mixed at the end. It only has to tell a whole journal from a torn one.
+std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
+    std::uint64_t a = 0x9E3779B97F4A7C15ull ^ n, b = 0xC2B2AE3D27D4EB4Full;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        a += w;
+        b += a;
+    }
+    for (; n > 0; ++p, --n) {
+        a += *p;
+        b += a;
+    }
+    std::uint64_t r = a ^ (b * 0xFF51AFD7ED558CCDull);
+    r ^= r >> 33;
+    r *= 0xC4CEB9FE1A85EC53ull;
+    return r ^ (r >> 29);
+}
+
+void encodeJournal(const std::vector<FileWrite>& batch, Bytes& out) {
+    std::size_t size = kJournalHeader + 4;
+    for (const auto& w : batch) size += 8 + w.name.size() + w.bytes.size();
+    out.resize(size);
+    std::uint8_t* p = out.data();
+    auto put = [&](const void* data, std::size_t n) {
+        if (n > 0) std::memcpy(p, data, n);
+        p += n;
+    };
+    auto put32 = [&](std::size_t v) {
+        for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>(v >> (8 * i));
+    };
+    put(kJournalMagic, sizeof kJournalMagic);
+    put32(size - kJournalHeader);
+    p += 8;  // the checksum, below
+    put32(batch.size());
+    for (const auto& w : batch) {
+        put32(w.name.size());
+        put(w.name.data(), w.name.size());
+        put32(w.bytes.size());
+        put(w.bytes.data(), w.bytes.size());
+    }
+    const std::uint64_t sum = checksum(out.data() + kJournalHeader, size - kJournalHeader);
+    for (int i = 0; i < 8; ++i) out[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sum >> (8 * i));
+}
+
+// The batch a journal holds, or nullopt when it is marked done, torn or not a journal.
+std::optional<std::vector<FileWrite>> decodeJournal(const Bytes& j) {
+    if (j.size() < kJournalHeader + 4 || std::memcmp(j.data(), kJournalMagic, 4) != 0) return std::nullopt;
+    const std::uint64_t body = getLE(j.data() + 4, 4);
+    if (body > j.size() - kJournalHeader) return std::nullopt;
+    if (getLE(j.data() + 8, 8) != checksum(j.data() + kJournalHeader, static_cast<std::size_t>(body))) return std::nullopt;
+    const std::uint8_t* p = j.data() + kJournalHeader;
+    const std::uint8_t* end = p + body;
+    auto take = [&](std::uint64_t n) -> const std::uint8_t* {
+        if (static_cast<std::uint64_t>(end - p) < n) return nullptr;
+        const std::uint8_t* at = p;
+        p += n;
+        return at;
+    };
+    const std::uint8_t* count = take(4);
+    // Each file takes at least its two lengths, which bounds the count of a damaged journal.
+    if (!count || getLE(count, 4) > body / 8) return std::nullopt;
+    std::vector<FileWrite> batch(static_cast<std::size_t>(getLE(count, 4)));
+    for (auto& w : batch) {
+        const std::uint8_t* len = take(4);
+        const std::uint8_t* name = len ? take(getLE(len, 4)) : nullptr;
+        if (!name) return std::nullopt;
+        w.name.assign(reinterpret_cast<const char*>(name), static_cast<std::size_t>(getLE(len, 4)));
+        len = take(4);
+        const std::uint8_t* bytes = len ? take(getLE(len, 4)) : nullptr;
+        if (!bytes) return std::nullopt;
+        w.bytes.assign(bytes, bytes + getLE(len, 4));
+    }
+    return batch;
+}
+
 }  // namespace
+
+bool Storage::writeAll(const std::vector<FileWrite>& batch) {
+    for (const auto& w : batch)
+        if (!write(w.name, w.bytes)) return false;
+    return true;
+}
 
 std::string plainFileName(const std::string& name) {
     if (name.size() < 2 || name[0] != '/') return {};
@@ -93,7 +286,119 @@ std::string plainFileName(const std::string& name) {
     return plain;
 }
 
-DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {}
+DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {
+    recover();
+}
+
+DiskStorage::~DiskStorage() {
+    // A clean close leaves nothing to apply again (a save file deleted afterwards stays deleted).
+    if (journalLive_ && !journalPending_) markJournalDone();
+    closeAll();
+}
+
+void DiskStorage::closeAll() {
+    for (auto& [name, f] : open_) closeFile(f.fd);
+    open_.clear();
+}
+
+void DiskStorage::forget(const std::string& name) {
+    auto it = open_.find(name);
+    if (it == open_.end()) return;
+    closeFile(it->second.fd);
+    open_.erase(it);
+}
+
+void DiskStorage::recover() {
+    auto journal = read(kJournal);
+    if (!journal) return;
+    journalPending_ = true;
+    const bool redo = decodeJournal(*journal).has_value();
+    if (applyJournal(*journal) && redo) rolledForward_ = 1;
+}
+
+bool DiskStorage::overwrite(const std::string& name, const std::uint8_t* data, std::size_t size, bool& created,
+                            bool saveData) {
+    auto it = open_.find(name);
+    if (it != open_.end() && !stillLinked(it->second.fd)) {
+        forget(name);
+        it = open_.end();
+    }
+    if (it == open_.end()) {
+        auto path = pathOf(name);
+        std::error_code ec;
+        const bool existed = std::filesystem::exists(path, ec);
+        OpenFile f;
+        f.fd = openInPlace(path, f.size);
+        if (f.fd < 0) return false;
+        if (!existed) created = true;
+        it = open_.emplace(name, f).first;
+    }
+    OpenFile& f = it->second;
+    bool ok = overwriteAt0(f.fd, data, size, saveData && startWrite());
+    // A shorter record must not leave the old one's tail behind it, except in the journal,
+    // whose header gives its length.
+    if (ok && size < f.size && name != kJournal) ok = truncateTo(f.fd, size);
+    if (ok) f.size = name == kJournal ? std::max<std::uint64_t>(f.size, size) : size;
+    ok = ok && (!sync_ || syncData(f.fd));
+    // A file in an unknown state is opened afresh next time.
+    if (!ok) forget(name);
+    return ok;
+}
+
+bool DiskStorage::applyJournal(const Bytes& journal) {
+    auto batch = decodeJournal(journal);
+    // Nothing to redo: marked done, or torn before any file of it was touched.
+    if (batch && !applyInPlace(*batch)) return false;
+    if (batch) markJournalDone();
+    journalPending_ = journalLive_ = false;
+    return true;
+}
+
+void DiskStorage::markJournalDone() {
+    constexpr std::uint8_t zeros[4] = {0, 0, 0, 0};
+    bool created = false;
+    overwrite(kJournal, zeros, sizeof zeros, created, false);
+}
+
+bool DiskStorage::applyInPlace(const std::vector<FileWrite>& batch) {
+    bool created = false;
+    bool ok = true;
+    for (const auto& w : batch) {
+        if (pathOf(w.name).empty()) continue;
+        // A file that fails stays covered by the journal; the others are still written.
+        if (!overwrite(w.name, w.bytes.data(), w.bytes.size(), created, true)) ok = false;
+        finishWrite();
+    }
+    if (created && sync_) syncDirectory(dir_);
+    return ok;
+}
+
+bool DiskStorage::writeAll(const std::vector<FileWrite>& batch) {
+    if (batch.empty()) return true;
+    for (const auto& w : batch)
+        if (pathOf(w.name).empty() || w.name == kJournal) return false;
+    if (open_.empty()) {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(dir_, ec)) std::filesystem::create_directories(dir_, ec);
+    }
+    // A batch left half applied by an earlier failure is completed before the journal is reused.
+    if (journalPending_) {
+        auto old = read(kJournal);
+        if (!old || !applyJournal(*old)) return false;
+    }
+    encodeJournal(batch, journal_);
+    bool created = false;
+    if (!overwrite(kJournal, journal_.data(), journal_.size(), created, true)) return false;
+    if (created && sync_) syncDirectory(dir_);
+    finishWrite();
+    journalPending_ = journalLive_ = true;
+    if (!applyInPlace(batch)) return false;
+    // The journal stays as it is: applying it again would write the same bytes, and the next
+    // batch replaces it. It is marked done when the directory is closed.
+    journalPending_ = false;
+    writes_ += batch.size();
+    return true;
+}
 
 std::filesystem::path DiskStorage::pathOf(const std::string& name) const {
     std::string plain = plainFileName(name);
@@ -125,9 +430,18 @@ std::optional<Bytes> DiskStorage::read(const std::string& name) const {
 
 bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
     auto path = pathOf(name);
-    if (path.empty()) return false;
+    if (path.empty() || name == kJournal) return false;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir_, ec)) std::filesystem::create_directories(dir_, ec);
+    // The journal's batch would otherwise be redone over this write at the next start.
+    if (journalPending_) {
+        auto old = read(kJournal);
+        if (!old || !applyJournal(*old)) return false;
+    }
+    // Applying the journal again would undo this write.
+    if (journalLive_) markJournalDone(), journalLive_ = false;
+    // The rename gives the name a new file; one held open would be the old one.
+    forget(name);
     auto temp = path;
     temp += ".tmp";
     if (!writeDurably(temp, bytes, sync_)) {
@@ -140,12 +454,15 @@ bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
     }
     if (sync_) syncDirectory(dir_);
     ++writes_;
+    finishWrite();
     return true;
 }
 
 std::optional<std::string> DiskStorage::moveAside(const std::string& name) {
     auto path = pathOf(name);
     if (path.empty() || !exists(name)) return std::nullopt;
+    if (journalLive_ && !journalPending_) markJournalDone(), journalLive_ = false;
+    forget(name);
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         std::string candidate = damagedName(name, n);
         if (exists(candidate)) continue;
@@ -173,6 +490,63 @@ bool MemoryStorage::write(const std::string& name, const Bytes& bytes) {
     if (plainFileName(name).empty()) return false;
     files_[name] = bytes;
     ++writes_;
+    return true;
+}
+
+bool MemoryStorage::writeAll(const std::vector<FileWrite>& batch) {
+    for (const auto& w : batch)
+        if (plainFileName(w.name).empty()) return false;
+    for (const auto& w : batch) files_[w.name] = w.bytes;
+    writes_ += batch.size();
+    return true;
+}
+
+// ---- StepStorage -------------------------------------------------------------------------
+
+bool StepStorage::exists(const std::string& name) const {
+    for (const auto& w : pending_)
+        if (w.name == name) return true;
+    return dir_->exists(name);
+}
+
+std::optional<Bytes> StepStorage::read(const std::string& name) const {
+    for (const auto& w : pending_)
+        if (w.name == name) return w.bytes;
+    auto bytes = dir_->read(name);
+    if (bytes) held_[name] = *bytes;
+    return bytes;
+}
+
+bool StepStorage::write(const std::string& name, const Bytes& bytes) {
+    if (plainFileName(name).empty()) return false;
+    auto held = held_.find(name);
+    const bool unchanged = held != held_.end() && held->second == bytes;
+    for (auto it = pending_.begin(); it != pending_.end(); ++it) {
+        if (it->name != name) continue;
+        if (unchanged) pending_.erase(it);
+        else it->bytes = bytes;
+        return true;
+    }
+    if (!unchanged) pending_.push_back({name, bytes});
+    return true;
+}
+
+std::optional<std::string> StepStorage::moveAside(const std::string& name) {
+    std::erase_if(pending_, [&](const FileWrite& w) { return w.name == name; });
+    held_.erase(name);
+    return dir_->moveAside(name);
+}
+
+bool StepStorage::commit() {
+    if (pending_.empty()) return true;
+    if (!dir_->writeAll(pending_)) return false;
+    for (auto& w : pending_) {
+        ++replacements_[w.name];
+        held_[w.name] = std::move(w.bytes);
+    }
+    writes_ += pending_.size();
+    pending_.clear();
+    ++commits_;
     return true;
 }
 

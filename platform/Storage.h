@@ -4,13 +4,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace fab {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// One file's new contents in a set of replacements made together.
+struct FileWrite {
+    std::string name;
+    Bytes bytes;
+};
 
 // File names are the game's own, with a leading slash ("/cas.dat"); they name files directly in
 // the data directory and never a path outside it.
@@ -23,6 +32,9 @@ public:
     // Replaces the file with bytes so that it always holds either the old or the new contents.
     // Returns false when the write failed (the old contents are kept).
     virtual bool write(const std::string& name, const Bytes& bytes) = 0;
+    // Replaces every file of batch as one change: where the storage can promise it, a crash
+    // leaves either all of them new or all of them old. This default writes them in turn.
+    virtual bool writeAll(const std::vector<FileWrite>& batch);
     // Moves a damaged file aside under a new name that says so, and returns that name.
     virtual std::optional<std::string> moveAside(const std::string& name) = 0;
     // Number of completed writes, for tools and benchmarks.
@@ -32,24 +44,58 @@ protected:
     std::uint64_t writes_ = 0;
 };
 
-// Files in a directory on disk: a write goes to a temporary file in the same directory, is
-// flushed, then renamed over the old file. With syncWrites the data also reaches the device
-// before the rename (the game's own saves); without it a crash of the process still leaves a
-// whole file, which is all a tool running games at many times real speed needs.
+// Files in a directory on disk. A single write goes to a temporary file in the same directory,
+// is flushed, then renamed over the old file. A batch (writeAll) is first written whole to the
+// journal file, then each file is overwritten in place. The journal keeps the latest batch
+// until the next one replaces it (applying it twice writes the same bytes) and is marked done
+// when the directory is closed; a journal not marked done when the directory is opened is
+// applied again (roll forward), so a crash at any point leaves every file of the batch old or
+// every one new once the directory is opened. With syncWrites the data also reaches the device
+// before the next step depends on it (the game's own saves); without it a crash of the process
+// is still safe, which is all a tool running games at many times real speed needs.
 class DiskStorage final : public Storage {
 public:
+    // Opening the directory rolls forward a batch a crash interrupted.
     explicit DiskStorage(std::filesystem::path dir, bool syncWrites = true);
+    ~DiskStorage() override;
+    DiskStorage(const DiskStorage&) = delete;
+    DiskStorage& operator=(const DiskStorage&) = delete;
     const std::filesystem::path& dir() const { return dir_; }
     bool exists(const std::string& name) const override;
     std::optional<Bytes> read(const std::string& name) const override;
     bool write(const std::string& name, const Bytes& bytes) override;
+    bool writeAll(const std::vector<FileWrite>& batch) override;
     std::optional<std::string> moveAside(const std::string& name) override;
     // The path of a save file, or empty when the name is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
+    // How many interrupted batches opening the directory completed (0 or 1).
+    int rolledForward() const { return rolledForward_; }
+
+    // The journal's name in the directory; it is not a save file.
+    static constexpr const char* kJournal = "/saves.journal";
 
 private:
+    struct OpenFile {
+        int fd = -1;
+        std::uint64_t size = 0;
+    };
+    bool applyJournal(const Bytes& journal);
+    bool applyInPlace(const std::vector<FileWrite>& batch);
+    void markJournalDone();
+    // Overwrites the file where it stands, creating it when missing (created is then set).
+    bool overwrite(const std::string& name, const std::uint8_t* data, std::size_t size, bool& created,
+                   bool saveData);
+    void forget(const std::string& name);
+    void closeAll();
+    void recover();
+
     std::filesystem::path dir_;
     bool sync_;
+    std::map<std::string, OpenFile> open_;  // files written in place, kept open between batches
+    Bytes journal_;                          // the journal's buffer, reused by every batch
+    bool journalPending_ = false;  // the last batch is in the journal but not wholly applied
+    bool journalLive_ = false;     // the journal holds a whole batch (applied or not)
+    int rolledForward_ = 0;
 };
 
 // Files kept in memory, for tests and fast headless runs.
@@ -58,12 +104,47 @@ public:
     bool exists(const std::string& name) const override;
     std::optional<Bytes> read(const std::string& name) const override;
     bool write(const std::string& name, const Bytes& bytes) override;
+    bool writeAll(const std::vector<FileWrite>& batch) override;
     std::optional<std::string> moveAside(const std::string& name) override;
     const std::map<std::string, Bytes>& files() const { return files_; }
 
 private:
     std::map<std::string, Bytes> files_;
 };
+
+// The data directory as one game step sees it. Writes wait in the step, and commit() hands the
+// files whose bytes changed to the directory as one batch (writeAll); reads see the step's own
+// writes first. A write of the bytes the file already holds is dropped, and a file written
+// several times in a step is replaced once, with its last bytes. A batch the directory refused
+// stays pending and goes with the next commit.
+class StepStorage final : public Storage {
+public:
+    explicit StepStorage(std::shared_ptr<Storage> dir) : dir_(std::move(dir)) {}
+    bool exists(const std::string& name) const override;
+    std::optional<Bytes> read(const std::string& name) const override;
+    bool write(const std::string& name, const Bytes& bytes) override;
+    std::optional<std::string> moveAside(const std::string& name) override;
+
+    // Writes the step's changes; true when there were none or they are all written.
+    bool commit();
+    bool pending() const { return !pending_.empty(); }
+    // Drops the step's writes: the files keep what the last commit gave them.
+    void discard() { pending_.clear(); }
+    Storage& directory() { return *dir_; }
+    // Batches written, and files replaced by name, since the start.
+    std::uint64_t commits() const { return commits_; }
+    const std::map<std::string, std::uint64_t>& replacements() const { return replacements_; }
+
+private:
+    std::shared_ptr<Storage> dir_;
+    std::vector<FileWrite> pending_;                  // in the order first written in the step
+    mutable std::unordered_map<std::string, Bytes> held_;  // what each known file holds
+    std::uint64_t commits_ = 0;
+    std::map<std::string, std::uint64_t> replacements_;
+};
+
+// The exit status of a process ended by a crash point (see Storage.cpp; test builds only).
+inline constexpr int kCrashPointExitCode = 86;
 
 // A save-file name reduced to a plain file name ("/cas.dat" -> "cas.dat"), or empty when it
 // would leave the data directory or is not a plain name.

@@ -276,33 +276,53 @@ bool UiModel::interactive(const Element* e) const {
     return e->enabled_;
 }
 
+template <class F>
+void UiModel::deliver(F&& handler) {
+    ++inputDepth_;
+    struct Depth {
+        int& d;
+        ~Depth() { --d; }
+    } depth{inputDepth_};
+    try {
+        handler();
+    } catch (...) {
+        if (inputDepth_ == 1 && afterInput) afterInput(false);
+        throw;
+    }
+    if (inputDepth_ == 1 && afterInput) afterInput(true);
+}
+
 bool UiModel::click(std::string_view name) {
     Element* e = find(name);
     if (!e || !interactive(e) || !e->onClick) return false;
     auto f = e->onClick;
-    f();
+    deliver(f);
     return true;
 }
 
 bool UiModel::toggle(std::string_view name, bool on) {
     Element* e = find(name);
     if (!e || !interactive(e)) return false;
-    e->setOn(on);
-    if (e->onToggle) {
-        auto f = e->onToggle;
-        f(on);
-    }
+    deliver([&] {
+        e->setOn(on);
+        if (e->onToggle) {
+            auto f = e->onToggle;
+            f(on);
+        }
+    });
     return true;
 }
 
 bool UiModel::slide(std::string_view name, float value) {
     Element* e = find(name);
     if (!e || !interactive(e)) return false;
-    e->setValue(value);
-    if (e->onSlide) {
-        auto f = e->onSlide;
-        f(value);
-    }
+    deliver([&] {
+        e->setValue(value);
+        if (e->onSlide) {
+            auto f = e->onSlide;
+            f(value);
+        }
+    });
     return true;
 }
 
@@ -310,7 +330,7 @@ bool UiModel::press(std::string_view name) {
     Element* e = find(name);
     if (!e || !interactive(e) || !e->onPress) return false;
     auto f = e->onPress;
-    f();
+    deliver(f);
     return true;
 }
 
@@ -319,7 +339,7 @@ bool UiModel::release(std::string_view name) {
     Element* e = find(name);
     if (!e || !e->onRelease) return false;
     auto f = e->onRelease;
-    f();
+    deliver(f);
     return true;
 }
 

@@ -182,10 +182,16 @@ public:
     bool slide(std::string_view name, float value);
     bool press(std::string_view name);
     bool release(std::string_view name);
+    // Called when an input that reached its handler is done (completed false when the handler
+    // threw), once for an input delivered from within another; the game makes each input a step.
+    std::function<void(bool completed)> afterInput;
 
     Value describe() const;
 
 private:
+    // Runs handler as one input, then afterInput.
+    template <class F>
+    void deliver(F&& handler);
     friend class Element;
     void renameRows(Element& list);
     void rename(Element& e, const std::string& newName);
@@ -201,6 +207,7 @@ private:
     std::map<std::string, RowTemplate, std::less<>> templates_;
     std::uint64_t revision_ = 1;
     std::uint64_t structure_ = 1;
+    int inputDepth_ = 0;
 };
 
 }  // namespace fab

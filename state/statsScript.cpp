@@ -82,6 +82,9 @@ void statsScript::fakturaEnergii() {
     f.nr = ZARZ->fakNast();
     ZARZ->fak.push_back(std::move(f));
     ENER->koniecOkresu();
+    // The bill and the meter's new period are saved in the step that made them.
+    ZARZ->save();
+    ENER->save();
 }
 
 void statsScript::pauzuj() {

@@ -47,6 +47,8 @@ GameHost::GameHost(AppOptions options, QObject* parent) : QObject(parent), optio
 GameHost::~GameHost() {
     timer_.stop();
     if (animations_) animations_->uninstall();
+    // Every frame and input commits its own saves; this catches anything still pending.
+    if (game_) game_->commit();
     // The screens go first: they hold elements that read the game's UI model.
     engine_.reset();
     bridge_.reset();
@@ -101,6 +103,10 @@ bool GameHost::start() {
     }
     window_->resize(options_.windowSize);
 
+    // Every frame and every touch commits its own saves (Game); leaving the app commits too, as
+    // a safeguard.
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { game_->commit(); });
+
     if (!options_.screenshot.isEmpty() || script_) {
         stepsLeft_ = script_ ? 0 : std::llround(options_.after / kFixedStep);
         animations_ = std::make_unique<GameClockAnimations>();
@@ -122,6 +128,7 @@ bool GameHost::start() {
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
             if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
                 timer_.stop();
+                game_->commit();
             } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
                 gameNs_ = clock_.nsecsElapsed();
                 scheduleFrame();

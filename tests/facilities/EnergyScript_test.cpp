@@ -56,12 +56,13 @@ TEST(Energia, OneUnitAtLevelZeroBillsAboutTwoEighty) {
     EXPECT_NEAR(w.energy.bill, 2.8f, 0.01f);
 }
 
-TEST(Energia, PeriodEndClearsTheMeterAndTheNextStepSavesIt) {
+// The meter is saved with the plants' progress, once a second.
+TEST(Energia, PeriodEndClearsTheMeterAndTheNextProgressStepSavesIt) {
     auto storage = std::make_shared<MemoryStorage>();
     PlantWorld w(storage);
     w.energy.zuzycieCalc(12.5f);
     EXPECT_EQ(w.energy.billT->text(), "2.50");
-    w.run(0.5);
+    w.run(1);
     energyData zapis;
     Log log;
     ASSERT_EQ(nrbf::loadRecord(*storage, log, "/en.dat", zapis), nrbf::LoadStatus::Loaded);
@@ -73,7 +74,7 @@ TEST(Energia, PeriodEndClearsTheMeterAndTheNextStepSavesIt) {
     EXPECT_EQ(w.energy.zuzycieT->text(), ".000");
     ASSERT_EQ(nrbf::loadRecord(*storage, log, "/en.dat", zapis), nrbf::LoadStatus::Loaded);
     EXPECT_EQ(zapis.s_zuzycie, 12.5f);  // not saved by the period end itself
-    w.run(0.5);
+    w.run(1);
     ASSERT_EQ(nrbf::loadRecord(*storage, log, "/en.dat", zapis), nrbf::LoadStatus::Loaded);
     EXPECT_EQ(zapis.s_zuzycie, 0.0f);
 }
@@ -83,7 +84,7 @@ TEST(Energia, TheSavedConsumptionCarriesOverARestart) {
     {
         PlantWorld w(storage);
         w.energy.zuzycieCalc(5.0f);
-        w.run(0.5);
+        w.run(1);
     }
     PlantWorld w(storage);
     EXPECT_EQ(w.energy.zuzycie, 5.0f);

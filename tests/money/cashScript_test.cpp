@@ -242,14 +242,23 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
     EXPECT_TRUE(a.kasa.odliczanieBankrut);
 }
 
+// Each step that changed the account writes its file once; one that left it as it was does not.
 TEST(cashScript, EveryChangeRewritesTheFile) {
     GameRig rig;
     Account a(rig);
     ASSERT_TRUE(rig.storage->exists("/cas.dat"));
     auto writes = rig.storage->writes();
+    a.kasa.addCash(5, "tbc");
+    rig.game.commit();
+    a.kasa.useCash(2, "rb");
+    a.kasa.useCash(1, "rb");
+    rig.game.commit();
+    EXPECT_EQ(rig.storage->writes(), writes + 2);
     a.kasa.addCash(0, "tbc");
     a.kasa.useCash(0, "tbc");
+    rig.game.commit();
     EXPECT_EQ(rig.storage->writes(), writes + 2);
+    EXPECT_EQ(rig.storage->read("/cas.dat"), rig.game.storage().read("/cas.dat"));
 }
 
 TEST(cashScript, DamagedFileStartsANewAccount) {

@@ -73,14 +73,14 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
         float balance;  // after the step, from 200
         float iRawS, iProd, cTot;
         int soldOf16;   // the player's quarter count of product 16
-        bool cashSaved;
+        bool cashSaved;  // the account's record changed
     };
     const Case cases[] = {
         {inv(u'e', -12.5f, 1, 1), 187.5f, 0, 0, 0, 0, true},   // energy: "en", no cost total
         {inv(u'm', 18, 1, 1, {"3;17.6;18;0.40"}), 218, 18, 0, 0, 0, true},
         {inv(u'p', 30, 1, 1, {"16;15", "16;15"}), 230, 0, 30, 0, 2, true},
-        {inv(u'k', 0, 1, 0), 200, 0, 0, 0, 0, true},            // pays 0 with "tbc"
-        {inv(u'o', 0, 1, 0), 200, 0, 0, 0, 0, true},
+        {inv(u'k', 0, 1, 0), 200, 0, 0, 0, 0, false},           // pays 0 with "tbc"
+        {inv(u'o', 0, 1, 0), 200, 0, 0, 0, 0, false},
         {inv(u's', -4, 1, 0), 196, 0, 0, 0, 0, true},           // "tbc": no total
         {inv(u's', 5, 1, 0), 200, 0, 0, 0, 0, false},           // positive 's' settles nothing
         {inv(u'e', 9, 1, 1), 200, 0, 0, 0, 0, false},           // nor does a positive bill
@@ -90,8 +90,10 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
         GameRig rig;
         Desk d(rig);
         d.fak.fak = {c.f};
+        rig.game.commit();
         auto before = rig.storage->writes();
         d.fak.postepCheck();
+        rig.game.commit();
         EXPECT_TRUE(d.fak.fak.empty());
         EXPECT_FLOAT_EQ(d.kasa.CashCountN(), c.balance);
         EXPECT_EQ(d.kasa.iRawS, c.iRawS);
@@ -100,7 +102,8 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
         EXPECT_EQ(d.kasa.cTot, c.cTot);
         EXPECT_EQ(d.comp.companyProdBuildKw[0][16], c.soldOf16);
         EXPECT_EQ(d.comp.companyProdBuildAn[0][16], c.soldOf16);
-        // "/fak.dat" is written every step; "/cas.dat" too when money moved through the account.
+        // "/fak.dat" is written every step; "/cas.dat" too when money moved through the account
+        // (a payment of 0 leaves its bytes as they were, so it is not written again).
         EXPECT_EQ(rig.storage->writes() - before, c.cashSaved ? 2u : 1u);
     }
 }
@@ -143,8 +146,10 @@ TEST(zarzadFakturamiScript, WhilePausedNothingCountsButTheListIsStillTidiedAndSa
     d.fak.fak = {inv(u'e', -5, 1, 1), inv(u'b', 0, 5, 2), inv(u'm', 3, 4, 3), inv(u'm', 3, 8, 4)};
     d.fak.szykuj();
     d.stat.pauzuj();
+    rig.game.commit();
     auto before = rig.storage->writes();
     d.fak.postepCheck();
+    rig.game.commit();
     // The countdown flag is clear, so the 'b' invoice goes even while paused.
     EXPECT_EQ(d.numery(), (std::vector<int>{4, 3, 1}));
     EXPECT_EQ(d.czasy(), (std::vector<int>{8, 4, 1}));

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 
 #include "platform/Storage.h"
 #include "support/TempDir.h"
@@ -98,6 +99,132 @@ TEST(DiskStorage, AFailedWriteKeepsTheOldContents) {
     EXPECT_FALSE(s.write("/st.dat", Bytes{2}));
     EXPECT_FALSE(s.read("/st.dat"));
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "st.dat.tmp"));
+}
+
+// ---- batches ---------------------------------------------------------------------------
+
+TEST(DiskStorage, ABatchReplacesEveryFileExactlyAndLeavesNothingToRedo) {
+    test::TempDir dir;
+    {
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes(300, 1)}, {"/fak.dat", Bytes(50, 2)}}));
+        // A shorter record leaves no tail of the longer one behind it.
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{7, 8}}, {"/st.dat", Bytes{9}}}));
+        EXPECT_EQ(*s.read("/cas.dat"), (Bytes{7, 8}));
+        EXPECT_EQ(*s.read("/fak.dat"), Bytes(50, 2));
+        EXPECT_EQ(s.writes(), 4u);
+        EXPECT_FALSE(s.writeAll({{"/../x.dat", Bytes{1}}, {"/cas.dat", Bytes{1}}}));
+        EXPECT_EQ(*s.read("/cas.dat"), (Bytes{7, 8}));
+    }
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "cas.dat"), 2u);
+    DiskStorage again(dir.path());
+    EXPECT_EQ(again.rolledForward(), 0);
+    EXPECT_EQ(*again.read("/st.dat"), Bytes{9});
+}
+
+TEST(DiskStorage, ABatchCutShortIsCompletedWhenTheDirectoryIsOpenedAgain) {
+    test::TempDir dir;
+    {
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/podst.dat", Bytes{1}}}));
+        // A directory where podst.dat is makes its write fail after cas.dat was written.
+        std::filesystem::remove(dir.path() / "podst.dat");
+        std::filesystem::create_directory(dir.path() / "podst.dat");
+        EXPECT_FALSE(s.writeAll({{"/cas.dat", Bytes{2}}, {"/podst.dat", Bytes{2, 2}}}));
+        EXPECT_EQ(*s.read("/cas.dat"), Bytes{2});
+    }
+    std::filesystem::remove(dir.path() / "podst.dat");
+    DiskStorage again(dir.path());
+    EXPECT_EQ(again.rolledForward(), 1);
+    EXPECT_EQ(*again.read("/cas.dat"), Bytes{2});
+    EXPECT_EQ(*again.read("/podst.dat"), (Bytes{2, 2}));
+}
+
+TEST(DiskStorage, ATornJournalIsIgnored) {
+    test::TempDir dir;
+    {
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/fak.dat", Bytes{1}}}));
+    }
+    // A journal whose body does not match its checksum was cut short before any file of its
+    // batch was touched.
+    std::string torn = "FBJ1";
+    torn += std::string(12, '\x7f') + std::string(40, 'x');
+    std::ofstream(dir.path() / "saves.journal", std::ios::binary) << torn;
+    DiskStorage again(dir.path());
+    EXPECT_EQ(again.rolledForward(), 0);
+    EXPECT_EQ(*again.read("/cas.dat"), Bytes{1});
+}
+
+// A directory that refuses the next n batches.
+class RefusingStorage final : public Storage {
+public:
+    bool exists(const std::string& name) const override { return files.exists(name); }
+    std::optional<Bytes> read(const std::string& name) const override { return files.read(name); }
+    bool write(const std::string& name, const Bytes& bytes) override { return files.write(name, bytes); }
+    bool writeAll(const std::vector<FileWrite>& batch) override {
+        batches.push_back(batch);
+        if (refuse > 0) return --refuse, false;
+        return files.writeAll(batch);
+    }
+    std::optional<std::string> moveAside(const std::string& name) override { return files.moveAside(name); }
+    MemoryStorage files;
+    std::vector<std::vector<FileWrite>> batches;
+    int refuse = 0;
+};
+
+std::vector<std::string> namesOf(const std::vector<FileWrite>& batch) {
+    std::vector<std::string> names;
+    for (const auto& w : batch) names.push_back(w.name);
+    return names;
+}
+
+TEST(StepStorage, AStepIsOneBatchOfTheFilesItChangedAndItsReadsSeeItsWrites) {
+    auto dir = std::make_shared<RefusingStorage>();
+    dir->files.write("/cas.dat", Bytes{1});
+    StepStorage step(dir);
+    ASSERT_EQ(*step.read("/cas.dat"), Bytes{1});
+
+    step.write("/st.dat", Bytes{5});
+    step.write("/cas.dat", Bytes{2});
+    step.write("/st.dat", Bytes{6});
+    step.write("/kur.dat", Bytes{3});
+    step.write("/kur.dat", Bytes{3});
+    EXPECT_EQ(*step.read("/st.dat"), Bytes{6});
+    EXPECT_TRUE(step.exists("/kur.dat"));
+    EXPECT_FALSE(dir->files.exists("/st.dat"));
+    ASSERT_TRUE(step.commit());
+    ASSERT_EQ(dir->batches.size(), 1u);
+    // In the order first written, each once with its last bytes.
+    EXPECT_EQ(namesOf(dir->batches[0]), (std::vector<std::string>{"/st.dat", "/cas.dat", "/kur.dat"}));
+    EXPECT_EQ(dir->batches[0][0].bytes, Bytes{6});
+
+    // Bytes the file already holds are not written again; a step that changed nothing writes nothing.
+    step.write("/cas.dat", Bytes{2});
+    step.write("/st.dat", Bytes{7});
+    step.write("/st.dat", Bytes{6});
+    EXPECT_FALSE(step.pending());
+    ASSERT_TRUE(step.commit());
+    EXPECT_EQ(dir->batches.size(), 1u);
+    EXPECT_EQ(step.commits(), 1u);
+    EXPECT_EQ(step.replacements().at("/st.dat"), 1u);
+}
+
+TEST(StepStorage, ARefusedBatchGoesWithTheNextCommit) {
+    auto dir = std::make_shared<RefusingStorage>();
+    StepStorage step(dir);
+    dir->refuse = 1;
+    step.write("/cas.dat", Bytes{1});
+    EXPECT_FALSE(step.commit());
+    EXPECT_TRUE(step.pending());
+    step.write("/fak.dat", Bytes{2});
+    ASSERT_TRUE(step.commit());
+    EXPECT_EQ(namesOf(dir->batches.back()), (std::vector<std::string>{"/cas.dat", "/fak.dat"}));
+    EXPECT_EQ(*dir->files.read("/cas.dat"), Bytes{1});
+    // A file moved aside is forgotten, so the same bytes are written again.
+    step.moveAside("/cas.dat");
+    step.write("/cas.dat", Bytes{1});
+    EXPECT_TRUE(step.pending());
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ TEST_F(StartPanelTest, NewGameResetsInOrderAndKeepsPlantsMinesAndMarket) {
     c().dane.mineLevel[0] = 1;
     c().dane.towDrugCena[0] = 55;
     c().stats.prodAdd(16);
+    game->commit();
     std::map<std::string, Bytes> przed;
     for (const char* f : {"/danePiece.dat", "/kur.dat", "/en.dat", "/upgOpt.dat"})
         if (auto b = storage->read(f)) przed[f] = *b;
@@ -114,6 +115,7 @@ TEST_F(StartPanelTest, ContinueOnlyClosesThePanel) {
     sekundy(3);
     c().dane.prodGotoweSzt[20] = 2;
     c().dane.save();
+    game->commit();
     game->ui().at("ekranyScript.podstawowePan").setVisible(false);
     storage->written.clear();
     ASSERT_TRUE(game->ui().click("startPanelScript.contB"));

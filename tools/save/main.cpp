@@ -88,7 +88,9 @@ int check(const std::vector<std::string>& args) {
         std::cerr << "fabrykant-save: " << args[0] << " is not a directory\n";
         return kUsage;
     }
+    // Opening the directory completes a save that was cut short, as the game's start does.
     fab::DiskStorage storage(args[0]);
+    if (storage.rolledForward()) std::cout << "an interrupted save was completed first\n";
     int status = kOk;
     for (const auto& entry : fab::kSaveFiles) {
         std::string name(entry.file);

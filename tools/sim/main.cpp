@@ -18,7 +18,8 @@ namespace {
 
 const char* kUsage =
     "usage: fabrykant-sim [--data-dir DIR] [--seed N] [--culture invariant|en|pl] [--fps N]\n"
-    "                     [--storage disk|memory] [--script FILE] [--log]\n"
+    "                     [--storage disk|memory] [--script FILE] [--log] [--save-stats]\n"
+    "                     [--unbuffered]\n"
     "Runs the game without a window. The script (default: standard input) has one command a line:\n"
     "  call COMPONENT.OPERATION [ARG...]   invoke an operation (ints, floats, \"strings\")\n"
     "  press NAME | release NAME | tap NAME  pointer down / up / both on a control\n"
@@ -30,7 +31,9 @@ const char* kUsage =
     "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n"
     "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n"
     "--log prints the game's developer log (why a save file was set aside, new market trends, ...)\n"
-    "to standard error as it is written.\n";
+    "to standard error as it is written.\n"
+    "--save-stats prints, on standard error at the end, how often the save files were committed\n"
+    "and each file replaced, per game second. --unbuffered writes every output line at once.\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "fabrykant-sim: " << problem << "\n" << kUsage;
@@ -53,6 +56,16 @@ struct TempDir {
     }
 };
 
+void printSaveStats(fab::Game& game) {
+    game.commit();
+    const double seconds = game.scheduler().now();
+    const auto& step = game.storage();
+    auto rate = [&](std::uint64_t n) { return seconds > 0 ? static_cast<double>(n) / seconds : 0.0; };
+    std::fprintf(stderr, "saves over %.0f game s: %.3f commits per game s\n", seconds, rate(step.commits()));
+    for (const auto& [name, n] : step.replacements())
+        std::fprintf(stderr, "  %-16s %.3f per game s\n", name.c_str(), rate(n));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
     std::uint64_t seed = 1;
     int fps = 60;
     bool showLog = false;
+    bool saveStats = false, unbuffered = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> std::string {
@@ -73,6 +87,8 @@ int main(int argc, char** argv) {
         else if (a == "--storage") storageKind = value();
         else if (a == "--script") scriptFile = value();
         else if (a == "--log") showLog = true;
+        else if (a == "--save-stats") saveStats = true;
+        else if (a == "--unbuffered") unbuffered = true;
         else if (a == "-h" || a == "--help") {
             std::cout << kUsage;
             return 0;
@@ -168,9 +184,13 @@ int main(int argc, char** argv) {
         fab::ScriptRunner runner(std::move(commands), fps, [&](const std::string& line) {
             out += line;
             out += '\n';
-            if (out.size() > (1 << 15)) flush();
+            if (unbuffered || out.size() > (1 << 15)) {
+                flush();
+                std::fflush(stdout);
+            }
         });
         runner.runAll(game);
+        if (saveStats) printSaveStats(game);
     } catch (const fab::ScriptError& e) {
         flush();
         std::cerr << "fabrykant-sim: " << (scriptFile.empty() ? "<stdin>" : scriptFile) << ": " << e.what() << "\n";

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# How often the game commits its saves and replaces each save file, per game second, in an idle
+# game hour (new game, no input: nothing working, the market going through its trading,
+# settlement and break phases) and in the busy hour of bench/sim_plants.sh.
+# Usage: bench/save_rate.sh [BUILD_DIR] (default build/release)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build/release}"
+sim="$build/tools/fabrykant-sim"
+[ -x "$sim" ] || { echo "build fabrykant-sim first (cmake --build --preset release)" >&2; exit 2; }
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+printf 'call startPanelScript.newGameClick\nwait 3600\n' > "$tmp/idle"
+"$root/bench/busy_script.sh" > "$tmp/busy"
+for kind in idle busy; do
+    echo "$kind hour:"
+    mkdir "$tmp/$kind.d"
+    "$sim" --seed 1 --data-dir "$tmp/$kind.d" --script "$tmp/$kind" --save-stats 2>&1 >/dev/null | sed 's/^/  /'
+done
