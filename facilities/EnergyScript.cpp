@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "nrbf/Codes.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
@@ -50,7 +51,7 @@ void EnergyScript::zuzycieUpdate() {
     if (DATA) {
         const std::size_t plants = std::min<std::size_t>(6, DATA->pieceStatus.size());
         for (std::size_t i = 0; i < plants; ++i) {
-            if (DATA->pieceStatus[i] != "working") continue;
+            if (DATA->pieceStatus[i] != plant::working) continue;
             int l = 0;
             if (UPGR && 7 + 2 * i < UPGR->currUpgrLev.size()) l = UPGR->currUpgrLev[7 + 2 * i];
             const auto lv = static_cast<std::size_t>(std::clamp(l, 0, kNajwyzszyPoziom));

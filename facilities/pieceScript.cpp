@@ -77,7 +77,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
 void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
     if (corotNum < 0 || corotNum >= ilePiecow || !przetwarzany(prod)) return;
     const auto i = static_cast<std::size_t>(corotNum);
-    DATA->pieceStatus[i] = "working";
+    DATA->pieceStatus[i] = plant::working;
     DATA->pieceProd[i] = prod;
     DATA->pieceSrCenaRaw[i] = usrdCenaRaw;
 
@@ -128,8 +128,8 @@ void pieceScript::wkladAutoBuild(int i) {
     if (i < 0 || i >= ilePiecow) return;
     const auto k = static_cast<std::size_t>(i);
     const auto p = static_cast<std::size_t>(DATA->pieceProd[k]);
-    pieceT[k]->setText("idle");
-    DATA->pieceStatus[k] = "idle";
+    pieceT[k]->setText(plant::idle);
+    DATA->pieceStatus[k] = plant::idle;
     pieceIm[k]->setVisible(false);
 
     DATA->prodGotoweSzt[p] += 1;
@@ -179,7 +179,7 @@ void pieceScript::unPause() {
         const auto k = static_cast<std::size_t>(i);
         // A plant whose routine still runs was never paused (a resume without a pause): starting
         // it again would run the unit twice.
-        if (DATA->pieceStatus[k] == "working" && !p_.scheduler.active(co[k]))
+        if (DATA->pieceStatus[k] == plant::working && !p_.scheduler.active(co[k]))
             autoBuild0(i, DATA->pieceProd[k], DATA->pieceSrCenaRaw[k]);
     }
     coprog.fill(0);
@@ -190,15 +190,15 @@ void pieceScript::start() {
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string& status = DATA->pieceStatus[k];
-        if (status == "working") {
+        if (status == plant::working) {
             const int prod = DATA->pieceProd[k];
             // Only goods 0 to 10 are ever processed; a record naming anything else cannot be
             // resumed, so that plant is freed.
             if (!przetwarzany(prod)) {
                 p_.log.write("pieceScript: plant " + std::to_string(i) + " held entry " + std::to_string(prod) +
                              ", which is not processed; the plant is idle again");
-                DATA->pieceStatus[k] = "idle";
-                pieceT[k]->setText("idle");
+                DATA->pieceStatus[k] = plant::idle;
+                pieceT[k]->setText(plant::idle);
                 continue;
             }
             pieceT[k]->setText(DATA->prodNazwa[static_cast<std::size_t>(prod)]);

@@ -7,6 +7,7 @@
 #include "market/surowceMarketScript.h"
 #include "market/wykresTest.h"
 #include "money/zarzadFakturamiScript.h"
+#include "nrbf/Codes.h"
 #include "production/PodstawoweProdScript.h"
 #include "progression/challangeScript.h"
 #include "progression/upgradeOptionsScript.h"
@@ -68,11 +69,11 @@ void surowceMarketScript::sprzedTow() {
 
     auto& fak = FAK->fak;
     if (faktOtwarta)
-        fak.erase(std::remove_if(fak.begin(), fak.end(), [](const faktura& f) { return f.typ == u'm'; }), fak.end());
+        fak.erase(std::remove_if(fak.begin(), fak.end(), [](const faktura& f) { return f.typ == invoice::market; }), fak.end());
     faktura f;
     f.kwota = wartoscNaPodsum;
     f.czas = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
-    f.typ = u'm';
+    f.typ = invoice::market;
     f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
     f.nr = FAK->fakNast();
     fak.push_back(std::move(f));
@@ -94,7 +95,7 @@ void surowceMarketScript::czyscFaktPoRozliczeniu() {
 int surowceMarketScript::wybierzPiec() const {
     const auto& status = DATA->pieceStatus;
     for (std::size_t i = 0; i < status.size() && i < 6; ++i)
-        if (status[i] == "idle") return static_cast<int>(i);
+        if (status[i] == plant::idle) return static_cast<int>(i);
     return 99;
 }
 
@@ -158,7 +159,7 @@ void surowceMarketScript::powody() {
     std::string piec;
     if (!processB->enabled()) {
         const auto& status = DATA->pieceStatus;
-        const bool jestZaklad = std::any_of(status.begin(), status.end(), [](const std::string& s) { return s != "n/a"; });
+        const bool jestZaklad = std::any_of(status.begin(), status.end(), [](const std::string& s) { return s != plant::none; });
         piec = !jestZaklad ? "KUP ZAKŁAD W ULEPSZENIACH" : !naStanie ? "BRAK TOWARU" : "ZAKŁADY ZAJĘTE";
     }
     processPowodT->setText(piec);

@@ -76,7 +76,7 @@ void statsScript::fakturaEnergii() {
     faktura f;
     f.czas = static_cast<int>(DATA->terminPlatnosciEnergia);
     f.listaSprzedanychT = std::nullopt;
-    f.typ = u'e';
+    f.typ = invoice::energy;
     // The bill is read before the meter closes its period.
     f.kwota = -ENER->bill;
     f.nr = ZARZ->fakNast();
