@@ -106,6 +106,14 @@ void rewardScript::showRew(const std::string& t) {
     });
 }
 
+void rewardScript::nowaGra() {
+    if (pokaz_) p_.scheduler.release(pokaz_);
+    pokaz_ = 0;
+    upgradePanel->setVisible(false);
+    upgradeText->setText("");
+    tekst.clear();
+}
+
 void rewardScript::expose(Registry& r) {
     const std::string c = "rewardScript";
     r.operation(c, "unlock", this, &rewardScript::unlock);
@@ -118,6 +126,7 @@ void rewardScript::expose(Registry& r) {
         showRew(detail::fromValue<std::string>(a[0]));
         return Value();
     });
+    r.operation(c, "nowaGra", this, &rewardScript::nowaGra);
     r.field(c, "tekst", [this] { return Value(tekst); });
     r.field(c, "upgradePanel", [this] { return Value(upgradePanel->visible()); });
     r.field(c, "upgradeText", [this] { return Value(upgradeText->text()); });

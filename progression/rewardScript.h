@@ -45,6 +45,8 @@ public:
     // The pop-up routine: after a second shows t for four seconds, then clears the message. A
     // new milestone restarts it, so no earlier routine hides a later message or shows it again.
     void showRew(const std::string& t);
+    // A new game: the old game's message, waiting or shown, is dropped with its routine.
+    void nowaGra();
 
     void expose(Registry& r);
 

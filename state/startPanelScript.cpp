@@ -6,6 +6,7 @@
 #include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "progression/challangeScript.h"
+#include "progression/rewardScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -35,6 +36,7 @@ void startPanelScript::newGameClick() {
     if (UPG) UPG->zeruj();
     if (STAT) STAT->zeruj();
     if (CHALL) CHALL->zeruj();
+    if (REW) REW->nowaGra();
     zamknij();
 }
 

@@ -12,6 +12,7 @@ class daneScript;
 class ekranyScript;
 class ProductionTiersScript;
 class ProductionTiersScriptDwa;
+class rewardScript;
 class statsScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
@@ -34,6 +35,8 @@ public:
     Ref<ProductionTiersScript> PTS{this, "PTS"};
     // A new game starts the chain of challenges again, as its points start again.
     Ref<challangeScript> CHALL{this, "CHALL"};
+    // The reward pop-up: the old game's milestone is not announced in the new one.
+    Ref<rewardScript> REW{this, "REW"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

@@ -172,6 +172,24 @@ TEST(ChallengeChain, PopUpsOfTheThirdBuildOfScrewsAndTheFiftiethRawPurchase) {
     EXPECT_EQ(p.text("rewardScript.upgradeText"), "drewno bought 10 times. Reward: 1 Upgrade Point");
 }
 
+// A milestone of the old game announces nothing in the new one, whose points start again.
+TEST(ChallengeChain, ANewGameDropsTheOldGamesPendingPopUp) {
+    Player p(std::make_shared<MemoryStorage>());
+    p.tap("startPanelScript.newGameB");
+    for (bool widoczny : {false, true}) {
+        p.c().rew.rewRawCheck(50, 3, 2);
+        if (widoczny) test::run(p.game, 2);
+        ASSERT_EQ(p.game.ui().at("rewardScript.upgradePanel").visible(), widoczny);
+        p.tap("startPanelScript.newGameB");
+        EXPECT_FALSE(p.game.ui().at("rewardScript.upgradePanel").visible());
+        EXPECT_EQ(p.c().rew.tekst, "");
+        test::run(p.game, 2);
+        EXPECT_FALSE(p.game.ui().at("rewardScript.upgradePanel").visible());
+        EXPECT_EQ(p.text("rewardScript.upgradeText"), "");
+        EXPECT_EQ(p.points(), 10);
+    }
+}
+
 // The challenges, the rewards and the compact view from a driver script, under their own names.
 TEST(ChallengeChain, ADriverScriptReachesTheChainTheRewardsAndTheCompactView) {
     Game game(testOptions());
