@@ -140,6 +140,8 @@ private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
     void scrolledMarketStaysInsideItsArea();
+    void rewardPopUpLeavesTheBuyControlsInView_data();
+    void rewardPopUpLeavesTheBuyControlsInView();
     void firstMinuteByTaps_data();
     void firstMinuteByTaps();
 
@@ -535,6 +537,35 @@ void PlayThroughTest::scrolledMarketStaysInsideItsArea() {
         QVERIFY2(before.copy(above) == after.copy(above), qPrintable(QStringLiteral("above, scrolled to ") + QString::number(y)));
         QVERIFY2(before.copy(below) == after.copy(below), qPrintable(QStringLiteral("below, scrolled to ") + QString::number(y)));
     }
+}
+
+// The raw-material milestones come while the player taps the buy button: the reward pop-up keeps
+// clear of it, of the raw-material strip and of the products made from them.
+void PlayThroughTest::rewardPopUpLeavesTheBuyControlsInView_data() { firstMinuteByTaps_data(); }
+
+void PlayThroughTest::rewardPopUpLeavesTheBuyControlsInView() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.run(0.5);
+    s.game().call("rewardScript.rewRawCheck", {fab::Value(50), fab::Value(3), fab::Value(2)});
+    s.run(1.5);
+    QQuickItem* card = s.item("rewardCard");
+    QVERIFY(onScreen(card));
+    QVERIFY(s.shows(QStringLiteral("Raw material bought 50 times. Reward: 1 Upgrade Point"), card));
+    const QRectF popUp = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("drewno"), QStringLiteral("Deski")}) {
+        QQuickItem* i = nullptr;
+        for (QQuickItem* c : itemTree(s.root()))
+            if (c->property("text").toString() == t && onScreen(c)) i = c;
+        QVERIFY2(i, qPrintable(t));
+        QVERIFY2(!popUp.intersects(i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))), qPrintable(t));
+    }
+    s.run(4);
+    QVERIFY(!card->isVisible());
 }
 
 QTEST_MAIN(PlayThroughTest)
