@@ -142,6 +142,8 @@ private Q_SLOTS:
     void scrolledMarketStaysInsideItsArea();
     void rewardPopUpLeavesTheBuyControlsInView_data();
     void rewardPopUpLeavesTheBuyControlsInView();
+    void compactViewReadsAtTheFloor_data();
+    void compactViewReadsAtTheFloor();
     void firstMinuteByTaps_data();
     void firstMinuteByTaps();
 
@@ -566,6 +568,36 @@ void PlayThroughTest::rewardPopUpLeavesTheBuyControlsInView() {
     }
     s.run(4);
     QVERIFY(!card->isVisible());
+}
+
+// The compact view's rows, every figure with its caption, at the legible floor and inside the row.
+void PlayThroughTest::compactViewReadsAtTheFloor_data() { firstMinuteByTaps_data(); }
+
+void PlayThroughTest::compactViewReadsAtTheFloor() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.game().call("daneScript.revCheck", {fab::Value(0)});
+    s.run(0.5);
+    QVERIFY(s.el("ekranyScript.Tier[0]")->click());
+    s.run(0.5);
+    QVERIFY(s.el("ProductionTiersScript.widokT")->toggle(true));
+    s.run(0.5);
+    s.shoot(QStringLiteral("compact-") + QString::number(size.width()));
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    QVERIFY(s.shows(QStringLiteral("ZBUDOWANO")));
+    for (QQuickItem* i : itemTree(s.root())) {
+        if (i->property("text").toString() != QStringLiteral("ZBUDOWANO") || !onScreen(i)) continue;
+        QQuickItem* card = i;
+        while (card && !card->inherits("QQuickRectangle")) card = card->parentItem();
+        QVERIFY(card);
+        const QRectF r = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY(r.contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))));
+    }
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
 }
 
 QTEST_MAIN(PlayThroughTest)

@@ -58,7 +58,7 @@ Card {
                 required property string caption
                 required property string value
                 spacing: 0
-                Label { text: parent.caption; font.pixelSize: 9; color: Style.muted }
+                Label { text: parent.caption; font.pixelSize: Style.small; color: Style.muted }
                 Label { text: parent.value; font.family: Style.moneyFamily; font.pixelSize: 12; font.bold: true }
             }
             Figure { caption: "CENA"; value: root.price.child("cenaT").text }
