@@ -11,6 +11,8 @@ Item {
     readonly property UiElement panel: Ui.element("rewardScript.upgradePanel")
     readonly property UiElement message: Ui.element("rewardScript.upgradeText")
     readonly property bool shown: popup.panel.exists && popup.panel.visible
+    // The new-products notice takes the top of the window when both show: the card goes under it.
+    readonly property UiElement notice: Ui.element("ekranyScript.brakujeT")
 
     // The whole window, wherever it is placed; the card keeps to its top.
     width: parent ? parent.width : 0
@@ -22,7 +24,7 @@ Item {
 
         objectName: "rewardCard"
         x: 16
-        y: 8
+        y: popup.notice.exists && popup.notice.visible ? 60 : 8
         width: popup.width - 32
         height: text.implicitHeight + 24
         radius: 8
