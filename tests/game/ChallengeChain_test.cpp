@@ -172,10 +172,26 @@ TEST(ChallengeChain, PopUpsOfTheThirdBuildOfScrewsAndTheFiftiethRawPurchase) {
     EXPECT_EQ(p.text("rewardScript.upgradeText"), "drewno bought 10 times. Reward: 1 Upgrade Point");
 }
 
-// A milestone of the old game announces nothing in the new one, whose points start again.
-TEST(ChallengeChain, ANewGameDropsTheOldGamesPendingPopUp) {
-    Player p(std::make_shared<MemoryStorage>());
+// A new game starts the chain again, also with a reward waiting, and a milestone of the old game
+// announces nothing in the new one, whose points start again.
+TEST(ChallengeChain, ANewGameStartsTheChainAgainAndDropsTheOldGamesPendingPopUp) {
+    auto storage = std::make_shared<MemoryStorage>();
+    Player p(storage);
     p.tap("startPanelScript.newGameB");
+    p.buy(0, 2);
+    p.collect();
+    p.c().chall.marketChallCheck(0, 'P');
+    ASSERT_TRUE(p.game.ui().at("challangeScript.collectB").visible());
+    p.tap("startPanelScript.newGameB");
+    EXPECT_EQ(p.challenge(), "Buy 2 steel.");
+    EXPECT_FALSE(p.game.ui().at("challangeScript.collectB").visible());
+    EXPECT_EQ(p.game.ui().at("challangeScript.pas").size().x, 0);
+    {
+        Player restarted(storage);
+        restarted.tap("startPanelScript.contB");
+        EXPECT_EQ(restarted.challenge(), "Buy 2 steel.");
+        EXPECT_EQ(restarted.c().chall.aktualnyChallProgressInt[1], 0);
+    }
     for (bool widoczny : {false, true}) {
         p.c().rew.rewRawCheck(50, 3, 2);
         if (widoczny) test::run(p.game, 2);
