@@ -35,6 +35,15 @@ void* resolve(const std::vector<Instance>& all, const RefBase& ref) {
     return count == 1 ? only : nullptr;
 }
 
+// Every assembled component with its type and member name.
+std::vector<Instance> instances(const Components& components) {
+    std::vector<Instance> all;
+    components.forEach([&](const auto& c, std::string_view member) {
+        all.push_back({typeKey<std::decay_t<decltype(c)>>(), member, const_cast<void*>(static_cast<const void*>(&c))});
+    });
+    return all;
+}
+
 template <class C>
 constexpr bool wired = std::is_base_of_v<Wired, C>;
 
@@ -43,10 +52,7 @@ constexpr bool wired = std::is_base_of_v<Wired, C>;
 Components::Components(Platform& p) : platform(p) {}
 
 void Components::wire() {
-    std::vector<Instance> all;
-    forEach([&](auto& c, std::string_view member) {
-        all.push_back({typeKey<std::decay_t<decltype(c)>>(), member, &c});
-    });
+    const std::vector<Instance> all = instances(*this);
     forEach([&](auto& c, std::string_view) {
         if constexpr (wired<std::decay_t<decltype(c)>>) {
             for (RefBase* ref : c.references())
@@ -56,10 +62,7 @@ void Components::wire() {
 }
 
 std::vector<std::string> Components::wiringProblems() const {
-    std::vector<Instance> all;
-    forEach([&](const auto& c, std::string_view member) {
-        all.push_back({typeKey<std::decay_t<decltype(c)>>(), member, const_cast<void*>(static_cast<const void*>(&c))});
-    });
+    const std::vector<Instance> all = instances(*this);
     std::vector<std::string> problems;
     forEach([&](const auto& c, std::string_view member) {
         if constexpr (wired<std::decay_t<decltype(c)>>) {

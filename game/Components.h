@@ -32,15 +32,11 @@ struct Components {
     // Calls f(component, member name) for every component, in registry order.
     template <class F>
     void forEach(F&& f) {
-#define FAB_VISIT(type, member, ...) f(member, std::string_view(#member));
-        FAB_COMPONENTS(FAB_VISIT)
-#undef FAB_VISIT
+        each(*this, f);
     }
     template <class F>
     void forEach(F&& f) const {
-#define FAB_VISIT(type, member, ...) f(member, std::string_view(#member));
-        FAB_COMPONENTS(FAB_VISIT)
-#undef FAB_VISIT
+        each(*this, f);
     }
 
     Platform& platform;
@@ -48,6 +44,14 @@ struct Components {
 #define FAB_MEMBER(type, member, ...) type member{platform __VA_OPT__(, ) __VA_ARGS__};
     FAB_COMPONENTS(FAB_MEMBER)
 #undef FAB_MEMBER
+
+private:
+    template <class Self, class F>
+    static void each(Self& self, F& f) {
+#define FAB_VISIT(type, member, ...) f(self.member, std::string_view(#member));
+        FAB_COMPONENTS(FAB_VISIT)
+#undef FAB_VISIT
+    }
 };
 
 }  // namespace fab
