@@ -33,6 +33,7 @@ challangeScript::challangeScript(Platform& p) : p_(p), plik_(p.storage, p.log, p
     collectB = &p.ui.add("challangeScript.collectB", ElementKind::Button);
     pas = &p.ui.add("challangeScript.pas", ElementKind::Image);
     pas->setSize({0, wysokoscPasa});
+    postepT = &p.ui.add("challangeScript.postepT", ElementKind::Text);
 }
 
 bool challangeScript::odblokowany(int prod) const {
@@ -69,6 +70,8 @@ void challangeScript::updChallVis() {
         pas->setVisible(false);
         collectB->setVisible(false);
         completedT->setEnabled(true);
+        postepT->setText("");
+        postepT->setVisible(false);
         return;
     }
     const auto c = static_cast<std::size_t>(aktualnyChall);
@@ -78,6 +81,8 @@ void challangeScript::updChallVis() {
     const float krok = ile > 0 ? static_cast<float>(static_cast<int>(pelnyPas) / ile) : 0.0f;
     pas->setVisible(true);
     pas->setSize({krok * static_cast<float>(std::min(postep(), ile)), pas->size().y});
+    postepT->setText(std::to_string(std::min(postep(), ile)) + "/" + std::to_string(ile));
+    postepT->setVisible(true);
     const bool gotowe = postep() >= ile;
     completedT->setEnabled(gotowe);
     collectB->setVisible(gotowe);

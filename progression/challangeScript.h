@@ -49,6 +49,9 @@ public:
     Element* completedT = nullptr;
     Element* collectB = nullptr;
     Element* pas = nullptr;
+    // The progress as a count, "1/2", for the short line over the other screens; hidden once
+    // every challenge is done.
+    Element* postepT = nullptr;
 
     void marketChallCheck(int prod, char typ);
     void sprzedazFaktura(const std::vector<int>& lista);

@@ -42,6 +42,7 @@ TEST(Challenges, TwoPurchasesOfSteelFillTheBarAndCollectingPaysAndMovesOn) {
     EXPECT_EQ(t.text("challT"), "Buy 2 steel.");
     EXPECT_EQ(t.text("rewT"), "1");
     EXPECT_EQ(t.bar(), 0);
+    EXPECT_EQ(t.text("postepT"), "0/2");
     EXPECT_FALSE(t.collectShown());
     EXPECT_FALSE(t.g->ui().at(C + "completedT").enabled());
 
@@ -50,6 +51,7 @@ TEST(Challenges, TwoPurchasesOfSteelFillTheBarAndCollectingPaysAndMovesOn) {
     EXPECT_EQ(t.bar(), 0);
     t.g->call("surowceMarketScript.kupujTow", {Value(0)});
     EXPECT_EQ(t.bar(), 200);
+    EXPECT_EQ(t.text("postepT"), "1/2");
     EXPECT_FALSE(t.collectShown());
     t.g->call("surowceMarketScript.kupujTow", {Value(0)});
     EXPECT_EQ(t.bar(), 400);
@@ -59,12 +61,14 @@ TEST(Challenges, TwoPurchasesOfSteelFillTheBarAndCollectingPaysAndMovesOn) {
     t.g->call("surowceMarketScript.kupujTow", {Value(0)});
     EXPECT_EQ(t.g->get(C + "aktualnyChallProgressInt[0]"), Value(3));
     EXPECT_EQ(t.bar(), 400);
+    EXPECT_EQ(t.text("postepT"), "2/2");
 
     const int before = t.points();
     ASSERT_TRUE(t.g->ui().click(C + "collectB"));
     EXPECT_EQ(t.points(), before + 1);
     EXPECT_EQ(t.text("challT"), "Process 1 steel.");
     EXPECT_EQ(t.bar(), 0);
+    EXPECT_EQ(t.text("postepT"), "0/1");
     EXPECT_FALSE(t.collectShown());
     EXPECT_FALSE(t.g->ui().at(C + "completedT").enabled());
     // Collecting again before the next one is done pays nothing.
@@ -144,6 +148,8 @@ TEST(Challenges, AfterTheLastEveryChallengeIsDoneAndLaterReportsAreIgnored) {
     EXPECT_EQ(t.text("challT"), "All challenges completed.");
     EXPECT_EQ(t.text("rewT"), "");
     EXPECT_FALSE(t.g->ui().at(C + "pas").visible());
+    EXPECT_FALSE(t.g->ui().at(C + "postepT").visible());
+    EXPECT_EQ(t.text("postepT"), "");
     EXPECT_FALSE(t.collectShown());
     for (char typ : {'B', 'P', 'S', 'U', 'W'}) t.ch().marketChallCheck(0, typ);
     t.ch().sprzedazFaktura({0, 16});
