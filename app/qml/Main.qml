@@ -59,6 +59,15 @@ ApplicationWindow {
                 Layout.fillWidth: true
             }
 
+            // Its tap area reaches up over the top bar's empty lower edge.
+            ChallengeStrip {
+                id: challengeStrip
+
+                objectName: "challengeStrip"
+                Layout.fillWidth: true
+                Layout.topMargin: -challengeStrip.reach
+            }
+
             Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: true

@@ -15,6 +15,7 @@
 #include "QuickItems.h"
 #include "UiBridge.h"
 #include "UiElement.h"
+#include "game/Components.h"
 #include "game/Game.h"
 #include "platform/Storage.h"
 
@@ -87,7 +88,9 @@ public:
     // A finger's tap at the middle of the item, as the window receives it: whatever lies on top
     // there takes it. False when the item cannot be seen whole.
     bool touch(QQuickItem* item) {
-        if (!onScreen(item)) return false;
+        // The finger aims at what the last frame shows: one is drawn first, so the layouts have
+        // placed whatever the previous tap showed or hid.
+        if (window_->grabWindow().isNull() || !onScreen(item)) return false;
         const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
         bridge_->sync();
@@ -144,6 +147,8 @@ private Q_SLOTS:
     void rewardPopUpLeavesTheBuyControlsInView();
     void compactViewReadsAtTheFloor_data();
     void compactViewReadsAtTheFloor();
+    void challengeFollowsThePlayerAcrossTheScreens_data();
+    void challengeFollowsThePlayerAcrossTheScreens();
     void firstMinuteByTaps_data();
     void firstMinuteByTaps();
 
@@ -527,10 +532,11 @@ void PlayThroughTest::scrolledMarketStaysInsideItsArea() {
     QVERIFY(s.el("mineScript.wskIm[0]")->visible() || s.el("automatyzacjaScript.wskRB")->visible());
     QQuickItem* scroller = s.item("marketPage");
     QQuickItem* detail = s.item("marketDetail");
-    // Scene coordinates are the window's pixels.
+    // Measured on the frame drawn, once the layouts have placed the bars. Scene coordinates are
+    // the window's pixels.
+    const QImage before = s.window()->grabWindow();
     const qreal top = scroller->mapToScene(QPointF(0, 0)).y();
     const qreal bottom = detail->mapToScene(QPointF(0, 0)).y();
-    const QImage before = s.window()->grabWindow();
     for (qreal y = 0; y <= scroller->property("contentHeight").toReal() - scroller->height(); y += 40) {
         scroller->setProperty("contentY", y);
         const QImage after = s.window()->grabWindow();
@@ -597,6 +603,91 @@ void PlayThroughTest::compactViewReadsAtTheFloor() {
         const QRectF r = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
         QVERIFY(r.contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))));
     }
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
+
+// The challenge is mostly done away from basic production: a line under the top bar names it and
+// its progress on the other screens, clear of their controls, and opens basic production when
+// tapped; the production tab carries a mark while a reward waits there.
+void PlayThroughTest::challengeFollowsThePlayerAcrossTheScreens_data() { firstMinuteByTaps_data(); }
+
+void PlayThroughTest::challengeFollowsThePlayerAcrossTheScreens() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.game().call("daneScript.revCheck", {fab::Value(0)});
+    s.run(0.5);
+    QQuickItem* strip = s.item("challengeStrip");
+    QQuickItem* badge = s.item("tabBadge-raw");
+    QVERIFY(strip && badge);
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    // Basic production shows the whole card instead.
+    QVERIFY(!strip->isVisible());
+    QVERIFY(!badge->isVisible());
+
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.5);
+    QVERIFY(onScreen(strip));
+    QVERIFY(s.shows(QStringLiteral("Buy 2 steel."), strip));
+    QVERIFY(s.shows(QStringLiteral("0/2"), strip));
+    QVERIFY(s.touch(itemWithText(s.root(), QStringLiteral("żelazo"))));
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    s.run(0.2);
+    QVERIFY(s.shows(QStringLiteral("1/2"), strip));
+    QVERIFY(!badge->isVisible());
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    s.run(0.2);
+    QVERIFY(onScreen(badge));
+    QVERIFY(s.shows(QStringLiteral("\u2713 ODBIERZ"), strip));
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    // The table and the trade buttons stay clear of it.
+    QVERIFY(rect(s.item("marketPage")).top() >= rect(strip).bottom() - 0.5);
+    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("SPRZEDAJ"), QStringLiteral("PRZETWÓRZ")}) {
+        QQuickItem* b = itemWithText(s.root(), t);
+        QVERIFY2(onScreen(b) && !rect(b).intersects(rect(strip)), qPrintable(t));
+    }
+    // So do the tier screen's rows and the invoices button above it.
+    QVERIFY(s.touch(QStringLiteral("PRODUKTY")));
+    s.run(0.5);
+    QVERIFY(onScreen(strip));
+    QVERIFY(rect(s.item("tierList")).top() >= rect(strip).bottom() - 0.5);
+    QVERIFY(s.touch(s.item("invoicesButton")));
+    QVERIFY(s.item("invoiceSheet")->isVisible());
+    QVERIFY(s.touch(QStringLiteral("\u2715")));
+    s.shoot(QStringLiteral("challenge-strip-") + QString::number(size.width()));
+    // The upgrades and companies screens keep their rows' room; the tab still carries the mark.
+    for (const char* tab : {"ULEPSZENIA", "FIRMY"}) {
+        QVERIFY(s.touch(QString::fromUtf8(tab)));
+        s.run(0.2);
+        QVERIFY2(!strip->isVisible(), tab);
+        QVERIFY2(onScreen(badge), tab);
+    }
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.2);
+
+    // A tap on the line opens basic production, where the reward is collected.
+    QVERIFY(s.touch(strip));
+    s.run(0.2);
+    QCOMPARE(s.el("ekranyScript.raw")->picture(), QStringLiteral("yel"));
+    QVERIFY(s.el("ekranyScript.podstawowePan")->visible());
+    QVERIFY(!strip->isVisible());
+    QVERIFY(s.touch(QStringLiteral("ODBIERZ +1 PKT")));
+    s.run(0.2);
+    QVERIFY(!badge->isVisible());
+
+    // After the last challenge neither is left.
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.2);
+    QVERIFY(s.shows(QStringLiteral("Process 1 steel."), strip));
+    fab::challangeScript& chain = s.game().components().chall;
+    chain.aktualnyChall = fab::challangeScript::ileChall;
+    chain.updChallVis();
+    s.run(0.2);
+    QVERIFY(!strip->isVisible());
+    QVERIFY(!badge->isVisible());
     QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
 }
 

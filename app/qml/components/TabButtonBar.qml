@@ -33,6 +33,8 @@ Rectangle {
             tab: "ekranyScript.raw"
             caption: "PRODUKCJA"
             iconKind: "raw"
+            // A challenge's reward waits on that screen.
+            badge: Ui.element("challangeScript.collectB").visible
         }
         TabCell {
             tab: "ekranyScript.market"

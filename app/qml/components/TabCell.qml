@@ -13,6 +13,8 @@ AbstractButton {
     // The icon's kind, as TabIcon draws it.
     property string iconKind
     property bool selected: root.el.picture === "yel"
+    // A mark on the icon that something waits on the tab's screen.
+    property bool badge: false
 
     // Equal cells, whatever their captions.
     Layout.fillWidth: true
@@ -31,6 +33,27 @@ AbstractButton {
             anchors.horizontalCenter: parent.horizontalCenter
             kind: root.iconKind
             color: root.selected ? Style.accentText : Style.muted
+
+            Rectangle {
+                objectName: "tabBadge-" + root.iconKind
+                visible: root.badge
+                x: parent.width - 6
+                y: -4
+                width: 16
+                height: 16
+                radius: 8
+                color: Style.accent
+                border.width: 2
+                border.color: Style.card
+
+                Label {
+                    anchors.centerIn: parent
+                    text: "!"
+                    font.pixelSize: Style.caption
+                    font.bold: true
+                    color: Style.lightText
+                }
+            }
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter

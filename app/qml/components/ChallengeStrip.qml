@@ -1,0 +1,105 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Fabrykant
+
+// The current challenge in one line under the top bar, on the market and tier screens where
+// challenges are done: its text and progress, or that its reward waits. A tap opens basic
+// production, where the challenge's card and its collect button are. Gone once every challenge
+// is done. The upgrades and companies screens keep their full height for their rows.
+AbstractButton {
+    id: root
+
+    readonly property string p: "challangeScript."
+    readonly property UiElement challenge: Ui.element(root.p + "challT")
+    readonly property UiElement progress: Ui.element(root.p + "postepT")
+    readonly property UiElement collect: Ui.element(root.p + "collectB")
+    readonly property UiElement bar: Ui.element(root.p + "pas")
+    readonly property UiElement rawTab: Ui.element("ekranyScript.raw")
+    // The screens it stays off: basic production shows the whole card.
+    readonly property bool stayOff: ["raw", "upg", "comp"].some(t => Ui.element("ekranyScript." + t).picture === "yel")
+    readonly property bool ready: root.collect.exists && root.collect.visible
+    // The core's bar is 400 wide when full.
+    readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
+    // The line is drawn this high; the touch area reaches up into the top bar's empty lower
+    // edge, so the tap target keeps its full height without taking more of the screen.
+    readonly property real reach: Style.touch - 40
+
+    visible: root.progress.exists && root.progress.visible && root.rawTab.exists && !root.stayOff
+    implicitHeight: Style.touch
+    topInset: root.reach
+    topPadding: root.reach
+    leftPadding: 12
+    rightPadding: 10
+    text: root.challenge.text
+    Accessible.name: "WYZWANIE " + root.challenge.text
+    onClicked: root.rawTab.click()
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        // Left out while the reward waits, so the longest challenge keeps its whole text
+        // beside the call to collect.
+        Label {
+            visible: !root.ready
+            text: "WYZWANIE"
+            font.pixelSize: Style.caption
+            font.bold: true
+            color: Style.muted
+        }
+        Label {
+            Layout.fillWidth: true
+            text: root.challenge.text
+            font.pixelSize: Style.body
+            font.bold: true
+            color: Style.text
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.caption
+            elide: Text.ElideRight
+        }
+        Label {
+            visible: !root.ready
+            text: root.progress.text
+            font.family: Style.moneyFamily
+            font.pixelSize: Style.body
+            color: Style.muted
+        }
+        Label {
+            objectName: "challengeStripReady"
+            visible: root.ready
+            text: "\u2713 ODBIERZ"
+            font.pixelSize: Style.small
+            font.bold: true
+            color: Style.accentText
+        }
+        Label {
+            text: "\u203A"
+            font.pixelSize: Style.title
+            font.bold: true
+            color: Style.muted
+        }
+    }
+
+    background: Rectangle {
+        color: root.pressed ? Style.selected : root.ready ? Style.pressed : Style.card
+
+        Rectangle {
+            width: 3
+            height: parent.height
+            color: Style.accent
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1
+            color: Style.line
+        }
+        // The progress, along the bottom edge.
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width * root.share
+            height: 3
+            color: root.ready ? Style.positive : Style.accent
+        }
+    }
+}
