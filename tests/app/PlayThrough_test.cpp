@@ -607,8 +607,8 @@ void PlayThroughTest::compactViewReadsAtTheFloor() {
 }
 
 // The challenge is mostly done away from basic production: a line under the top bar names it and
-// its progress on the other screens, clear of their controls, and opens basic production when
-// tapped; the production tab carries a mark while a reward waits there.
+// its progress on the market and tier screens, clear of their controls, and opens basic
+// production when tapped; the production tab carries a mark while a reward waits there.
 void PlayThroughTest::challengeFollowsThePlayerAcrossTheScreens_data() { firstMinuteByTaps_data(); }
 
 void PlayThroughTest::challengeFollowsThePlayerAcrossTheScreens() {

@@ -16,8 +16,11 @@ AbstractButton {
     readonly property UiElement collect: Ui.element(root.p + "collectB")
     readonly property UiElement bar: Ui.element(root.p + "pas")
     readonly property UiElement rawTab: Ui.element("ekranyScript.raw")
+    readonly property UiElement upgradesTab: Ui.element("ekranyScript.upg")
+    readonly property UiElement companiesTab: Ui.element("ekranyScript.comp")
     // The screens it stays off: basic production shows the whole card.
-    readonly property bool stayOff: ["raw", "upg", "comp"].some(t => Ui.element("ekranyScript." + t).picture === "yel")
+    readonly property bool stayOff: root.rawTab.picture === "yel" || root.upgradesTab.picture === "yel"
+                                    || root.companiesTab.picture === "yel"
     readonly property bool ready: root.collect.exists && root.collect.visible
     // The core's bar is 400 wide when full.
     readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
@@ -65,7 +68,6 @@ AbstractButton {
             color: Style.muted
         }
         Label {
-            objectName: "challengeStripReady"
             visible: root.ready
             text: "\u2713 ODBIERZ"
             font.pixelSize: Style.small
