@@ -115,6 +115,20 @@ Item {
                 height: implicitHeight
             }
 
+            // A tier with nothing revealed yet says how products are found.
+            Label {
+                objectName: "tierEmptyHint"
+                visible: productList.count === 0
+                anchors.fill: parent
+                anchors.margins: Style.gap * 3
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                wrapMode: Text.WordWrap
+                text: "BRAK ODKRYTYCH PRODUKTÓW\n\nProdukt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego składników."
+                font.pixelSize: Style.body
+                color: Style.muted
+            }
+
             function restorePosition() {
                 if (productList.moving || Math.abs(productList.contentY - tiers.list.posY) < 0.5)
                     return
