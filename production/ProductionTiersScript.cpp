@@ -2,11 +2,8 @@
 
 #include <algorithm>
 
-#include "money/zarzadFakturamiScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "production/unlockProdScript.h"
-#include "progression/challangeScript.h"
-#include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -15,11 +12,10 @@
 namespace fab {
 
 namespace {
-constexpr std::size_t ulepszenieSprzedazy = 12;
 constexpr const char* C = "ProductionTiersScript.";
 }  // namespace
 
-ProductionTiersScript::ProductionTiersScript(Platform& p) : p_(p) {
+ProductionTiersScript::ProductionTiersScript(Platform& p) : ListaSprzedazy(p), p_(p) {
     UiModel& ui = p.ui;
     panel = &ui.add(std::string(C) + "panel", ElementKind::Panel);
     panel->setVisible(false);
@@ -47,12 +43,7 @@ ProductionTiersScript::ProductionTiersScript(Platform& p) : p_(p) {
     brakujeT->setVisible(false);
     brakujeRoutine_ = p.scheduler.create(czasBrakuje, [this] { brakujeT->setVisible(false); }, false);
 
-    sellPan = &ui.add(std::string(C) + "sellPan", ElementKind::Panel);
-    sellPan->setVisible(false);
-    wartoscT = &ui.add(std::string(C) + "wartoscT", ElementKind::Text);
-    zapakowaneT = &ui.add(std::string(C) + "zapakowaneT", ElementKind::Text);
-    ui.add(std::string(C) + "sellCAB", ElementKind::Button);
-    ui.add(std::string(C) + "fakturaB", ElementKind::Button);
+    utworzPanel(C);
 }
 
 ProductionTiersScript::~ProductionTiersScript() { p_.scheduler.release(brakujeRoutine_); }
@@ -248,35 +239,15 @@ void ProductionTiersScript::gotowy(int ktory) {
 
 // ---- selling ----
 
-void ProductionTiersScript::opisListy() {
-    wartoscT->setText(std::string(ProductionTiersScriptDwa::wartoscTekst) + p_.culture.format(wartoscNaSellLiscie, "#.00"));
-    zapakowaneT->setText(std::string(ProductionTiersScriptDwa::zapakowaneTekst) + std::to_string(ileNaSellLiscie));
-}
-
-void ProductionTiersScript::wyczyscListe() {
-    ileNaSellLiscie = 0;
-    wartoscNaSellLiscie = 0;
-    listaSprzedanychT.clear();
-    listaSprzedanych.clear();
-}
-
 void ProductionTiersScript::sellKlik(int ktory) {
     if (!produkt(ktory) || DATA->prodGotoweSzt[u(ktory)] < 1) return;
-    const std::size_t k = u(ktory);
-    sellPan->setVisible(true);
-    DATA->prodGotoweSzt[k] -= 1;
-    listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(DATA->prodCena[k]));
-    listaSprzedanych.push_back(ktory);
-    ileNaSellLiscie += 1;
-    wartoscNaSellLiscie += DATA->prodCena[k];
-    opisListy();
+    // This view lists a unit at its base price.
+    dodajDoListy(*DATA, ktory, DATA->prodCena[u(ktory)]);
     fastUpdateTier();
 }
 
 void ProductionTiersScript::sellCA() {
-    sellPan->setVisible(false);
-    for (int k : listaSprzedanych)
-        if (DATA->wKatalogu(k)) DATA->prodGotoweSzt[u(k)] += 1;
+    zwrocDoMagazynu(*DATA);
     wyczyscListe();
     fastUpdateTier();
 }
@@ -288,26 +259,10 @@ void ProductionTiersScript::nowaGra() {
 
 void ProductionTiersScript::selliRobFakture() {
     if (listaSprzedanych.empty()) return;
+    // Due when its slowest unit sells at the base sale time, as paid on the full view.
     float t = 0;
     for (int k : listaSprzedanych) t = std::max(t, DATA->prodCzasSell[u(k)]);
-    float p = 0;
-    if (ulepszenieSprzedazy < DATA->daneUpg.size() && ulepszenieSprzedazy < UPG->currUpgrLev.size()) {
-        const auto& wart = DATA->daneUpg[ulepszenieSprzedazy].upgWart;
-        const int lev = UPG->currUpgrLev[ulepszenieSprzedazy];
-        if (lev >= 0 && static_cast<std::size_t>(lev) < wart.size()) p = wart[static_cast<std::size_t>(lev)];
-    }
-    faktura f;
-    // A product sale, paid when it falls due as the full view's are.
-    f.czas = std::max(1, static_cast<int>(t - t * p));
-    f.kwota = wartoscNaSellLiscie;
-    f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
-    f.typ = invoice::productSale;
-    f.nr = zarzFak->fakNast();
-    zarzFak->fak.push_back(std::move(f));
-    zarzFak->szykuj();
-    zarzFak->save();
-    CHALL->sprzedazFaktura(listaSprzedanych);
-    sellPan->setVisible(false);
+    wystawFakture(t, *UPG, *zarzFak, *CHALL);
     wyczyscListe();
     DATA->save();
     fastUpdateTier();
@@ -350,10 +305,7 @@ void ProductionTiersScript::expose(Registry& r) {
     r.field(c, "metodaSort", [this] { return Value(metodaSort); });
     r.field(c, "prefProdukt", [] { return Value(prefProdukt); });
     r.field(c, "prefLista", [] { return Value(prefLista); });
-    r.field(c, "ileNaSellLiscie", [this] { return Value(ileNaSellLiscie); });
-    r.field(c, "wartoscNaSellLiscie", [this] { return Value(wartoscNaSellLiscie); });
-    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
-    r.field(c, "listaSprzedanych", [this] { return Value::list(listaSprzedanych); });
+    exposeListe(r, c);
     r.field(c, "pokazany", [this] { return Value(pokazany()); });
 }
 

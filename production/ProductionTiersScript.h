@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "production/ListaSprzedazy.h"
 
 namespace fab {
 
@@ -20,7 +21,7 @@ class unlockProdScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class ProductionTiersScript : public Wired {
+class ProductionTiersScript : public Wired, public ListaSprzedazy {
 public:
     static constexpr const char* prefProdukt = "ProductionTiersScript.prefProdukt";
     static constexpr const char* prefLista = "ProductionTiersScript.prefLista";
@@ -58,14 +59,6 @@ public:
     Element* widokT = nullptr;
     Element* panel = nullptr;  // shown while the tier screen is in this view
 
-    Element* sellPan = nullptr;
-    Element* wartoscT = nullptr;
-    Element* zapakowaneT = nullptr;
-    int ileNaSellLiscie = 0;
-    float wartoscNaSellLiscie = 0;
-    std::vector<std::string> listaSprzedanychT;
-    std::vector<int> listaSprzedanych;
-
     // Whether this view is on screen: the tier screen shown, in this view.
     bool pokazany() const;
     // The toggle: switches the tier screen between its full and its compact view. The sale
@@ -95,13 +88,10 @@ private:
     bool produkt(int k) const;
     std::size_t u(int k) const { return static_cast<std::size_t>(k); }
     void wypelnij(Element& row, int k);
-    void opisListy();
-    void wyczyscListe();
     void pamietajPozycje();
     Element* wiersz(int k) const;
 
     Platform& p_;
-    Culture niezmienna_ = Culture::invariant();
     RoutineId brakujeRoutine_ = 0;
 };
 

@@ -15,7 +15,7 @@
 
 namespace fab {
 
-ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : p_(p) {
+ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : ListaSprzedazy(p), p_(p) {
     UiModel& ui = p.ui;
     lista = &ui.add("ProductionTiersScriptDwa.lista", ElementKind::List);
     polaProd = lista;
@@ -46,12 +46,7 @@ ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : p_(p) {
     unlockPan = &ui.add("ProductionTiersScriptDwa.unlockPan", ElementKind::Panel);
     unlockPan->setVisible(false);
 
-    sellPan = &ui.add("ProductionTiersScriptDwa.sellPan", ElementKind::Panel);
-    sellPan->setVisible(false);
-    wartoscT = &ui.add("ProductionTiersScriptDwa.wartoscT", ElementKind::Text);
-    zapakowaneT = &ui.add("ProductionTiersScriptDwa.zapakowaneT", ElementKind::Text);
-    ui.add("ProductionTiersScriptDwa.sellCAB", ElementKind::Button);
-    ui.add("ProductionTiersScriptDwa.fakturaB", ElementKind::Button);
+    utworzPanel("ProductionTiersScriptDwa.");
 }
 
 ProductionTiersScriptDwa::~ProductionTiersScriptDwa() { p_.scheduler.release(brakujeRoutine_); }
@@ -453,10 +448,7 @@ void ProductionTiersScriptDwa::expose(Registry& r) {
     r.field(c, "stepKwadratG", [] { return Value(stepKwadratG); });
     r.field(c, "stepKwadratW", [] { return Value(stepKwadratW); });
     r.field(c, "stepKwadratN", [] { return Value(stepKwadratN); });
-    r.field(c, "ileNaSellLiscie", [this] { return Value(ileNaSellLiscie); });
-    r.field(c, "wartoscNaSellLiscie", [this] { return Value(wartoscNaSellLiscie); });
-    r.field(c, "listaSprzedanychT", [this] { return Value::list(listaSprzedanychT); });
-    r.field(c, "listaSprzedanych", [this] { return Value::list(listaSprzedanych); });
+    exposeListe(r, c);
     r.field(c, "listaSprzedanychCzas", [this] { return Value::list(listaSprzedanychCzas); });
 }
 

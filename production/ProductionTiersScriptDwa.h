@@ -8,6 +8,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "production/ListaSprzedazy.h"
 
 namespace fab {
 
@@ -21,7 +22,7 @@ class unlockProdScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class ProductionTiersScriptDwa : public Wired {
+class ProductionTiersScriptDwa : public Wired, public ListaSprzedazy {
 public:
     static constexpr const char* prefProdukt = "ProductionTiersScriptDwa.prefProdukt";
     static constexpr const char* prefProdExpand = "ProductionTiersScriptDwa.prefProdExpand";
@@ -33,8 +34,6 @@ public:
     static constexpr const char* stepKwadratN = "stepKwadratN";  // its component is missing
     static constexpr const char* sufiksExp = "Exp";
     static constexpr const char* brakujeTekst = "BRAKUJE ";
-    static constexpr const char* wartoscTekst = "WARTOŚĆ: ";
-    static constexpr const char* zapakowaneTekst = "ILOŚĆ PRODUKTóW: ";
     // Shown for the margin while the average cost is 0, where the ratio has no meaning.
     static constexpr const char* brakMarzy = "—";
     // Under the sell button of the opened row while no unit is in stock.
@@ -74,14 +73,7 @@ public:
     Element* brakujeT = nullptr;  // its child "tekst" carries the message
     Element* unlockPan = nullptr;
 
-    // ---- selling ----
-    Element* sellPan = nullptr;
-    Element* wartoscT = nullptr;
-    Element* zapakowaneT = nullptr;
-    int ileNaSellLiscie = 0;
-    float wartoscNaSellLiscie = 0;
-    std::vector<std::string> listaSprzedanychT;
-    std::vector<int> listaSprzedanych;
+    // ---- selling (the list itself is ListaSprzedazy's) ----
     std::vector<float> listaSprzedanychCzas;
 
     // Whether the tier panel is shown.
@@ -128,13 +120,12 @@ private:
     void wypelnijExp(Element& row, int k);
     void cenaPanel(Element& cenaPan, int k);
     void przyciski(Element& row, int k);
+    // The shared list and the sale times this view keeps beside it.
     void wyczyscListe();
-    void opisListy();
     Element* wiersz(const std::string& key) const;
     std::size_t pozycja(const Element* row) const;
 
     Platform& p_;
-    Culture niezmienna_ = Culture::invariant();
     RoutineId brakujeRoutine_ = 0;
     std::vector<std::unique_ptr<konkretnyProdScript>> wiersze_;  // one per row shown
 };

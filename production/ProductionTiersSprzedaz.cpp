@@ -3,10 +3,7 @@
 #include <array>
 #include <string>
 
-#include "money/zarzadFakturamiScript.h"
 #include "production/ProductionTiersScriptDwa.h"
-#include "progression/challangeScript.h"
-#include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
 #include "state/daneScript.h"
 
@@ -14,7 +11,6 @@
 namespace fab {
 
 namespace {
-constexpr std::size_t ulepszenieSprzedazy = 12;
 constexpr std::array<const char*, sizes::priceSettings> nazwyCen{
     "very cheap -1", "very cheap", "cheap -2", "cheap -1",  "cheap",     "low -2",  "low -1",
     "low",           "normal -2",  "normal -1", "normal",   "normal +1", "normal +2", ",medium",
@@ -23,35 +19,19 @@ constexpr std::array<const char*, sizes::priceSettings> nazwyCen{
 
 void ProductionTiersScriptDwa::sellKlik(int ktory) {
     if (!produkt(ktory) || DATA->prodGotoweSzt[u(ktory)] < 1) return;
-    const std::size_t k = u(ktory);
-    sellPan->setVisible(true);
-    DATA->prodGotoweSzt[k] -= 1;
-    listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(DATA->prodCenaCurrent[k]));
-    listaSprzedanych.push_back(ktory);
-    listaSprzedanychCzas.push_back(DATA->prodCzasSellCurrent[k]);
-    ileNaSellLiscie += 1;
-    wartoscNaSellLiscie += DATA->prodCenaCurrent[k];
-    opisListy();
+    // The full view lists a unit at its current price, with its current sale time.
+    dodajDoListy(*DATA, ktory, DATA->prodCenaCurrent[u(ktory)]);
+    listaSprzedanychCzas.push_back(DATA->prodCzasSellCurrent[u(ktory)]);
     fastUpdateTier();
 }
 
-void ProductionTiersScriptDwa::opisListy() {
-    wartoscT->setText(std::string(wartoscTekst) + p_.culture.format(wartoscNaSellLiscie, "#.00"));
-    zapakowaneT->setText(std::string(zapakowaneTekst) + std::to_string(ileNaSellLiscie));
-}
-
 void ProductionTiersScriptDwa::wyczyscListe() {
-    ileNaSellLiscie = 0;
-    wartoscNaSellLiscie = 0;
-    listaSprzedanychT.clear();
-    listaSprzedanych.clear();
+    ListaSprzedazy::wyczyscListe();
     listaSprzedanychCzas.clear();
 }
 
 void ProductionTiersScriptDwa::sellCA() {
-    sellPan->setVisible(false);
-    for (int k : listaSprzedanych)
-        if (DATA->wKatalogu(k)) DATA->prodGotoweSzt[u(k)] += 1;
+    zwrocDoMagazynu(*DATA);
     wyczyscListe();
     fastUpdateTier();
 }
@@ -64,24 +44,7 @@ void ProductionTiersScriptDwa::nowaGra() {
 void ProductionTiersScriptDwa::selliRobFakture() {
     float t = 0;
     for (float c : listaSprzedanychCzas) t = std::max(t, c);
-    float p = 0;
-    if (ulepszenieSprzedazy < DATA->daneUpg.size() && ulepszenieSprzedazy < UPG->currUpgrLev.size()) {
-        const auto& wart = DATA->daneUpg[ulepszenieSprzedazy].upgWart;
-        const int lev = UPG->currUpgrLev[ulepszenieSprzedazy];
-        if (lev >= 0 && static_cast<std::size_t>(lev) < wart.size()) p = wart[static_cast<std::size_t>(lev)];
-    }
-    faktura f;
-    // The invoice manager counts an invoice down from 1 and drops one that starts at 0 unpaid.
-    f.czas = std::max(1, static_cast<int>(t - t * p));
-    f.kwota = wartoscNaSellLiscie;
-    f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
-    f.typ = invoice::productSale;
-    f.nr = zarzFak->fakNast();
-    zarzFak->fak.push_back(std::move(f));
-    zarzFak->szykuj();
-    zarzFak->save();
-    CHALL->sprzedazFaktura(listaSprzedanych);
-    sellPan->setVisible(false);
+    wystawFakture(t, *UPG, *zarzFak, *CHALL);
     czyscUsrednieniaCeny();
     wyczyscListe();
     DATA->save();
