@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "production/ProductionTiersScriptDwa.h"
-#include "production/unlockProdScript.h"
 #include "nrbf/Codes.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
@@ -183,32 +182,19 @@ void ProductionTiersScript::brakuje(int skladnik) {
 
 void ProductionTiersScript::buildKlik(int ktory) {
     if (!produkt(ktory)) return;
-    const std::size_t k = u(ktory);
-    if (!DATA->prodUnlocked[k]) {
-        UNLOCK->ktory = ktory;
-        UNLOCK->pokaz();
-        return;
-    }
-    const auto& skladniki = DATA->prod[k].skladniki;
-    const int krok = DATA->prodBuildStepsCompl[k];
-    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k]) return;
-    const int c = skladniki[static_cast<std::size_t>(krok)];
-    if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) {
+    int c = 0;
+    const auto krok = PROD->krokBudowy(ktory, c);
+    using Krok = ProductionTiersScriptDwa::Krok;
+    if (krok == Krok::zablokowany || krok == Krok::brak) return;
+    if (krok == Krok::brakuje) {
         brakuje(c);
         return;
     }
     if (pokazany()) KlikMe(ktory);
-    DATA->prodGotoweSzt[u(c)] -= 1;
-    // The cost is gathered as on the full view, so a unit costs the same whichever view built it.
-    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
-    DATA->prodBuildStepsCompl[k] += 1;
-    if (DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k]) {
+    if (krok == Krok::ostatni) {
         if (pokazany()) p_.scheduler.after(czasGotowy, [this, ktory] { gotowy(ktory); });
         else gotowyBezEkranu(ktory);
-        if (!DATA->prodFirst[k]) {
-            DATA->prodFirst[k] = true;
-            DATA->revCheck(ktory);
-        }
+        PROD->pierwszyZbudowany(ktory);
     }
     fastUpdateTier();
     DATA->save();

@@ -17,7 +17,6 @@ class challangeScript;
 class daneScript;
 class ekranyScript;
 class statsScript;
-class unlockProdScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
@@ -41,7 +40,6 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
-    Ref<unlockProdScript> UNLOCK{this, "UNLOCK"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<challangeScript> CHALL{this, "CHALL"};

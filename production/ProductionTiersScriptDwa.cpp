@@ -170,32 +170,47 @@ void ProductionTiersScriptDwa::brakuje(int skladnik) {
     p_.scheduler.start(brakujeRoutine_);
 }
 
-void ProductionTiersScriptDwa::buildKlik(int ktory) {
-    if (!produkt(ktory)) return;
+ProductionTiersScriptDwa::Krok ProductionTiersScriptDwa::krokBudowy(int ktory, int& skladnik) {
     const std::size_t k = u(ktory);
     if (!DATA->prodUnlocked[k]) {
         pokazUnlock(ktory);
-        return;
+        return Krok::zablokowany;
     }
     // All steps done: the completion is still to run, and the recipe has no next step.
     const auto& skladniki = DATA->prod[k].skladniki;
     const int krok = DATA->prodBuildStepsCompl[k];
-    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k]) return;
+    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k]) return Krok::brak;
     const int c = skladniki[static_cast<std::size_t>(krok)];
-    if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) {
+    skladnik = c;
+    if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) return Krok::brakuje;
+    DATA->prodGotoweSzt[u(c)] -= 1;
+    // The unit's cost gathers its components' average costs, whichever view built it.
+    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
+    DATA->prodBuildStepsCompl[k] += 1;
+    return DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k] ? Krok::ostatni : Krok::zrobiony;
+}
+
+void ProductionTiersScriptDwa::pierwszyZbudowany(int ktory) {
+    const std::size_t k = u(ktory);
+    if (!DATA->prodFirst[k]) {
+        DATA->prodFirst[k] = true;
+        DATA->revCheck(ktory);
+    }
+}
+
+void ProductionTiersScriptDwa::buildKlik(int ktory) {
+    if (!produkt(ktory)) return;
+    int c = 0;
+    const Krok krok = krokBudowy(ktory, c);
+    if (krok == Krok::zablokowany || krok == Krok::brak) return;
+    if (krok == Krok::brakuje) {
         brakuje(c);
         return;
     }
-    DATA->prodGotoweSzt[u(c)] -= 1;
-    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
-    DATA->prodBuildStepsCompl[k] += 1;
-    if (DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k]) {
+    if (krok == Krok::ostatni) {
         if (pokazany()) p_.scheduler.after(czasGotowy, [this, ktory] { gotowy(ktory); });
         else gotowyBezEkranu(ktory);
-        if (!DATA->prodFirst[k]) {
-            DATA->prodFirst[k] = true;
-            DATA->revCheck(ktory);
-        }
+        pierwszyZbudowany(ktory);
     }
     czyscUsrednieniaCeny();
     fastUpdateTier();

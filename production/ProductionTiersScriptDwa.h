@@ -86,6 +86,15 @@ public:
     // The list of any tier (the compact view lists its own).
     std::vector<int> listaGeneruj(int sortMeth, int tier);
     void buildKlik(int ktory);
+    // The next build step of ktory (a product), shared by both views. What came of it:
+    // zablokowany, the product is locked (the unlock dialog is shown); brak, no step is left
+    // (the completion is still to run); brakuje, the step's component (skladnik) is not in
+    // stock; zrobiony, the component left stock and its cost joined the unit's; ostatni, so was
+    // the last step, and the unit waits for its completion.
+    enum class Krok { zablokowany, brak, brakuje, zrobiony, ostatni };
+    Krok krokBudowy(int ktory, int& skladnik);
+    // After a unit's last step: the first unit of a product reveals what it unlocks.
+    void pierwszyZbudowany(int ktory);
     void expandKlik(int ktory);
     void fastUpdateTier();
     // Colours a row's step squares (also the compact view's rows).
