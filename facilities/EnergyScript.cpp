@@ -14,8 +14,6 @@ namespace fab {
 namespace {
 constexpr const char* kPlik = "/en.dat";
 constexpr double kOkresOdczytu = 0.5;
-// The plant tables have entries for levels 0 to 10.
-constexpr int kNajwyzszyPoziom = 10;
 }  // namespace
 
 EnergyScript::EnergyScript(Platform& p)
@@ -52,9 +50,7 @@ void EnergyScript::zuzycieUpdate() {
         const std::size_t plants = std::min<std::size_t>(6, DATA->pieceStatus.size());
         for (std::size_t i = 0; i < plants; ++i) {
             if (DATA->pieceStatus[i] != plant::working) continue;
-            int l = 0;
-            if (UPGR && 7 + 2 * i < UPGR->currUpgrLev.size()) l = UPGR->currUpgrLev[7 + 2 * i];
-            const auto lv = static_cast<std::size_t>(std::clamp(l, 0, kNajwyzszyPoziom));
+            const auto lv = static_cast<std::size_t>(UPGR ? UPGR->poziom(7 + 2 * static_cast<int>(i)) : 0);
             const auto prod = static_cast<std::size_t>(DATA->pieceProd[i]);
             if (prod >= DATA->towDrugCzas.size()) continue;
             const float b = DATA->pieceEnergiaBaza[lv];

@@ -14,9 +14,6 @@
 namespace fab {
 
 namespace {
-// The plant tables have entries for levels 0 to 10.
-constexpr int kNajwyzszyPoziom = 10;
-
 // Only the eleven market goods are processed.
 bool przetwarzany(int prod) { return prod >= 0 && prod <= 10; }
 
@@ -39,10 +36,7 @@ pieceScript::pieceScript(Platform& p) : p_(p) {
 pieceScript::~pieceScript() { p_.tweens.stopAll(this); }
 
 namespace {
-int poziom(const upgradePanelScript* upg, int k) {
-    if (!upg || k >= static_cast<int>(upg->currUpgrLev.size())) return 0;
-    return std::clamp(upg->currUpgrLev[static_cast<std::size_t>(k)], 0, kNajwyzszyPoziom);
-}
+int poziom(const upgradePanelScript* upg, int k) { return upg ? upg->poziom(k) : 0; }
 }  // namespace
 
 float pieceScript::czasJednostki(int i, int prod) const {

@@ -79,12 +79,7 @@ int PodstawoweProdScript::prodNumSpr(int ktory) const {
     return surowiec(wybranyProd) ? pierwszy(wybranyProd) + ktory : brakWpisu;
 }
 
-float PodstawoweProdScript::upgWart(int upgrade) const {
-    if (!UPG || !DATA) return 0;
-    const auto u = static_cast<std::size_t>(upgrade);
-    if (u >= DATA->daneUpg.size()) return 0;
-    return wTabeli(DATA->daneUpg[u].upgWart, wTabeli(UPG->currUpgrLev, upgrade));
-}
+float PodstawoweProdScript::upgWart(int upgrade) const { return UPG ? UPG->wartosc(upgrade) : 0; }
 
 float PodstawoweProdScript::czas(int k) const {
     const float t = wTabeli(DATA->towDrugCzas, k);

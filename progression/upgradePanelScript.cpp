@@ -60,6 +60,11 @@ int upgradePanelScript::level(int k) const {
     return currUpgrLev[static_cast<std::size_t>(k)];
 }
 
+int upgradePanelScript::poziom(int k) const {
+    if (k < 0 || k >= upgradeCount) return 0;
+    return std::clamp(level(k), 0, topLevel(k));
+}
+
 bool upgradePanelScript::canBuy(int k) const {
     if (k < 0 || k >= upgradeCount) return false;
     const int l = level(k);

@@ -83,6 +83,9 @@ public:
     bool canBuy(int k) const;
     // Value of upgrade k at its current level (0 where the table has no entry).
     float wartosc(int k) const;
+    // Level of upgrade k within 0 and its top level (0 for an unknown k), a row of any table
+    // indexed by its level (the plants' tables have one for each level of their upgrades).
+    int poziom(int k) const;
 
     void zeruj();
     void load();
