@@ -116,8 +116,7 @@ void ProductionTiersScript::wype() {
         p_.ui.addChild(cena, "cenaT", ElementKind::Text).setText(p_.culture.format(DATA->prodCena[u(k)], "#.00"));
         p_.ui.addChild(cena, "kosztT", ElementKind::Text);
         p_.ui.addChild(cena, "profitT", ElementKind::Text).setText(p_.culture.format(DATA->profitProd[u(k)], "P1"));
-        Element& stepy = *row.childAt(4);
-        for (int j = 0; j < DATA->prodBuildSteps[u(k)]; ++j) p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+        PROD->dodajKwadraty(*row.childAt(4), k);
         Element& skladniki = *row.childAt(5);
         const int linie = DATA->prodBuildStepsDistinct[u(k)];
         for (int i = 0; i < linie; ++i) p_.ui.addRow(skladniki, prefLista);
@@ -147,16 +146,7 @@ void ProductionTiersScript::wypelnij(Element& row, int k) {
     row.childAt(2)->childAt(1)->setText(p_.culture.format(DATA->towGotowyUsrCena[i], "#.00"));
     row.childAt(3)->setText(std::to_string(DATA->prodGotoweSzt[i]));
     PROD->kwadraty(*row.childAt(4), k);
-    const auto& dist = DATA->prod[i].skladnikiDist;
-    const auto& ile = DATA->prod[i].skladnikiDistIle;
-    const auto& linie = row.childAt(5)->rows();
-    for (std::size_t j = 0; j < linie.size() && j < dist.size() && j < ile.size(); ++j) {
-        const int c = dist[j];
-        const bool jest = DATA->wKatalogu(c);
-        linie[j]->childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
-        linie[j]->childAt(1)->setText(p_.culture.format(ile[j], "000") + " " +
-                                      p_.culture.format(jest ? DATA->prodGotoweSzt[u(c)] : 0, "000"));
-    }
+    PROD->linieSkladnikow(*row.childAt(5), k);
     row.childAt(10)->setText(
         p_.culture.format(DATA->prodCena[i] * static_cast<float>(DATA->prodGotoweSzt[i]), "#.00"));
     row.childAt(11)->setText(std::to_string(i < STAT->ileProdBuild.size() ? STAT->ileProdBuild[i] : 0));

@@ -106,8 +106,7 @@ void ProductionTiersScriptDwa::wype() {
         Element& row = p_.ui.insertRow(*lista, lista->rows().size(), prefProdukt, std::to_string(k));
         row.childAt(0)->setText(DATA->prodNazwa[u(k)]);
         Element& stepy = *row.childAt(1);
-        for (int j = 0; j < DATA->prodBuildSteps[u(k)]; ++j)
-            p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+        dodajKwadraty(stepy, k);
         kwadraty(stepy, k);
         row.childAt(2)->setText(std::to_string(DATA->prodGotoweSzt[u(k)]));
         Element& lock = *row.childAt(3);
@@ -123,6 +122,10 @@ void ProductionTiersScriptDwa::wype() {
         lista->setPosition({lista->position().x, Ylista[t]});
         odswiezaj = false;
     }
+}
+
+void ProductionTiersScriptDwa::dodajKwadraty(Element& stepy, int k) {
+    for (int j = 0; j < DATA->prodBuildSteps[u(k)]; ++j) p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
 }
 
 // A run of steps on one component shows as many in-stock squares as there are units in stock.
@@ -288,8 +291,7 @@ void ProductionTiersScriptDwa::expandKlik(int ktory) {
 
     const std::size_t k = u(ktory);
     row.child("nazwaT")->setText(DATA->prodNazwa[k]);
-    Element& stepy = *row.child("stepy");
-    for (int j = 0; j < DATA->prodBuildSteps[k]; ++j) p_.ui.addChild(stepy, std::to_string(j), ElementKind::Image);
+    dodajKwadraty(*row.child("stepy"), ktory);
     Element& skladniki = *row.child("skladniki");
     for (int i = 0; i < DATA->prodBuildStepsDistinct[k]; ++i) p_.ui.addRow(skladniki, prefLista);
     Element& cenaPan = *row.child("cenaPan");
@@ -305,6 +307,24 @@ void ProductionTiersScriptDwa::expandKlik(int ktory) {
     row.child("cenaMinusB")->onClick = [kon] { kon->cenaZmien(-1); };
     row.child("cenaPlusB")->onClick = [kon] { kon->cenaZmien(1); };
     wypelnijExp(row, ktory);
+}
+
+void ProductionTiersScriptDwa::linieSkladnikow(Element& skladniki, int ktory) {
+    const std::size_t k = u(ktory);
+    const auto& dist = DATA->prod[k].skladnikiDist;
+    const auto& ile = DATA->prod[k].skladnikiDistIle;
+    const auto& linie = skladniki.rows();
+    for (std::size_t i = 0; i < linie.size() && i < dist.size() && i < ile.size(); ++i) {
+        const int c = dist[i];
+        const bool jest = DATA->wKatalogu(c);
+        const int stan = jest ? DATA->prodGotoweSzt[u(c)] : 0;
+        Element& linia = *linie[i];
+        linia.childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
+        linia.childAt(1)->setText(p_.culture.format(ile[i], "000") + " " + p_.culture.format(stan, "000"));
+        if (linia.children().size() > 2)
+            linia.childAt(2)->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
+                                                : p_.culture.format(0, "#.00"));
+    }
 }
 
 void ProductionTiersScriptDwa::cenaPanel(Element& cenaPan, int ktory) {
@@ -323,19 +343,7 @@ void ProductionTiersScriptDwa::wypelnijExp(Element& row, int ktory) {
     const std::size_t k = u(ktory);
     row.child("sztT")->setText(std::to_string(DATA->prodGotoweSzt[k]));
     kwadraty(*row.child("stepy"), ktory);
-    const auto& dist = DATA->prod[k].skladnikiDist;
-    const auto& ile = DATA->prod[k].skladnikiDistIle;
-    const auto& linie = row.child("skladniki")->rows();
-    for (std::size_t i = 0; i < linie.size() && i < dist.size() && i < ile.size(); ++i) {
-        const int c = dist[i];
-        const bool jest = DATA->wKatalogu(c);
-        const int stan = jest ? DATA->prodGotoweSzt[u(c)] : 0;
-        Element& linia = *linie[i];
-        linia.childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
-        linia.childAt(1)->setText(p_.culture.format(ile[i], "000") + " " + p_.culture.format(stan, "000"));
-        linia.childAt(2)->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
-                                            : p_.culture.format(0, "#.00"));
-    }
+    linieSkladnikow(*row.child("skladniki"), ktory);
     cenaPanel(*row.child("cenaPan"), ktory);
     row.child("popytT")->setText(demandToText(DATA->prodDemand[k]));
     przyciski(row, ktory);

@@ -97,8 +97,13 @@ public:
     void pierwszyZbudowany(int ktory);
     void expandKlik(int ktory);
     void fastUpdateTier();
-    // Colours a row's step squares (also the compact view's rows).
+    // A row's "stepy" panel gets a square per build step of k, which kwadraty colours (both
+    // also for the compact view's rows).
+    void dodajKwadraty(Element& stepy, int k);
     void kwadraty(Element& stepy, int k);
+    // A row's component lines: name, units needed and in stock, and where the line has a
+    // third text (the full view's) the component's average cost while one is in stock.
+    void linieSkladnikow(Element& skladniki, int k);
     void gotowyBezEkranu(int ktory);
     void gotowy(int ktory);
     void kosztProdFinalizuj(int ktory);
