@@ -14,7 +14,8 @@ namespace {
 constexpr const char* C = "ProductionTiersScript.";
 }  // namespace
 
-ProductionTiersScript::ProductionTiersScript(Platform& p) : ListaSprzedazy(p), p_(p) {
+ProductionTiersScript::ProductionTiersScript(Platform& p)
+    : ListaSprzedazy(p), p_(p), brakujeK_(p, czasBrakuje) {
     UiModel& ui = p.ui;
     panel = &ui.add(std::string(C) + "panel", ElementKind::Panel);
     panel->setVisible(false);
@@ -37,15 +38,12 @@ ProductionTiersScript::ProductionTiersScript(Platform& p) : ListaSprzedazy(p), p
                         {"zbudowaneT", ElementKind::Text}}});
     ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}}});
 
-    brakujeT = &ui.add(std::string(C) + "brakujeT", ElementKind::Panel);
-    ui.addChild(*brakujeT, "tekst", ElementKind::Text);
-    brakujeT->setVisible(false);
-    brakujeRoutine_ = p.scheduler.create(czasBrakuje, [this] { brakujeT->setVisible(false); }, false);
+    brakujeT = brakujeK_.utworz(std::string(C) + "brakujeT");
 
     utworzPanel(C);
 }
 
-ProductionTiersScript::~ProductionTiersScript() { p_.scheduler.release(brakujeRoutine_); }
+ProductionTiersScript::~ProductionTiersScript() = default;
 
 bool ProductionTiersScript::pokazany() const {
     return panel->visible() && EKR && EKR->tier1Pan && EKR->tier1Pan->visible();
@@ -162,13 +160,7 @@ void ProductionTiersScript::fastUpdateTier() {
 
 // ---- building ----
 
-void ProductionTiersScript::brakuje(int skladnik) {
-    brakujeT->child("tekst")->setText(std::string(ProductionTiersScriptDwa::brakujeTekst) +
-                                      (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string()));
-    p_.scheduler.stop(brakujeRoutine_);
-    brakujeT->setVisible(true);
-    p_.scheduler.start(brakujeRoutine_);
-}
+void ProductionTiersScript::brakuje(int skladnik) { brakujeK_.pokaz(PROD->brakujeNapis(skladnik)); }
 
 void ProductionTiersScript::buildKlik(int ktory) {
     if (!produkt(ktory)) return;

@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
 #include "production/ListaSprzedazy.h"
+#include "ui/Komunikat.h"
 
 namespace fab {
 
@@ -90,7 +91,7 @@ private:
     Element* wiersz(int k) const;
 
     Platform& p_;
-    RoutineId brakujeRoutine_ = 0;
+    Komunikat brakujeK_;
 };
 
 }  // namespace fab

@@ -15,7 +15,8 @@
 
 namespace fab {
 
-ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : ListaSprzedazy(p), p_(p) {
+ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p)
+    : ListaSprzedazy(p), p_(p), brakujeK_(p, czasBrakuje) {
     UiModel& ui = p.ui;
     lista = &ui.add("ProductionTiersScriptDwa.lista", ElementKind::List);
     polaProd = lista;
@@ -38,10 +39,7 @@ ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : ListaSprzedazy
                         {"popytT", ElementKind::Text}}});
     ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}, {"kosztT", ElementKind::Text}}});
 
-    brakujeT = &ui.add("ProductionTiersScriptDwa.brakujeT", ElementKind::Panel);
-    ui.addChild(*brakujeT, "tekst", ElementKind::Text);
-    brakujeT->setVisible(false);
-    brakujeRoutine_ = p.scheduler.create(czasBrakuje, [this] { brakujeT->setVisible(false); }, false);
+    brakujeT = brakujeK_.utworz("ProductionTiersScriptDwa.brakujeT");
 
     unlockPan = &ui.add("ProductionTiersScriptDwa.unlockPan", ElementKind::Panel);
     unlockPan->setVisible(false);
@@ -49,7 +47,7 @@ ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p) : ListaSprzedazy
     utworzPanel("ProductionTiersScriptDwa.");
 }
 
-ProductionTiersScriptDwa::~ProductionTiersScriptDwa() { p_.scheduler.release(brakujeRoutine_); }
+ProductionTiersScriptDwa::~ProductionTiersScriptDwa() = default;
 
 bool ProductionTiersScriptDwa::pokazany() const { return EKR && EKR->tier1Pan && EKR->tier1Pan->visible(); }
 
@@ -165,12 +163,10 @@ void ProductionTiersScriptDwa::pokazUnlock(int ktory) {
     UNLOCK->pokaz();
 }
 
-void ProductionTiersScriptDwa::brakuje(int skladnik) {
-    brakujeT->child("tekst")->setText(std::string(brakujeTekst) +
-                                      (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string()));
-    p_.scheduler.stop(brakujeRoutine_);
-    brakujeT->setVisible(true);
-    p_.scheduler.start(brakujeRoutine_);
+void ProductionTiersScriptDwa::brakuje(int skladnik) { brakujeK_.pokaz(brakujeNapis(skladnik)); }
+
+std::string ProductionTiersScriptDwa::brakujeNapis(int skladnik) const {
+    return std::string(brakujeTekst) + (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string());
 }
 
 ProductionTiersScriptDwa::Krok ProductionTiersScriptDwa::krokBudowy(int ktory, int& skladnik) {

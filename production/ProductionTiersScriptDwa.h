@@ -9,6 +9,7 @@
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
 #include "production/ListaSprzedazy.h"
+#include "ui/Komunikat.h"
 
 namespace fab {
 
@@ -93,6 +94,8 @@ public:
     // the last step, and the unit waits for its completion.
     enum class Krok { zablokowany, brak, brakuje, zrobiony, ostatni };
     Krok krokBudowy(int ktory, int& skladnik);
+    // The message for a step whose component is not in stock.
+    std::string brakujeNapis(int skladnik) const;
     // After a unit's last step: the first unit of a product reveals what it unlocks.
     void pierwszyZbudowany(int ktory);
     void expandKlik(int ktory);
@@ -140,7 +143,7 @@ private:
     std::size_t pozycja(const Element* row) const;
 
     Platform& p_;
-    RoutineId brakujeRoutine_ = 0;
+    Komunikat brakujeK_;
     std::vector<std::unique_ptr<konkretnyProdScript>> wiersze_;  // one per row shown
 };
 

@@ -8,7 +8,7 @@
 
 namespace fab {
 
-ekranyScript::ekranyScript(Platform& p) : p_(p) {
+ekranyScript::ekranyScript(Platform& p) : p_(p), komunikat_(p, czasKomunikatu) {
     podstawowePan = &p.ui.add("ekranyScript.podstawowePan", ElementKind::Panel);
     tier1Pan = &p.ui.add("ekranyScript.tier1Pan", ElementKind::Panel);
     upgrPan = &p.ui.add("ekranyScript.upgrPan", ElementKind::Panel);
@@ -17,9 +17,7 @@ ekranyScript::ekranyScript(Platform& p) : p_(p) {
     for (Element* e : {tier1Pan, upgrPan, compPan, marketPan}) e->setVisible(false);
     startPan = &p.ui.add("ekranyScript.startPan", ElementKind::Panel);
     gameTime = &p.ui.add("ekranyScript.gameTime", ElementKind::Text);
-    brakujeT = &p.ui.add("ekranyScript.brakujeT", ElementKind::Panel);
-    brakujeTekst_ = &p.ui.addChild(*brakujeT, "tekst", ElementKind::Text);
-    brakujeT->setVisible(false);
+    brakujeT = komunikat_.utworz("ekranyScript.brakujeT");
     quartellySalesB = &p.ui.add("ekranyScript.quartellySalesB", ElementKind::Button);
 
     for (int t = 0; t < sizes::tiers; ++t)
@@ -36,11 +34,9 @@ ekranyScript::ekranyScript(Platform& p) : p_(p) {
     profitI = &p.ui.add("ekranyScript.profitI", ElementKind::Image);
     alfabetI->setPicture(yel);
     profitI->setPicture(szar);
-
-    komunikat_ = p.scheduler.create(czasKomunikatu, [this] { brakujeT->setVisible(false); }, false);
 }
 
-ekranyScript::~ekranyScript() { p_.scheduler.release(komunikat_); }
+ekranyScript::~ekranyScript() = default;
 
 void ekranyScript::zaznacz(Element& tab, bool wybrany) {
     tab.setPicture(wybrany ? yel : szar);
@@ -133,11 +129,8 @@ void ekranyScript::sortButtProfit() {
 }
 
 void ekranyScript::noweProd() {
-    brakujeTekst_->setText(komunikatNowe);
     // A restart while the banner is up keeps it for the full time from this call.
-    p_.scheduler.stop(komunikat_);
-    brakujeT->setVisible(true);
-    p_.scheduler.start(komunikat_);
+    komunikat_.pokaz(komunikatNowe);
 }
 
 void ekranyScript::bind(UiModel& ui) {

@@ -7,6 +7,7 @@
 
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "ui/Komunikat.h"
 
 namespace fab {
 
@@ -81,8 +82,7 @@ private:
     void boczna(Element& wybrana, Element& panel);
 
     Platform& p_;
-    Element* brakujeTekst_ = nullptr;
-    RoutineId komunikat_ = 0;
+    Komunikat komunikat_;
 };
 
 }  // namespace fab
