@@ -140,20 +140,16 @@ void automatyzacjaScript::go(int i) {
     }
 }
 
-void automatyzacjaScript::stop(int i) {
-    if (!zadanie(i)) return;
-    const auto k = static_cast<std::size_t>(i);
-    p_.scheduler.stop(co[k]);
-    p_.tweens.stop(tw_[k]);
-    pokazStan(i, "OFF");
-}
+void automatyzacjaScript::stop(int i) { wstrzymaj(i, "OFF"); }
 
-void automatyzacjaScript::idle(int i) {
+void automatyzacjaScript::idle(int i) { wstrzymaj(i, "IDLE"); }
+
+void automatyzacjaScript::wstrzymaj(int i, const char* stan) {
     if (!zadanie(i)) return;
     const auto k = static_cast<std::size_t>(i);
     p_.scheduler.stop(co[k]);
     p_.tweens.stop(tw_[k]);
-    pokazStan(i, "IDLE");
+    pokazStan(i, stan);
 }
 
 void automatyzacjaScript::automatyzacja(int corotNum, int /*prod*/) {

@@ -89,6 +89,8 @@ public:
 private:
     std::vector<int> doPrzetworzenia() const;
     void pokazStan(int k, const char* tekst);
+    // Stops task i's cycle and its wheel, showing stan.
+    void wstrzymaj(int i, const char* stan);
     void pokazWskaznik(int k);
     void tween(int k, float ile);
     void przetworzJeden();
