@@ -137,7 +137,7 @@ private:
     void wypelnijExp(Element& row, int k);
     void cenaPanel(Element& cenaPan, int k);
     void przyciski(Element& row, int k);
-    // The shared list and the sale times this view keeps beside it.
+    // Empties the shared list and the sale times this view keeps beside it.
     void wyczyscListe();
     Element* wiersz(const std::string& key) const;
     std::size_t pozycja(const Element* row) const;
