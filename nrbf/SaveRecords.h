@@ -1,7 +1,7 @@
 // The game's save records: one plain struct per record class, members in file order. Each record
 // names its class and lists its members once more in members(), in file order and with the
-// generic lists marked, for the codec to walk; adding a record is its struct here and its line in
-// FAB_FOR_EACH_SAVE_RECORD.
+// generic lists marked, for the codec to walk; adding a record is its struct here, its line in
+// FAB_FOR_EACH_SAVE_RECORD and its checkRecord in nrbf/RecordChecks (the build asks for it).
 #pragma once
 
 #include <array>
