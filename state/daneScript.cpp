@@ -6,6 +6,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "production/PodstawoweProdScript.h"
+#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "nrbf/Codes.h"
 #include "ui/ekranyScript.h"
@@ -319,10 +320,13 @@ void daneScript::save() {
     produkty().save(*this, dane);
     // Units on an open sale list are still the player's until the invoice is made: the file
     // keeps them in stock, so a restart before the invoice returns them instead of losing them.
-    if (PROD && dane.s_prodGotoweSzt)
-        for (int k : PROD->listaSprzedanych)
-            if (wKatalogu(k) && static_cast<std::size_t>(k) < dane.s_prodGotoweSzt->size())
-                (*dane.s_prodGotoweSzt)[static_cast<std::size_t>(k)] += 1;
+    if (dane.s_prodGotoweSzt)
+        for (const ListaSprzedazy* lista : {static_cast<const ListaSprzedazy*>(PROD.get()),
+                                             static_cast<const ListaSprzedazy*>(KOMP.get())})
+            if (lista)
+                for (int k : lista->listaSprzedanych)
+                    if (wKatalogu(k) && static_cast<std::size_t>(k) < dane.s_prodGotoweSzt->size())
+                        (*dane.s_prodGotoweSzt)[static_cast<std::size_t>(k)] += 1;
     plik_.save(dane);
 }
 

@@ -15,6 +15,7 @@ namespace fab {
 
 class ekranyScript;
 class PodstawoweProdScript;
+class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 
 class daneScript : public Wired {
@@ -31,6 +32,8 @@ public:
 
     Ref<ekranyScript> ekrScr{this, "ekrScr"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
+    // The compact view of a tier, whose sale list is kept in stock as the tier screen's is.
+    Ref<ProductionTiersScript> KOMP{this, "KOMP"};
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
     // The product tier panel; revCheck rebuilds the tier list only while it is visible.
     Element* prodTierPan = nullptr;
