@@ -240,7 +240,16 @@ void PodstawoweProdScript::bind(UiModel& ui) {
         ui.at("PodstawoweProdScript.towPodstB" + n(i)).onClick = [this, i] { podstProdKlik(i); };
     ui.at("PodstawoweProdScript.kupB").onClick = [this] { kupPodst(); };
     for (int j = 0; j < ileButtonow; ++j)
-        ui.at("PodstawoweProdScript.buttonyDol" + n(j)).onClick = [this, j] { naliczKlikNowy(j); };
+        ui.at("PodstawoweProdScript.buttonyDol" + n(j)).onClick = [this, j] {
+            // A selection made on the market since the panel was last drawn shows first: the
+            // button then stands for the new raw material, which may have none to process.
+            if (wybranyProd != pokazany_) {
+                dolAkt();
+                const Element* b = buttonyDol[static_cast<std::size_t>(j)];
+                if (!b->visible() || !b->enabled()) return;
+            }
+            naliczKlikNowy(j);
+        };
     ui.at("PodstawoweProdScript.speedUpB").onClick = [this] { speedUpButtNew(); };
 }
 
