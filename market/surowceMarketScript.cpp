@@ -316,7 +316,10 @@ void surowceMarketScript::start() {
     load();
     goTrendy();
     goCena();
-    czySesja = true;
+    // A game saved in the settlement or the break starts with trading closed: a sale then would
+    // be due before the session's settlement, and so never be paid.
+    czySesja = czasSesji <= czasSesjiMax;
+    buyB->setEnabled(czySesja);
     goSesja();
     updateCen();
     wykazDanych();

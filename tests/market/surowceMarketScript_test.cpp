@@ -262,7 +262,7 @@ TEST_F(MarketTest, PauseStopsTheSessionClock) {
     EXPECT_EQ(m().czasSesji, 6);
 }
 
-TEST_F(MarketTest, RestoredCounterInSettlementClosesAfterTheFirstSecond) {
+TEST_F(MarketTest, RestoredCounterInSettlementStartsWithTradingClosed) {
     daneKursy rekord;
     rekord.s_ceny = std::vector<OptVector<float>>(16, std::vector<float>{5.0f});
     rekord.s_ceny3 = rekord.s_ceny;
@@ -275,7 +275,8 @@ TEST_F(MarketTest, RestoredCounterInSettlementClosesAfterTheFirstSecond) {
     ASSERT_TRUE(nrbf::saveRecord(*storage, w->log, "/kur.dat", rekord, bufor));
     uruchom();
     EXPECT_EQ(m().czasSesji, 160);
-    EXPECT_TRUE(m().czySesja);
+    EXPECT_FALSE(m().czySesja);
+    EXPECT_FALSE(aktywny("surowceMarketScript.buyB"));
     EXPECT_EQ(d().towDrugCena, std::vector<float>(11, 5.0f));
     sekundy(1);
     EXPECT_EQ(tekst("surowceMarketScript.czasSesjiT"), "Sesja zakończona. Rozliczanie: 19");
