@@ -1,5 +1,6 @@
 #include "platform/Storage.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -177,11 +178,13 @@ bool replaceWith(const std::filesystem::path& temp, const std::filesystem::path&
 
 // ---- the journal --------------------------------------------------------------------------
 //
-// One batch: a 16-byte header (magic, body length, checksum of the body), then the body: the
-// number of files, and for each its name and its bytes, every length a little-endian 32-bit
-// number. A batch marked done has its magic overwritten with zeros; a torn journal fails its
-// checksum and is ignored, since no file of its batch was touched before it was whole.
-constexpr std::uint8_t kJournalMagic[4] = {'F', 'B', 'J', '1'};
+// One record: a 16-byte header (magic, body length, checksum of the body), then the body: the
+// record's number (64 bits), the number of files, and for each its name and its bytes, every
+// length a little-endian 32-bit number. A record marked done has its magic overwritten with
+// zeros; a torn record fails its checksum and is ignored, since no file of its batch was
+// touched before it was whole. Records of the first format ("FBJ1") have no number.
+constexpr std::uint8_t kJournalMagic[4] = {'F', 'B', 'J', '2'};
+constexpr std::uint8_t kJournalMagicV1[4] = {'F', 'B', 'J', '1'};
 constexpr std::size_t kJournalHeader = 16;
 
 std::uint64_t getLE(const std::uint8_t* p, int n) {
@@ -210,35 +213,43 @@ std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
     return r ^ (r >> 29);
 }
 
-void encodeJournal(const std::vector<FileWrite>& batch, Bytes& out) {
-    std::size_t size = kJournalHeader + 4;
-    for (const auto& w : batch) size += 8 + w.name.size() + w.bytes.size();
+void encodeJournal(std::uint64_t sequence, const std::map<std::string, Bytes>& files, Bytes& out) {
+    std::size_t size = kJournalHeader + 8 + 4;
+    for (const auto& [name, bytes] : files) size += 8 + name.size() + bytes.size();
     out.resize(size);
     std::uint8_t* p = out.data();
     auto put = [&](const void* data, std::size_t n) {
         if (n > 0) std::memcpy(p, data, n);
         p += n;
     };
-    auto put32 = [&](std::size_t v) {
-        for (int i = 0; i < 4; ++i) *p++ = static_cast<std::uint8_t>(v >> (8 * i));
+    auto putLE = [&](std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) *p++ = static_cast<std::uint8_t>(v >> (8 * i));
     };
     put(kJournalMagic, sizeof kJournalMagic);
-    put32(size - kJournalHeader);
+    putLE(size - kJournalHeader, 4);
     p += 8;  // the checksum, below
-    put32(batch.size());
-    for (const auto& w : batch) {
-        put32(w.name.size());
-        put(w.name.data(), w.name.size());
-        put32(w.bytes.size());
-        put(w.bytes.data(), w.bytes.size());
+    putLE(sequence, 8);
+    putLE(files.size(), 4);
+    for (const auto& [name, bytes] : files) {
+        putLE(name.size(), 4);
+        put(name.data(), name.size());
+        putLE(bytes.size(), 4);
+        put(bytes.data(), bytes.size());
     }
     const std::uint64_t sum = checksum(out.data() + kJournalHeader, size - kJournalHeader);
     for (int i = 0; i < 8; ++i) out[8 + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(sum >> (8 * i));
 }
 
-// The batch a journal holds, or nullopt when it is marked done, torn or not a journal.
-std::optional<std::vector<FileWrite>> decodeJournal(const Bytes& j) {
-    if (j.size() < kJournalHeader + 4 || std::memcmp(j.data(), kJournalMagic, 4) != 0) return std::nullopt;
+struct Record {
+    std::uint64_t sequence = 0;
+    std::vector<FileWrite> files;
+};
+
+// The record a journal holds, or nullopt when it is marked done, torn or not a journal.
+std::optional<Record> decodeJournal(const Bytes& j) {
+    if (j.size() < kJournalHeader + 4) return std::nullopt;
+    const bool v1 = std::memcmp(j.data(), kJournalMagicV1, 4) == 0;
+    if (!v1 && std::memcmp(j.data(), kJournalMagic, 4) != 0) return std::nullopt;
     const std::uint64_t body = getLE(j.data() + 4, 4);
     if (body > j.size() - kJournalHeader) return std::nullopt;
     if (getLE(j.data() + 8, 8) != checksum(j.data() + kJournalHeader, static_cast<std::size_t>(body))) return std::nullopt;
@@ -250,11 +261,17 @@ std::optional<std::vector<FileWrite>> decodeJournal(const Bytes& j) {
         p += n;
         return at;
     };
+    Record r;
+    if (!v1) {
+        const std::uint8_t* seq = take(8);
+        if (!seq) return std::nullopt;
+        r.sequence = getLE(seq, 8);
+    }
     const std::uint8_t* count = take(4);
     // Each file takes at least its two lengths, which bounds the count of a damaged journal.
     if (!count || getLE(count, 4) > body / 8) return std::nullopt;
-    std::vector<FileWrite> batch(static_cast<std::size_t>(getLE(count, 4)));
-    for (auto& w : batch) {
+    r.files.resize(static_cast<std::size_t>(getLE(count, 4)));
+    for (auto& w : r.files) {
         const std::uint8_t* len = take(4);
         const std::uint8_t* name = len ? take(getLE(len, 4)) : nullptr;
         if (!name) return std::nullopt;
@@ -264,7 +281,7 @@ std::optional<std::vector<FileWrite>> decodeJournal(const Bytes& j) {
         if (!bytes) return std::nullopt;
         w.bytes.assign(bytes, bytes + getLE(len, 4));
     }
-    return batch;
+    return r;
 }
 
 }  // namespace
@@ -292,7 +309,7 @@ DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std:
 
 DiskStorage::~DiskStorage() {
     // A clean close leaves nothing to apply again (a save file deleted afterwards stays deleted).
-    if (journalLive_ && !journalPending_) markJournalDone();
+    if (journalLive_ && !journalPending_ && flushCovered()) markJournalDone();
     closeAll();
 }
 
@@ -309,15 +326,24 @@ void DiskStorage::forget(const std::string& name) {
 }
 
 void DiskStorage::recover() {
-    auto journal = read(kJournal);
-    if (!journal) return;
-    journalPending_ = true;
-    const bool redo = decodeJournal(*journal).has_value();
-    if (applyJournal(*journal) && redo) rolledForward_ = 1;
+    // The live record is the one with the higher number; the other is older or torn.
+    std::optional<Record> live;
+    for (int slot = 0; slot < 2; ++slot) {
+        auto journal = read(slot == 0 ? kJournal : kJournal2);
+        auto record = journal ? decodeJournal(*journal) : std::nullopt;
+        if (!record) continue;
+        sequence_ = std::max(sequence_, record->sequence);
+        if (!live || record->sequence > live->sequence) live = std::move(record), slot_ = slot;
+    }
+    if (!live) return;
+    for (auto& w : live->files)
+        if (!pathOf(w.name).empty() && !isJournal(w.name)) covered_[w.name] = std::move(w.bytes);
+    journalPending_ = journalLive_ = true;
+    if (applyCovered()) rolledForward_ = 1;
 }
 
 bool DiskStorage::overwrite(const std::string& name, const std::uint8_t* data, std::size_t size, bool& created,
-                            bool saveData) {
+                            bool saveData, bool flush) {
     auto it = open_.find(name);
     if (it != open_.end() && !stillLinked(it->second.fd)) {
         forget(name);
@@ -335,38 +361,65 @@ bool DiskStorage::overwrite(const std::string& name, const std::uint8_t* data, s
     }
     OpenFile& f = it->second;
     bool ok = overwriteAt0(f.fd, data, size, saveData && startWrite());
-    // A shorter record must not leave the old one's tail behind it, except in the journal,
-    // whose header gives its length.
-    if (ok && size < f.size && name != kJournal) ok = truncateTo(f.fd, size);
-    if (ok) f.size = name == kJournal ? std::max<std::uint64_t>(f.size, size) : size;
-    ok = ok && (!sync_ || syncData(f.fd));
+    // A shorter record must not leave the old one's tail behind it, except in a journal, whose
+    // header gives its length.
+    const bool journal = isJournal(name);
+    if (ok && size < f.size && !journal) ok = truncateTo(f.fd, size);
+    if (ok) f.size = journal ? std::max<std::uint64_t>(f.size, size) : size;
+    ok = ok && (!flush || syncData(f.fd));
     // A file in an unknown state is opened afresh next time.
     if (!ok) forget(name);
     return ok;
 }
 
-bool DiskStorage::applyJournal(const Bytes& journal) {
-    auto batch = decodeJournal(journal);
-    // Nothing to redo: marked done, or torn before any file of it was touched.
-    if (batch && !applyInPlace(*batch)) return false;
-    if (batch) markJournalDone();
+bool DiskStorage::applyCovered() {
+    std::vector<FileWrite> files;
+    files.reserve(covered_.size());
+    for (const auto& [name, bytes] : covered_) files.push_back({name, bytes});
+    // Each file is flushed before the journals that cover it are marked done.
+    if (!applyInPlace(files, sync_)) return false;
+    covered_.clear();
+    coveredBytes_ = 0;
+    markJournalDone();
     journalPending_ = journalLive_ = false;
+    return true;
+}
+
+bool DiskStorage::flushCovered() {
+    if (sync_ && !covered_.empty()) {
+        for (const auto& [name, bytes] : covered_) {
+            auto it = open_.find(name);
+            // A file closed after a failure or deleted under its handle is written again from
+            // the record first.
+            if (it == open_.end() || !stillLinked(it->second.fd) || !syncData(it->second.fd)) {
+                journalPending_ = true;
+                return false;
+            }
+        }
+        ++flushes_;
+    }
+    covered_.clear();
+    coveredBytes_ = 0;
     return true;
 }
 
 void DiskStorage::markJournalDone() {
     constexpr std::uint8_t zeros[4] = {0, 0, 0, 0};
-    bool created = false;
-    overwrite(kJournal, zeros, sizeof zeros, created, false);
+    for (const char* journal : {kJournal, kJournal2}) {
+        std::error_code ec;
+        if (!open_.count(journal) && !std::filesystem::exists(pathOf(journal), ec)) continue;
+        bool created = false;
+        overwrite(journal, zeros, sizeof zeros, created, false, sync_);
+    }
 }
 
-bool DiskStorage::applyInPlace(const std::vector<FileWrite>& batch) {
+bool DiskStorage::applyInPlace(const std::vector<FileWrite>& batch, bool syncEach) {
     bool created = false;
     bool ok = true;
     for (const auto& w : batch) {
         if (pathOf(w.name).empty()) continue;
         // A file that fails stays covered by the journal; the others are still written.
-        if (!overwrite(w.name, w.bytes.data(), w.bytes.size(), created, true)) ok = false;
+        if (!overwrite(w.name, w.bytes.data(), w.bytes.size(), created, true, syncEach)) ok = false;
         finishWrite();
     }
     if (created && sync_) syncDirectory(dir_);
@@ -376,25 +429,39 @@ bool DiskStorage::applyInPlace(const std::vector<FileWrite>& batch) {
 bool DiskStorage::writeAll(const std::vector<FileWrite>& batch) {
     if (batch.empty()) return true;
     for (const auto& w : batch)
-        if (pathOf(w.name).empty() || w.name == kJournal) return false;
+        if (pathOf(w.name).empty() || isJournal(w.name)) return false;
     if (open_.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(dir_, ec)) std::filesystem::create_directories(dir_, ec);
     }
-    // A batch left half applied by an earlier failure is completed before the journal is reused.
-    if (journalPending_) {
-        auto old = read(kJournal);
-        if (!old || !applyJournal(*old)) return false;
+    // A batch left half applied by an earlier failure is completed before a journal is reused.
+    if (journalPending_ && !applyCovered()) return false;
+    // Without flushing there is nothing to cover beyond the batch; with it, the record is kept
+    // small by flushing the files now and then.
+    if ((!sync_ || coveredBytes_ > kCoveredBytes) && !flushCovered()) return false;
+    // The new record: every covered file, with this batch's bytes where it has them.
+    auto covered = covered_;
+    std::size_t coveredBytes = coveredBytes_;
+    for (const auto& w : batch) {
+        auto [it, added] = covered.try_emplace(w.name);
+        if (!added) coveredBytes -= it->second.size();
+        it->second = w.bytes;
+        coveredBytes += w.bytes.size();
     }
-    encodeJournal(batch, journal_);
+    const int slot = 1 - slot_;
+    encodeJournal(sequence_ + 1, covered, journal_);
     bool created = false;
-    if (!overwrite(kJournal, journal_.data(), journal_.size(), created, true)) return false;
+    if (!overwrite(slot == 0 ? kJournal : kJournal2, journal_.data(), journal_.size(), created, true, sync_))
+        return false;
     if (created && sync_) syncDirectory(dir_);
     finishWrite();
+    slot_ = slot;
+    ++sequence_;
+    covered_ = std::move(covered);
+    coveredBytes_ = coveredBytes;
     journalPending_ = journalLive_ = true;
-    if (!applyInPlace(batch)) return false;
-    // The journal stays as it is: applying it again would write the same bytes, and the next
-    // batch replaces it. It is marked done when the directory is closed.
+    // The files themselves are not flushed: the record on the device holds them until they are.
+    if (!applyInPlace(batch, false)) return false;
     journalPending_ = false;
     writes_ += batch.size();
     return true;
@@ -430,16 +497,16 @@ std::optional<Bytes> DiskStorage::read(const std::string& name) const {
 
 bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
     auto path = pathOf(name);
-    if (path.empty() || name == kJournal) return false;
+    if (path.empty() || isJournal(name)) return false;
     std::error_code ec;
     if (!std::filesystem::is_directory(dir_, ec)) std::filesystem::create_directories(dir_, ec);
-    // The journal's batch would otherwise be redone over this write at the next start.
-    if (journalPending_) {
-        auto old = read(kJournal);
-        if (!old || !applyJournal(*old)) return false;
-    }
+    // The journal's record would otherwise be redone over this write at the next start.
+    if (journalPending_ && !applyCovered()) return false;
     // Applying the journal again would undo this write.
-    if (journalLive_) markJournalDone(), journalLive_ = false;
+    if (journalLive_) {
+        if (!flushCovered() && !applyCovered()) return false;
+        if (journalLive_) markJournalDone(), journalLive_ = false;
+    }
     // The rename gives the name a new file; one held open would be the old one.
     forget(name);
     auto temp = path;
@@ -461,7 +528,7 @@ bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
 std::optional<std::string> DiskStorage::moveAside(const std::string& name) {
     auto path = pathOf(name);
     if (path.empty() || !exists(name)) return std::nullopt;
-    if (journalLive_ && !journalPending_) markJournalDone(), journalLive_ = false;
+    if (journalLive_ && !journalPending_ && flushCovered()) markJournalDone(), journalLive_ = false;
     forget(name);
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         std::string candidate = damagedName(name, n);

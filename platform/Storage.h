@@ -45,14 +45,18 @@ protected:
 };
 
 // Files in a directory on disk. A single write goes to a temporary file in the same directory,
-// is flushed, then renamed over the old file. A batch (writeAll) is first written whole to the
-// journal file, then each file is overwritten in place. The journal keeps the latest batch
-// until the next one replaces it (applying it twice writes the same bytes) and is marked done
-// when the directory is closed; a journal not marked done when the directory is opened is
-// applied again (roll forward), so a crash at any point leaves every file of the batch old or
-// every one new once the directory is opened. With syncWrites the data also reaches the device
-// before the next step depends on it (the game's own saves); without it a crash of the process
-// is still safe, which is all a tool running games at many times real speed needs.
+// is flushed, then renamed over the old file. A batch (writeAll) is first written whole to a
+// journal, then each file is overwritten in place. There are two journal files, used in turn, so
+// writing one never tears the record the other holds; the record with the higher number is the
+// live one. With syncWrites only the journal is flushed to the device at each batch: its record
+// holds the latest bytes of every file written in place since the files were last flushed, so
+// opening the directory after a crash or a power cut writes them all again (roll forward) and
+// every file of every batch is old or new as one. The files are flushed, and the covered set
+// emptied, once the record would grow past kCoveredBytes, and when the directory is closed,
+// where the journals are marked done. A torn record fails its checksum and is ignored: no file
+// of its batch had been touched. Without syncWrites nothing is flushed and a record holds only
+// its batch: a crash of the process is still safe, which is all a tool running games at many
+// times real speed needs.
 class DiskStorage final : public Storage {
 public:
     // Opening the directory rolls forward a batch a crash interrupted.
@@ -70,21 +74,31 @@ public:
     std::filesystem::path pathOf(const std::string& name) const;
     // How many interrupted batches opening the directory completed (0 or 1).
     int rolledForward() const { return rolledForward_; }
+    // Times the files written in place were flushed to the device together.
+    std::uint64_t flushes() const { return flushes_; }
 
-    // The journal's name in the directory; it is not a save file.
+    // The journals' names in the directory; they are not save files.
     static constexpr const char* kJournal = "/saves.journal";
+    static constexpr const char* kJournal2 = "/saves.journal2";
+    // Past this many bytes of covered files the files are flushed and the record starts afresh.
+    static constexpr std::size_t kCoveredBytes = 64 * 1024;
 
 private:
     struct OpenFile {
         int fd = -1;
         std::uint64_t size = 0;
     };
-    bool applyJournal(const Bytes& journal);
-    bool applyInPlace(const std::vector<FileWrite>& batch);
+    static bool isJournal(const std::string& name) { return name == kJournal || name == kJournal2; }
+    // Writes the covered files in place again (after a failure or a crash) and marks the
+    // journals done.
+    bool applyCovered();
+    bool applyInPlace(const std::vector<FileWrite>& batch, bool syncEach);
+    // Flushes the covered files to the device; true when they all are, and the set is emptied.
+    bool flushCovered();
     void markJournalDone();
     // Overwrites the file where it stands, creating it when missing (created is then set).
     bool overwrite(const std::string& name, const std::uint8_t* data, std::size_t size, bool& created,
-                   bool saveData);
+                   bool saveData, bool syncData);
     void forget(const std::string& name);
     void closeAll();
     void recover();
@@ -93,9 +107,16 @@ private:
     bool sync_;
     std::map<std::string, OpenFile> open_;  // files written in place, kept open between batches
     Bytes journal_;                          // the journal's buffer, reused by every batch
-    bool journalPending_ = false;  // the last batch is in the journal but not wholly applied
-    bool journalLive_ = false;     // the journal holds a whole batch (applied or not)
+    // The files the live record holds, with their bytes: written in place but maybe not yet on
+    // the device.
+    std::map<std::string, Bytes> covered_;
+    std::size_t coveredBytes_ = 0;
+    std::uint64_t sequence_ = 0;  // the live record's number
+    int slot_ = 1;                // the journal file holding it (0: kJournal, 1: kJournal2)
+    bool journalPending_ = false;  // the live record is not wholly applied
+    bool journalLive_ = false;     // a journal holds a record not marked done
     int rolledForward_ = 0;
+    std::uint64_t flushes_ = 0;
 };
 
 // Files kept in memory, for tests and fast headless runs.

@@ -156,6 +156,56 @@ TEST(DiskStorage, ATornJournalIsIgnored) {
     EXPECT_EQ(*again.read("/cas.dat"), Bytes{1});
 }
 
+// The files of a batch are not flushed one by one: the live journal record holds every file
+// written since the last flush, so a power cut that loses or tears them is mended from it. The
+// directory is copied while still open (as a power cut would leave it) and the copy damaged.
+TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLatestWholeRecord) {
+    struct Case {
+        const char* what;
+        bool tearLatestRecord;  // the cut came while the second batch's record was written
+        Bytes cas;              // what cas.dat holds once the copy is opened
+    };
+    for (const Case& c : {Case{"after the second batch", false, Bytes{2, 2}},
+                          Case{"inside the second batch's record", true, Bytes{1}}}) {
+        SCOPED_TRACE(c.what);
+        test::TempDir dir, copy;
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/fak.dat", Bytes(30, 1)}}));
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{2, 2}}}));
+        EXPECT_EQ(s.flushes(), 0u);
+        std::filesystem::copy(dir.path(), copy.path(), std::filesystem::copy_options::recursive |
+                                                                      std::filesystem::copy_options::overwrite_existing);
+        if (c.tearLatestRecord)
+            std::filesystem::resize_file(copy.path() / "saves.journal2",
+                                         std::filesystem::file_size(copy.path() / "saves.journal2") / 2);
+        // Neither file reached the device.
+        std::ofstream(copy.path() / "cas.dat", std::ios::binary | std::ios::trunc);
+        std::ofstream(copy.path() / "fak.dat", std::ios::binary | std::ios::trunc) << "torn";
+        DiskStorage again(copy.path());
+        EXPECT_EQ(again.rolledForward(), 1);
+        EXPECT_EQ(*again.read("/cas.dat"), c.cas);
+        EXPECT_EQ(*again.read("/fak.dat"), Bytes(30, 1));
+    }
+}
+
+TEST(DiskStorage, FilesAreFlushedOnceTheRecordGrowsPastItsBoundAndAtClose) {
+    test::TempDir dir;
+    {
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/kur.dat", Bytes(DiskStorage::kCoveredBytes + 1, 3)}}));
+        ASSERT_TRUE(s.writeAll({{"/st.dat", Bytes{1}}}));
+        EXPECT_EQ(s.flushes(), 1u);
+        // The record after the flush holds the new batch only.
+        EXPECT_LT(std::filesystem::file_size(dir.path() / "saves.journal2"), 100u);
+        ASSERT_TRUE(s.writeAll({{"/st.dat", Bytes{2}}}));
+        EXPECT_EQ(s.flushes(), 1u);
+    }
+    DiskStorage again(dir.path());
+    EXPECT_EQ(again.rolledForward(), 0);
+    EXPECT_EQ(*again.read("/st.dat"), Bytes{2});
+    EXPECT_EQ(again.read("/kur.dat")->size(), DiskStorage::kCoveredBytes + 1);
+}
+
 // A directory that refuses the next n batches.
 class RefusingStorage final : public Storage {
 public:
