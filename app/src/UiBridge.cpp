@@ -2,6 +2,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 #include "UiElement.h"
 #include "UiRows.h"
 #include "platform/Ui.h"
@@ -72,5 +74,32 @@ void UiBridge::sync() {
     // Indexing from here on: handlers create elements (new delegates make their rows'
     // children), which start up to date.
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->refresh();
-    for (UiElement* e : changed) e->notify();
+    for (UiElement* e : changed) {
+        if (!isHeld(*e)) {
+            e->notify();
+        } else if (std::find(waiting_.begin(), waiting_.end(), e) == waiting_.end()) {
+            waiting_.push_back(e);
+        }
+    }
+}
+
+bool UiBridge::isHeld(const UiElement& e) const {
+    for (const QString& prefix : held_)
+        if (e.name().startsWith(prefix)) return true;
+    return false;
+}
+
+void UiBridge::hold(const QString& prefix, bool held) {
+    if (held) {
+        if (!held_.contains(prefix)) held_ << prefix;
+        return;
+    }
+    if (held_.removeAll(prefix) == 0) return;
+    std::vector<UiElement*> released;
+    std::erase_if(waiting_, [&](UiElement* e) {
+        if (isHeld(*e)) return false;
+        released.push_back(e);
+        return true;
+    });
+    for (UiElement* e : released) e->notify();
 }

@@ -40,6 +40,11 @@ public:
     // Emits the change signals for what changed in the model since the last call. Cheap when
     // nothing changed: one counter comparison.
     void sync();
+    // A screen that is not shown holds back the change signals of the elements whose names
+    // start with prefix (its live prices, its chart), so nothing it shows is laid out and no
+    // frame is drawn for it; releasing the hold emits the signals of every element that changed
+    // meanwhile, before the screen's first frame. Holds of the same prefix do not nest.
+    Q_INVOKABLE void hold(const QString& prefix, bool held);
     // Whether the last sync() found a change.
     bool lastSyncChanged() const { return lastChanged_; }
 
@@ -62,6 +67,9 @@ private:
     QHash<QString, UiElement*> elements_;
     std::vector<UiElement*> order_;
     std::vector<UiRows*> rows_;
+    QStringList held_;                 // prefixes on hold
+    std::vector<UiElement*> waiting_;  // held elements that changed, each once
+    bool isHeld(const UiElement& e) const;
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
     bool lastChanged_ = false;

@@ -143,6 +143,7 @@ private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
     void scrolledMarketStaysInsideItsArea();
+    void marketShowsTodaysPricesAfterAnotherScreen();
     void rewardPopUpLeavesTheBuyControlsInView_data();
     void rewardPopUpLeavesTheBuyControlsInView();
     void compactViewReadsAtTheFloor_data();
@@ -545,6 +546,40 @@ void PlayThroughTest::scrolledMarketStaysInsideItsArea() {
         QVERIFY2(before.copy(above) == after.copy(above), qPrintable(QStringLiteral("above, scrolled to ") + QString::number(y)));
         QVERIFY2(before.copy(below) == after.copy(below), qPrintable(QStringLiteral("below, scrolled to ") + QString::number(y)));
     }
+}
+
+// The prices move while another screen is shown (the market does not follow them then); shown
+// again, the market's table has every current price in its first frame.
+void PlayThroughTest::marketShowsTodaysPricesAfterAnotherScreen() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), QSize(720, 1280));
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.showTab("market");
+    s.run(1);
+    s.showTab("upg");
+    QStringList before;
+    for (int i = 0; i < 10; ++i)
+        before << s.text(qPrintable(QStringLiteral("surowceMarketScript.tabela[%1].cenaT").arg(i)));
+    s.run(10);
+    s.showTab("market");
+    QQuickItem* market = s.item("marketScreen");
+    QVERIFY(market && market->isVisible());
+    int moved = 0;
+    for (int i = 0; i < 10; ++i) {
+        const QString name = QStringLiteral("surowceMarketScript.tabela[%1].cenaT").arg(i);
+        const QString now = s.text(qPrintable(name));
+        moved += now != before[i];
+        int shown = 0;
+        for (QQuickItem* item : itemTree(market)) {
+            if (item->property("element").toString() != name) continue;
+            QCOMPARE(item->property("text").toString(), now);
+            ++shown;
+        }
+        QCOMPARE(shown, 1);
+    }
+    QVERIFY(moved > 0);
 }
 
 // The raw-material milestones come while the player taps the buy button: the reward pop-up keeps

@@ -114,6 +114,34 @@ private Q_SLOTS:
         QCOMPARE(h.bridge.element(QStringLiteral("testScript.aT")), a);
     }
 
+    // A hidden screen holds its elements' signals back; the hold's release brings its bindings
+    // up to date at once, each element once, and leaves other elements alone.
+    void heldElementsCatchUpWhenReleased() {
+        Harness h;
+        fab::Element& price = h.game.ui().add("rynekScript.cenaT", fab::ElementKind::Text);
+        fab::Element& clock = h.game.ui().add("zegarScript.czasT", fab::ElementKind::Text);
+        QObject* item = h.load(R"(Item { property string price: Ui.element("rynekScript.cenaT").text
+                                         property string clock: Ui.element("zegarScript.czasT").text })");
+        QVERIFY(item);
+        QSignalSpy spy(h.bridge.element(QStringLiteral("rynekScript.cenaT")), &UiElement::changed);
+        h.bridge.hold(QStringLiteral("rynekScript."), true);
+        for (const char* text : {"1,00", "2,00"}) {
+            price.setText(text);
+            clock.setText(text);
+            h.bridge.sync();
+        }
+        QCOMPARE(item->property("price").toString(), QString());
+        QCOMPARE(item->property("clock").toString(), QStringLiteral("2,00"));
+        QCOMPARE(spy.count(), 0);
+        h.bridge.hold(QStringLiteral("rynekScript."), false);
+        QCOMPARE(item->property("price").toString(), QStringLiteral("2,00"));
+        QCOMPARE(spy.count(), 1);
+        // Released, it follows every frame again.
+        price.setText("3,00");
+        h.bridge.sync();
+        QCOMPARE(item->property("price").toString(), QStringLiteral("3,00"));
+    }
+
     void missingElementIsInertUntilItAppears() {
         Harness h;
         QObject* text = h.load(R"(Text { text: Ui.element("laterScript.kasaT").text

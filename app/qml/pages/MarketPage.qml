@@ -87,6 +87,14 @@ Item {
     }
 
     visible: market.panel.visible
+    // Hidden, the page follows none of its live prices and its chart; they catch up as it shows.
+    onVisibleChanged: market.followLiveFigures()
+    Component.onCompleted: market.followLiveFigures()
+
+    function followLiveFigures() {
+        Ui.hold("surowceMarketScript.", !market.visible)
+        Ui.hold("wykresTest.", !market.visible)
+    }
 
     // Opaque: a screen shown over another (the core leaves some panels up) hides it.
     Rectangle {
