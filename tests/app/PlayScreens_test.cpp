@@ -1,0 +1,261 @@
+// How the screens behave for a player beyond the first game: a scrolled market keeps its drawing
+// inside its area, a screen shown again is up to date, and the reward pop-up, the compact tier
+// view and the challenge strip read well and leave the controls in use in view.
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "QuickItems.h"
+#include "UiBridge.h"
+#include "UiElement.h"
+#include "game/Components.h"
+#include "game/Game.h"
+#include "platform/Storage.h"
+
+#include "PlaySession.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+using playtest::Session;
+
+namespace {
+void phoneSizes() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("720x1280") << QSize(720, 1280);
+    QTest::newRow("1080x2340") << QSize(1080, 2340);
+}
+}  // namespace
+
+class PlayScreensTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
+
+    void scrolledMarketStaysInsideItsArea();
+    void marketShowsTodaysPricesAfterAnotherScreen();
+    void rewardPopUpLeavesTheBuyControlsInView_data();
+    void rewardPopUpLeavesTheBuyControlsInView();
+    void compactViewReadsAtTheFloor_data();
+    void compactViewReadsAtTheFloor();
+    void challengeFollowsThePlayerAcrossTheScreens_data();
+    void challengeFollowsThePlayerAcrossTheScreens();
+};
+
+// Whatever the market's scrolling part draws (the mine and automation rings included) stays
+// inside it: scrolled to its end, the bars above and below it look exactly as before.
+void PlayScreensTest::scrolledMarketStaysInsideItsArea() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), QSize(720, 1280));
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    QVERIFY(s.el("ekranyScript.market")->click());
+    QVERIFY(s.el("surowceMarketScript.tabela[0]")->click());
+    QVERIFY(s.el("surowceMarketScript.buildMineB")->click());
+    QVERIFY(s.el("upgradePanelScript.upgrButt[0]")->click());
+    s.run(2);
+    QVERIFY(s.el("mineScript.wskIm[0]")->visible() || s.el("automatyzacjaScript.wskRB")->visible());
+    QQuickItem* scroller = s.item("marketPage");
+    QQuickItem* detail = s.item("marketDetail");
+    // Measured on the frame drawn, once the layouts have placed the bars. Scene coordinates are
+    // the window's pixels.
+    const QImage before = s.window()->grabWindow();
+    const qreal top = scroller->mapToScene(QPointF(0, 0)).y();
+    const qreal bottom = detail->mapToScene(QPointF(0, 0)).y();
+    for (qreal y = 0; y <= scroller->property("contentHeight").toReal() - scroller->height(); y += 40) {
+        scroller->setProperty("contentY", y);
+        const QImage after = s.window()->grabWindow();
+        const QRect above(0, 0, before.width(), int(top));
+        const QRect below(0, int(bottom) + 1, before.width(), before.height() - int(bottom) - 1);
+        QVERIFY2(before.copy(above) == after.copy(above), qPrintable(QStringLiteral("above, scrolled to ") + QString::number(y)));
+        QVERIFY2(before.copy(below) == after.copy(below), qPrintable(QStringLiteral("below, scrolled to ") + QString::number(y)));
+    }
+}
+
+// The prices move while another screen is shown (the market does not follow them then); shown
+// again, the market's table has every current price in its first frame.
+void PlayScreensTest::marketShowsTodaysPricesAfterAnotherScreen() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), QSize(720, 1280));
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.showTab("market");
+    s.run(1);
+    s.showTab("upg");
+    QStringList before;
+    for (int i = 0; i < 10; ++i)
+        before << s.text(qPrintable(QStringLiteral("surowceMarketScript.tabela[%1].cenaT").arg(i)));
+    s.run(10);
+    s.showTab("market");
+    QQuickItem* market = s.item("marketScreen");
+    QVERIFY(market && market->isVisible());
+    int moved = 0;
+    for (int i = 0; i < 10; ++i) {
+        const QString name = QStringLiteral("surowceMarketScript.tabela[%1].cenaT").arg(i);
+        const QString now = s.text(qPrintable(name));
+        moved += now != before[i];
+        int shown = 0;
+        for (QQuickItem* item : itemTree(market)) {
+            if (item->property("element").toString() != name) continue;
+            QCOMPARE(item->property("text").toString(), now);
+            ++shown;
+        }
+        QCOMPARE(shown, 1);
+    }
+    QVERIFY(moved > 0);
+}
+
+// The raw-material milestones come while the player taps the buy button: the reward pop-up keeps
+// clear of it, of the raw-material strip and of the products made from them.
+void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView_data() { phoneSizes(); }
+
+void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.run(0.5);
+    s.game().call("rewardScript.rewRawCheck", {fab::Value(50), fab::Value(3), fab::Value(2)});
+    s.run(1.5);
+    QQuickItem* card = s.item("rewardCard");
+    QVERIFY(onScreen(card));
+    QVERIFY(s.shows(QStringLiteral("Raw material bought 50 times. Reward: 1 Upgrade Point"), card));
+    const QRectF popUp = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("drewno"), QStringLiteral("Deski")}) {
+        QQuickItem* i = nullptr;
+        for (QQuickItem* c : itemTree(s.root()))
+            if (c->property("text").toString() == t && onScreen(c)) i = c;
+        QVERIFY2(i, qPrintable(t));
+        QVERIFY2(!popUp.intersects(i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))), qPrintable(t));
+    }
+    s.run(4);
+    QVERIFY(!card->isVisible());
+}
+
+// The compact view's rows, every figure with its caption, at the legible floor and inside the row.
+void PlayScreensTest::compactViewReadsAtTheFloor_data() { phoneSizes(); }
+
+void PlayScreensTest::compactViewReadsAtTheFloor() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.game().call("daneScript.revCheck", {fab::Value(0)});
+    s.run(0.5);
+    QVERIFY(s.el("ekranyScript.Tier[0]")->click());
+    s.run(0.5);
+    QVERIFY(s.el("ProductionTiersScript.widokT")->toggle(true));
+    s.run(0.5);
+    s.shoot(QStringLiteral("compact-") + QString::number(size.width()));
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    QVERIFY(s.shows(QStringLiteral("ZBUDOWANO")));
+    for (QQuickItem* i : itemTree(s.root())) {
+        if (i->property("text").toString() != QStringLiteral("ZBUDOWANO") || !onScreen(i)) continue;
+        QQuickItem* card = i;
+        while (card && !card->inherits("QQuickRectangle")) card = card->parentItem();
+        QVERIFY(card);
+        const QRectF r = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        QVERIFY(r.contains(i->mapRectToScene(QRectF(0, 0, i->width(), i->height()))));
+    }
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
+
+// The challenge is mostly done away from basic production: a line under the top bar names it and
+// its progress on the market and tier screens, clear of their controls, and opens basic
+// production when tapped; the production tab carries a mark while a reward waits there.
+void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens_data() { phoneSizes(); }
+
+void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    Session s(dir.path(), size);
+    QVERIFY(s.window());
+    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    s.game().call("daneScript.revCheck", {fab::Value(0)});
+    s.run(0.5);
+    QQuickItem* strip = s.item("challengeStrip");
+    QQuickItem* badge = s.item("tabBadge-raw");
+    QVERIFY(strip && badge);
+    const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    // Basic production shows the whole card instead.
+    QVERIFY(!strip->isVisible());
+    QVERIFY(!badge->isVisible());
+
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.5);
+    QVERIFY(onScreen(strip));
+    QVERIFY(s.shows(QStringLiteral("Buy 2 steel."), strip));
+    QVERIFY(s.shows(QStringLiteral("0/2"), strip));
+    QVERIFY(s.touch(itemWithText(s.root(), QStringLiteral("żelazo"))));
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    s.run(0.2);
+    QVERIFY(s.shows(QStringLiteral("1/2"), strip));
+    QVERIFY(!badge->isVisible());
+    QVERIFY(s.touch(QStringLiteral("KUP")));
+    s.run(0.2);
+    QVERIFY(onScreen(badge));
+    QVERIFY(s.shows(QStringLiteral("\u2713 ODBIERZ"), strip));
+    QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    // The table and the trade buttons stay clear of it.
+    QVERIFY(rect(s.item("marketPage")).top() >= rect(strip).bottom() - 0.5);
+    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("SPRZEDAJ"), QStringLiteral("PRZETWÓRZ")}) {
+        QQuickItem* b = itemWithText(s.root(), t);
+        QVERIFY2(onScreen(b) && !rect(b).intersects(rect(strip)), qPrintable(t));
+    }
+    // So do the tier screen's rows and the invoices button above it.
+    QVERIFY(s.touch(QStringLiteral("PRODUKTY")));
+    s.run(0.5);
+    QVERIFY(onScreen(strip));
+    QVERIFY(rect(s.item("tierList")).top() >= rect(strip).bottom() - 0.5);
+    QVERIFY(s.touch(s.item("invoicesButton")));
+    QVERIFY(s.item("invoiceSheet")->isVisible());
+    QVERIFY(s.touch(QStringLiteral("\u2715")));
+    s.shoot(QStringLiteral("challenge-strip-") + QString::number(size.width()));
+    // The upgrades and companies screens keep their rows' room; the tab still carries the mark.
+    for (const char* tab : {"ULEPSZENIA", "FIRMY"}) {
+        QVERIFY(s.touch(QString::fromUtf8(tab)));
+        s.run(0.2);
+        QVERIFY2(!strip->isVisible(), tab);
+        QVERIFY2(onScreen(badge), tab);
+    }
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.2);
+
+    // A tap on the line opens basic production, where the reward is collected.
+    QVERIFY(s.touch(strip));
+    s.run(0.2);
+    QCOMPARE(s.el("ekranyScript.raw")->picture(), QStringLiteral("yel"));
+    QVERIFY(s.el("ekranyScript.podstawowePan")->visible());
+    QVERIFY(!strip->isVisible());
+    QVERIFY(s.touch(QStringLiteral("ODBIERZ +1 PKT")));
+    s.run(0.2);
+    QVERIFY(!badge->isVisible());
+
+    // After the last challenge neither is left.
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.2);
+    QVERIFY(s.shows(QStringLiteral("Process 1 steel."), strip));
+    fab::challangeScript& chain = s.game().components().chall;
+    chain.aktualnyChall = fab::challangeScript::ileChall;
+    chain.updChallVis();
+    s.run(0.2);
+    QVERIFY(!strip->isVisible());
+    QVERIFY(!badge->isVisible());
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
+
+QTEST_MAIN(PlayScreensTest)
+#include "PlayScreens_test.moc"

@@ -1,0 +1,135 @@
+// One run of the app over a data directory, for the play-through tests: the game, the bridge and
+// the screens, with taps aimed at what the screens show.
+#pragma once
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include <cmath>
+#include <memory>
+
+#include "QuickItems.h"
+#include "UiBridge.h"
+#include "UiElement.h"
+#include "game/Components.h"
+#include "game/Game.h"
+#include "platform/Storage.h"
+
+namespace playtest {
+
+// One run of the app over a data directory: the game, the bridge and the screens.
+class Session {
+public:
+    explicit Session(const QString& dir, QSize size = QSize()) {
+        fab::GameOptions o;
+        o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString());
+        game_ = std::make_unique<fab::Game>(std::move(o));
+        bridge_ = std::make_unique<UiBridge>(&game_->ui());
+        engine_ = std::make_unique<QQmlApplicationEngine>();
+        engine_->addImportPath(QStringLiteral("qrc:/"));
+        UiBridge::install(*engine_, *bridge_);
+        QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
+            for (const auto& w : list) warnings_ << w.toString();
+        });
+        engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
+        if (!engine_->rootObjects().isEmpty())
+            window_ = qobject_cast<QQuickWindow*>(engine_->rootObjects().constFirst());
+        if (window_ && size.isValid()) {
+            window_->resize(size);
+            QCoreApplication::processEvents();
+        }
+    }
+    ~Session() {
+        // The screens go first: they hold elements that read the game's UI model.
+        engine_.reset();
+        bridge_.reset();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    QQuickWindow* window() const { return window_; }
+    // Every QML warning so far, one a line: the screens are expected to give none.
+    QString warnings() const { return warnings_.join(QLatin1Char('\n')); }
+    QQuickItem* root() const { return window_ ? window_->contentItem() : nullptr; }
+    fab::Game& game() { return *game_; }
+    UiElement* el(const char* name) { return bridge_->element(QString::fromLatin1(name)); }
+    QString text(const char* name) { return el(name)->text(); }
+
+    // Game time in frames of 1/60 s, the screens following each frame.
+    void run(double seconds) {
+        for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
+            game_->advance(1.0 / 60);
+            bridge_->sync();
+        }
+    }
+    // The core decides which screen is shown: a tab is chosen by tapping its core element.
+    void showTab(const char* tab) {
+        const QString key = QString::fromLatin1(tab);
+        const QString core = key == QStringLiteral("tiers") ? QStringLiteral("ekranyScript.Tier[0]")
+                                                             : QStringLiteral("ekranyScript.") + key;
+        bridge_->element(core)->click();
+        bridge_->sync();
+    }
+    // A tap on the control showing the caption inside the given item (the whole window if none).
+    bool tap(const QString& caption, QQuickItem* inside = nullptr) {
+        QQuickItem* control = itemWithText(inside ? inside : root(), caption);
+        if (!control || !control->isVisible() || !control->isEnabled()) return false;
+        QMetaObject::invokeMethod(control, "clicked");
+        bridge_->sync();
+        return true;
+    }
+    QQuickItem* item(const char* objectName) { return itemNamed(root(), QString::fromLatin1(objectName)); }
+    // A finger's tap at the middle of the item, as the window receives it: whatever lies on top
+    // there takes it. False when the item cannot be seen whole.
+    bool touch(QQuickItem* item) {
+        // The finger aims at what the last frame shows: one is drawn first, so the layouts have
+        // placed whatever the previous tap showed or hid.
+        if (window_->grabWindow().isNull() || !onScreen(item)) return false;
+        const QPointF c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(window_, Qt::LeftButton, Qt::NoModifier, c.toPoint());
+        bridge_->sync();
+        return true;
+    }
+    bool touch(const QString& caption, QQuickItem* inside = nullptr) {
+        return touch(itemWithText(inside ? inside : root(), caption));
+    }
+    // Every screen's text keeps the legible floor of 12 dp.
+    QString tooSmall() { return smallTexts(root(), 12).join(QStringLiteral(", ")); }
+    // Whether a text is shown whole somewhere inside the item (the whole window if none).
+    bool shows(const QString& text, QQuickItem* inside = nullptr) {
+        for (QQuickItem* i : itemTree(inside ? inside : root()))
+            if (i->property("text").toString() == text && i->metaObject()->indexOfSignal("clicked()") < 0 && onScreen(i))
+                return true;
+        return false;
+    }
+    void shoot(const QString& name) {
+        const QString dir = qEnvironmentVariable("FABRYKANT_SCREENSHOTS");
+        const QImage image = window_->grabWindow();
+        QVERIFY(!image.isNull());
+        if (!dir.isEmpty()) QVERIFY(image.save(dir + QStringLiteral("/play-") + name + QStringLiteral(".png")));
+    }
+    // The first invoice row whose bar has the picture (and, if given, whose number is nr).
+    UiElement* invoiceRow(const QString& picture, const QString& nr = QString()) {
+        UiElement* list = el("zarzadFakturamiScript.rolkaFaktur");
+        for (int i = 0; i < list->count(); ++i) {
+            UiElement* row = list->childAt(i);
+            if (row->child(QStringLiteral("pasek"))->picture() != picture) continue;
+            if (!nr.isEmpty() && row->child(QStringLiteral("nrT"))->text() != nr) continue;
+            return row;
+        }
+        return nullptr;
+    }
+
+private:
+    std::unique_ptr<fab::Game> game_;
+    std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<QQmlApplicationEngine> engine_;
+    QQuickWindow* window_ = nullptr;
+    QStringList warnings_;
+};
+
+}  // namespace playtest
