@@ -140,10 +140,7 @@ void mineScript::wkladAutoBuild(int i) {
     const int l = std::clamp(DATA->mineLevel[k], 0, najwyzszyPoziom);
     const float c = DATA->mineAquireCost[0][static_cast<std::size_t>(l)];
     KASA->useCash(c, cash::mine);
-    const int n = DATA->towDrugIle[k];
-    float& srednia = DATA->towDrugUsrCena[k];
-    srednia = n == 0 ? c : (srednia * static_cast<float>(n) + c) / static_cast<float>(n + 1);
-    DATA->towDrugIle[k] += 1;
+    DATA->dodajTowar(static_cast<int>(k), c);
     SUR->updateStan();
     DATA->savePods();
 }

@@ -126,20 +126,9 @@ void pieceScript::wkladAutoBuild(int i) {
     DATA->pieceStatus[k] = plant::idle;
     pieceIm[k]->setVisible(false);
 
-    DATA->prodGotoweSzt[p] += 1;
-    const float c = totalZuz[k] * (ENER ? ENER->cena : 0.0f) + DATA->pieceSrCenaRaw[k];
-    const int n = DATA->prodGotoweSzt[p];
-    if (n == 1)
-        DATA->towGotowyUsrCena[p] = c;
-    else
-        DATA->towGotowyUsrCena[p] = (c + DATA->towGotowyUsrCena[p] * static_cast<float>(n - 1)) / static_cast<float>(n);
+    DATA->dodajGotowy(static_cast<int>(p), totalZuz[k] * (ENER ? ENER->cena : 0.0f) + DATA->pieceSrCenaRaw[k]);
     DATA->pieceProgres[k] = 0;
-
-    if (!DATA->prodFirst[p]) {
-        DATA->prodFirst[p] = true;
-        DATA->prodRevealed[p] = true;
-        DATA->revCheck(static_cast<int>(p));
-    }
+    DATA->pierwszaSztuka(static_cast<int>(p));
     if (SUR) SUR->updateStan();
     if (CHALL) CHALL->marketChallCheck(static_cast<int>(p), event::built);
     DATA->savePods();

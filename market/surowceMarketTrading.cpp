@@ -44,11 +44,7 @@ void surowceMarketScript::kupujTow() { kupujTow(ktoryProdAct); }
 
 void surowceMarketScript::kupujTow(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
-    const int n = DATA->towDrugIle[k];
-    const float p = DATA->towDrugCena[k];
-    float& srednia = DATA->towDrugUsrCena[k];
-    srednia = n == 0 ? p : (srednia * static_cast<float>(n) + p) / static_cast<float>(n + 1);
-    DATA->towDrugIle[k] += 1;
+    DATA->dodajTowar(ktory, DATA->towDrugCena[k]);
     PODST->kupProdSec(ktory);
     DATA->savePods();
     updateStan();

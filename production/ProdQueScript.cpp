@@ -110,20 +110,13 @@ bool ProdQueScript::krok() {
 
 void ProdQueScript::zakoncz() {
     QueProdIcoScript& glowa = *kolejka_.front();
-    const auto k = static_cast<std::size_t>(glowa.prod);
 
     // The unit joins the ready stock with what it cost, averaged as the plants average theirs.
-    const int n = ++DATA->prodGotoweSzt[k];
-    float& srednia = DATA->towGotowyUsrCena[k];
-    srednia = n <= 1 ? glowa.koszt : (glowa.koszt + srednia * static_cast<float>(n - 1)) / static_cast<float>(n);
+    DATA->dodajGotowy(glowa.prod, glowa.koszt);
 
     if (SUR && (!panelSUR || panelSUR->visible())) SUR->updateStan();
     if (PROD && panelTier && panelTier->visible()) PROD->fastUpdateTier();
-    if (!DATA->prodFirst[k]) {
-        DATA->prodFirst[k] = true;
-        DATA->prodRevealed[k] = true;
-        DATA->revCheck(glowa.prod);
-    }
+    DATA->pierwszaSztuka(glowa.prod);
     if (CHALL) CHALL->marketChallCheck(glowa.prod, event::built);
 
     glowa.znikaj();

@@ -237,8 +237,8 @@ void ProductionTiersScriptDwa::gotowy(int ktory) {
 
 void ProductionTiersScriptDwa::kosztProdFinalizuj(int ktory) {
     const std::size_t k = u(ktory);
-    const auto n = static_cast<float>(DATA->prodGotoweSzt[k]);
-    if (n > 0) DATA->towGotowyUsrCena[k] = (DATA->towGotowyUsrCena[k] * (n - 1) + DATA->prodBuildActualCost[k]) / n;
+    const int n = DATA->prodGotoweSzt[k];
+    if (n > 0) DATA->towGotowyUsrCena[k] = daneScript::usrednij(DATA->towGotowyUsrCena[k], n - 1, DATA->prodBuildActualCost[k]);
     DATA->prodBuildActualCost[k] = 0;
 }
 

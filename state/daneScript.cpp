@@ -204,6 +204,27 @@ void daneScript::szykujPrzepisy() { fab::szykujPrzepisy(prod, ileProdWGrze); }
 
 void daneScript::szykujUpgradeDane() { fab::szykujUpgradeDane(daneUpg); }
 
+void daneScript::dodajGotowy(int k, float c) {
+    if (!wKatalogu(k)) return;
+    const auto i = static_cast<std::size_t>(k);
+    towGotowyUsrCena[i] = usrednij(towGotowyUsrCena[i], prodGotoweSzt[i], c);
+    prodGotoweSzt[i] += 1;
+}
+
+void daneScript::dodajTowar(int k, float c) {
+    if (k < 0 || static_cast<std::size_t>(k) >= towDrugIle.size()) return;
+    const auto i = static_cast<std::size_t>(k);
+    towDrugUsrCena[i] = usrednij(towDrugUsrCena[i], towDrugIle[i], c);
+    towDrugIle[i] += 1;
+}
+
+void daneScript::pierwszaSztuka(int k) {
+    if (!wKatalogu(k) || prodFirst[static_cast<std::size_t>(k)]) return;
+    prodFirst[static_cast<std::size_t>(k)] = true;
+    prodRevealed[static_cast<std::size_t>(k)] = true;
+    revCheck(k);
+}
+
 void daneScript::revCheck(int prodNum) {
     // An entry outside the catalogue is never made, so it completes nothing.
     if (!wKatalogu(prodNum)) return;

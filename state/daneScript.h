@@ -114,6 +114,18 @@ public:
     // Reveals the products that a first unit of entry prodNum completes.
     void revCheck(int prodNum);
 
+    // The average unit cost once one more unit of cost c joins ile units of average srednia.
+    static float usrednij(float srednia, int ile, float c) {
+        return ile <= 0 ? c : (srednia * static_cast<float>(ile) + c) / static_cast<float>(ile + 1);
+    }
+    // A unit of entry k joins the ready stock at cost c, averaged into its unit cost.
+    void dodajGotowy(int k, float c);
+    // A unit of market good k joins the market stock at price c, averaged into its purchase price.
+    void dodajTowar(int k, float c);
+    // The first unit ever made of entry k: it counts as made and revealed, and reveals what it
+    // completes.
+    void pierwszaSztuka(int k);
+
     void zeruj();
     void zerujPods();
     void zerujPiece();
