@@ -74,6 +74,31 @@ void parseScientific(std::string_view text, Decimal& d) {
     d.scale = exponent + 1;
 }
 
+// NaN, the infinities and zero carry no digits: sets d for them and returns true; otherwise
+// records the sign and returns false.
+bool settledWithoutDigits(double v, Decimal& d) {
+    if (std::isnan(v)) {
+        d.kind = Decimal::Kind::NaN;
+        return true;
+    }
+    if (std::isinf(v)) {
+        d.kind = v > 0 ? Decimal::Kind::PositiveInfinity : Decimal::Kind::NegativeInfinity;
+        return true;
+    }
+    if (v == 0) return true;
+    d.negative = v < 0;
+    return false;
+}
+
+// The digits of a (positive, finite) printed to exactDigits significant digits, enough for
+// its exact decimal expansion.
+void exactExpansion(double a, int exactDigits, Decimal& d) {
+    char buf[1200];
+    const auto res =
+        std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactDigits);
+    parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
+}
+
 // The common case of fromBinary without printing: for up to 9 significant digits and a
 // magnitude whose scaling by a power of ten is exact or correctly rounded, a * 10^k lands within
 // a few units of 1e-9 of its true value, so a fraction clear of one half rounds the same as
@@ -112,19 +137,10 @@ bool roundedByScaling(double a, int precision, Decimal& d) {
 // long exact expansion.
 Decimal fromBinary(double v, int exactDigits, int precision) {
     Decimal d;
-    if (std::isnan(v)) {
-        d.kind = Decimal::Kind::NaN;
-        return d;
-    }
-    if (std::isinf(v)) {
-        d.kind = v > 0 ? Decimal::Kind::PositiveInfinity : Decimal::Kind::NegativeInfinity;
-        return d;
-    }
-    if (v == 0) return d;
-    d.negative = v < 0;
+    if (settledWithoutDigits(v, d)) return d;
     const double a = std::fabs(v);
     if (roundedByScaling(a, precision, d)) return d;
-    char buf[800];
+    char buf[64];
     auto res = std::to_chars(buf, buf + 64, a, std::chars_format::scientific, precision + 1);
     std::string_view probe(buf, static_cast<std::size_t>(res.ptr - buf));
     // probe is "d.ddd...e±x" with precision + 2 significant digits: the two after the kept ones
@@ -137,8 +153,7 @@ Decimal fromBinary(double v, int exactDigits, int precision) {
         trimTrailingZeros(d);
         return d;
     }
-    res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactDigits);
-    parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
+    exactExpansion(a, exactDigits, d);
     trimTrailingZeros(d);
     roundAt(d, precision);
     return d;
@@ -149,23 +164,13 @@ Decimal fromBinary(double v, int exactDigits, int precision) {
 // decide every case but the one where they read "50", which may be an exact half.
 Decimal fixedPoint(double v, int exactDigits, int fracDigits) {
     Decimal d;
-    if (std::isnan(v)) {
-        d.kind = Decimal::Kind::NaN;
-        return d;
-    }
-    if (std::isinf(v)) {
-        d.kind = v > 0 ? Decimal::Kind::PositiveInfinity : Decimal::Kind::NegativeInfinity;
-        return d;
-    }
-    if (v == 0) return d;
-    d.negative = v < 0;
+    if (settledWithoutDigits(v, d)) return d;
     const double a = std::fabs(v);
     char buf[1200];
     auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::fixed, fracDigits + 2);
     const std::string_view probe(buf, static_cast<std::size_t>(res.ptr - buf));
     if (probe.substr(probe.size() - 2) == "50") {
-        res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, exactDigits);
-        parseScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)), d);
+        exactExpansion(a, exactDigits, d);
     } else {
         const std::size_t point = probe.find('.');
         d.digits.assign(probe.substr(0, point));
