@@ -32,44 +32,56 @@ std::string show(float v) {
 
 std::string at(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
-// Collects the first value that the game could not have written.
+// Collects the first value that the game could not have written. Each check returns the
+// checker, so that a record's check reads as the list of its constraints.
 class Checker {
 public:
     std::optional<std::string> problem;
 
-    void fail(std::string what) {
+    Checker& fail(std::string what) {
         if (!problem) problem = std::move(what);
+        return *this;
     }
 
-    void finite(const std::string& name, float v) {
+    Checker& finite(const std::string& name, float v) {
         if (!std::isfinite(v)) fail(name + " is " + show(v) + ", not a finite number");
+        return *this;
     }
-    void finite(std::string_view name, const OptVector<float>& a) {
-        if (!a) return;
-        for (std::size_t i = 0; i < a->size() && !problem; ++i) finite(at(name, i), (*a)[i]);
+    Checker& finite(std::string_view name, const OptVector<float>& a) {
+        return each(a, [&](std::size_t i, float v) { finite(at(name, i), v); });
     }
-    void within(const std::string& name, float v, float lo, float hi) {
+    Checker& within(const std::string& name, float v, float lo, float hi) {
         if (!(v >= lo && v <= hi)) fail(name + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi));
+        return *this;
     }
-    void within(std::string_view name, const OptVector<float>& a, float lo, float hi) {
-        if (!a) return;
-        for (std::size_t i = 0; i < a->size() && !problem; ++i) within(at(name, i), (*a)[i], lo, hi);
+    Checker& within(std::string_view name, const OptVector<float>& a, float lo, float hi) {
+        return each(a, [&](std::size_t i, float v) { within(at(name, i), v, lo, hi); });
     }
-    void within(const std::string& name, std::int32_t v, std::int32_t lo, std::int32_t hi) {
+    Checker& within(const std::string& name, std::int32_t v, std::int32_t lo, std::int32_t hi) {
         if (v < lo || v > hi)
             fail(name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
+        return *this;
     }
-    void within(std::string_view name, const OptVector<std::int32_t>& a, std::int32_t lo, std::int32_t hi) {
-        if (!a) return;
-        for (std::size_t i = 0; i < a->size() && !problem; ++i) within(at(name, i), (*a)[i], lo, hi);
+    Checker& within(std::string_view name, const OptVector<std::int32_t>& a, std::int32_t lo, std::int32_t hi) {
+        return each(a, [&](std::size_t i, std::int32_t v) { within(at(name, i), v, lo, hi); });
     }
     template <class A>
-    void count(std::string_view name, const A& v) {
-        within(std::string(name), v, 0, kMaxCount);
+    Checker& count(std::string_view name, const A& v) {
+        return within(std::string(name), v, 0, kMaxCount);
     }
-    void count(std::string_view name, const std::optional<IntGrid>& g) {
-        if (!g) return;
+    Checker& count(std::string_view name, const std::optional<IntGrid>& g) {
+        if (!g) return *this;
         for (std::size_t i = 0; i < g->cells.size() && !problem; ++i) within(at(name, i), g->cells[i], 0, kMaxCount);
+        return *this;
+    }
+
+private:
+    // Checks each element of a present array until the first problem.
+    template <class T, class F>
+    Checker& each(const OptVector<T>& a, F check) {
+        if (a)
+            for (std::size_t i = 0; i < a->size() && !problem; ++i) check(i, (*a)[i]);
+        return *this;
     }
 };
 
@@ -84,24 +96,24 @@ void checkInvoice(Checker& c, const std::string& prefix, const faktura& f) {
 }  // namespace
 
 std::optional<std::string> checkRecord(const daneGry& r) {
-    Checker c;
-    c.count("s_prodGotoweSzt", r.s_prodGotoweSzt);
-    c.count("s_prodBuildStepsCompl", r.s_prodBuildStepsCompl);
-    c.finite("s_prodBuildActualCost", r.s_prodBuildActualCost);
-    c.finite("s_towGotowyUsrCena", r.s_towGotowyUsrCena);
-    c.within("s_prodCenaValue", r.s_prodCenaValue, 0, kTopPriceSetting);
-    c.within("s_prodDemand", r.s_prodDemand, 0, kTopDemandLevel);
-    return c.problem;
+    return Checker()
+        .count("s_prodGotoweSzt", r.s_prodGotoweSzt)
+        .count("s_prodBuildStepsCompl", r.s_prodBuildStepsCompl)
+        .finite("s_prodBuildActualCost", r.s_prodBuildActualCost)
+        .finite("s_towGotowyUsrCena", r.s_towGotowyUsrCena)
+        .within("s_prodCenaValue", r.s_prodCenaValue, 0, kTopPriceSetting)
+        .within("s_prodDemand", r.s_prodDemand, 0, kTopDemandLevel)
+        .problem;
 }
 
 std::optional<std::string> checkRecord(const danePodstProd& r) {
-    Checker c;
-    c.count("s_towPodstIle", r.s_towPodstIle);
-    c.count("s_nalicz", r.s_nalicz);
-    c.finite("s_postep", r.s_postep);
-    c.count("s_towDrugIle", r.s_towDrugIle);
-    c.finite("s_towDrugUsrCena", r.s_towDrugUsrCena);
-    return c.problem;
+    return Checker()
+        .count("s_towPodstIle", r.s_towPodstIle)
+        .count("s_nalicz", r.s_nalicz)
+        .finite("s_postep", r.s_postep)
+        .count("s_towDrugIle", r.s_towDrugIle)
+        .finite("s_towDrugUsrCena", r.s_towDrugUsrCena)
+        .problem;
 }
 
 std::optional<std::string> checkRecord(const danePiece& r) {
@@ -126,24 +138,24 @@ std::optional<std::string> checkRecord(const daneProdQue&) { return std::nullopt
 // The challenges bring the challenge number back into their chain and a negative progress to 0
 // themselves; a progress that could overflow is what they cannot mend.
 std::optional<std::string> checkRecord(const daneChall& r) {
-    Checker c;
-    c.within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(),
-             kMaxCount);
-    return c.problem;
+    return Checker()
+        .within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(),
+                kMaxCount)
+        .problem;
 }
 
 std::optional<std::string> checkRecord(const daneCash& r) {
-    Checker c;
-    c.finite("s_kasa", r.s_kasa);
-    c.finite("s_cRawB", r.s_cRawB);
-    c.finite("s_cRawP", r.s_cRawP);
-    c.finite("s_cUnl", r.s_cUnl);
-    c.finite("s_cRawM", r.s_cRawM);
-    c.finite("s_cTot", r.s_cTot);
-    c.finite("s_iRawS", r.s_iRawS);
-    c.finite("s_iProd", r.s_iProd);
-    c.finite("s_iTot", r.s_iTot);
-    return c.problem;
+    return Checker()
+        .finite("s_kasa", r.s_kasa)
+        .finite("s_cRawB", r.s_cRawB)
+        .finite("s_cRawP", r.s_cRawP)
+        .finite("s_cUnl", r.s_cUnl)
+        .finite("s_cRawM", r.s_cRawM)
+        .finite("s_cTot", r.s_cTot)
+        .finite("s_iRawS", r.s_iRawS)
+        .finite("s_iProd", r.s_iProd)
+        .finite("s_iTot", r.s_iTot)
+        .problem;
 }
 
 // Levels past an upgrade's table are brought back into it by the upgrade panel; the points are
@@ -182,28 +194,26 @@ std::optional<std::string> checkRecord(const daneKursy& r) {
 }
 
 std::optional<std::string> checkRecord(const energyData& r) {
-    Checker c;
-    c.finite("s_zuzycie", r.s_zuzycie);
-    return c.problem;
+    return Checker().finite("s_zuzycie", r.s_zuzycie).problem;
 }
 
 std::optional<std::string> checkRecord(const statsData& r) {
-    Checker c;
-    c.count("s_gameTime", r.s_gameTime);
-    c.count("s_ileProdBuild", r.s_ileProdBuild);
-    c.count("s_ileRawKupione", r.s_ileRawKupione);
-    c.count("s_ileRawKupioneSz", r.s_ileRawKupioneSz);
-    return c.problem;
+    return Checker()
+        .count("s_gameTime", r.s_gameTime)
+        .count("s_ileProdBuild", r.s_ileProdBuild)
+        .count("s_ileRawKupione", r.s_ileRawKupione)
+        .count("s_ileRawKupioneSz", r.s_ileRawKupioneSz)
+        .problem;
 }
 
 // Mine levels past the mine table are brought back into it by the mines themselves.
 std::optional<std::string> checkRecord(const daneMine&) { return std::nullopt; }
 
 std::optional<std::string> checkRecord(const companyData& r) {
-    Checker c;
-    c.count("s_companyProdBuildKw", r.s_companyProdBuildKw);
-    c.count("s_companyProdBuildAn", r.s_companyProdBuildAn);
-    return c.problem;
+    return Checker()
+        .count("s_companyProdBuildKw", r.s_companyProdBuildKw)
+        .count("s_companyProdBuildAn", r.s_companyProdBuildAn)
+        .problem;
 }
 
 }  // namespace fab::nrbf
