@@ -174,29 +174,34 @@ std::size_t ProdQueScript::wiersz(const QueProdIcoScript* ikona) const {
     return i;
 }
 
+namespace {
+float mieszaj(float a, float b, float t) { return a + (b - a) * t; }
+Vec2 mieszaj(Vec2 a, Vec2 b, float t) { return {mieszaj(a.x, b.x, t), mieszaj(a.y, b.y, t)}; }
+
+// A tween step that carries a property from what it holds on the first step (after any delay)
+// to cel, landing exactly on cel.
+template <class T, class Get, class Set>
+auto odBiezacej(T cel, Get get, Set set) {
+    return [od = std::make_shared<std::optional<T>>(), cel, get, set](float t) {
+        if (!*od) *od = get();
+        set(t == 1 ? cel : mieszaj(**od, cel, t));
+    };
+}
+}  // namespace
+
 void ProdQueScript::przesun(Vec2 cel, double czas, double opoznienie) {
     p_.tweens.stop(pozycja_);
-    auto od = std::make_shared<std::optional<Vec2>>();
     pozycja_ = p_.tweens.start(
         this, 0, 1, czas, Ease::OutQuad,
-        [this, od, cel](float t) {
-            if (!*od) *od = lista->position();
-            const Vec2 a = **od;
-            lista->setPosition(t == 1 ? cel : Vec2{a.x + (cel.x - a.x) * t, a.y + (cel.y - a.y) * t});
-        },
+        odBiezacej(cel, [this] { return lista->position(); }, [this](Vec2 v) { lista->setPosition(v); }),
         opoznienie);
 }
 
 void ProdQueScript::skaluj(float cel, double czas, double opoznienie) {
     p_.tweens.stop(skala_);
-    auto od = std::make_shared<std::optional<float>>();
     skala_ = p_.tweens.start(
         this, 0, 1, czas, Ease::InBack,
-        [this, od, cel](float t) {
-            if (!*od) *od = lista->scale().x;
-            const float s = t == 1 ? cel : **od + (cel - **od) * t;
-            lista->setScale({s, s});
-        },
+        odBiezacej(cel, [this] { return lista->scale().x; }, [this](float s) { lista->setScale({s, s}); }),
         opoznienie);
 }
 
