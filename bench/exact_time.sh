@@ -4,10 +4,7 @@
 # byte-identical. Prints the time each run took and whether the outputs agree (exit 1 if not).
 # Usage: bench/exact_time.sh [BUILD_DIR] (default build/release)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
-sim="$build/tools/fabrykant-sim"
-[ -x "$sim" ] || { echo "build fabrykant-sim first (cmake --build --preset release)" >&2; exit 2; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -4,10 +4,7 @@
 # settlement and break phases) and in the busy hour of bench/sim_plants.sh.
 # Usage: bench/save_rate.sh [BUILD_DIR] (default build/release)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
-sim="$build/tools/fabrykant-sim"
-[ -x "$sim" ] || { echo "build fabrykant-sim first (cmake --build --preset release)" >&2; exit 2; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 printf 'call startPanelScript.newGameClick\nwait 3600\n' > "$tmp/idle"

@@ -3,10 +3,7 @@
 # second, with the saves on the local disk and kept in memory. Prints game seconds per wall
 # second for each. Usage: bench/sim_idle.sh [BUILD_DIR] (default build/release)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
-sim="$build/tools/fabrykant-sim"
-[ -x "$sim" ] || { echo "build fabrykant-sim first (cmake --build --preset release)" >&2; exit 2; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 script="$(mktemp)"
 dir="$(mktemp -d)"
 trap 'rm -rf "$script" "$dir"' EXIT

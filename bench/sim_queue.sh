@@ -5,10 +5,7 @@
 # each and the full queue's extra cost per game second. Usage: bench/sim_queue.sh [BUILD_DIR]
 # (default build/release)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
-sim="$build/tools/fabrykant-sim"
-[ -x "$sim" ] || { echo "build fabrykant-sim first (cmake --build --preset release)" >&2; exit 2; }
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 empty="$(mktemp)"
 full="$(mktemp)"
 dir="$(mktemp -d)"
