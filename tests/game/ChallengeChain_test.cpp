@@ -5,18 +5,16 @@
 
 #include "game/Components.h"
 #include "game/Script.h"
-#include "support/GameFixture.h"
+#include "support/GamePlayer.h"
 
 namespace fab {
 namespace {
 
 using test::testOptions;
 
-struct Player {
-    explicit Player(std::shared_ptr<Storage> s) : game(testOptions(std::move(s))) {}
+struct Player : test::GamePlayer {
+    using GamePlayer::GamePlayer;
 
-    Components& c() { return game.components(); }
-    void tap(const std::string& name) { ASSERT_TRUE(game.ui().click(name)) << name; }
     std::string text(const std::string& name) { return game.ui().at(name).text(); }
     std::string challenge() { return text("challangeScript.challT"); }
     int points() { return c().upg.PointsCountN(); }
@@ -40,8 +38,6 @@ struct Player {
         tap("surowceMarketScript.processB");
         test::run(game, 30);
     }
-
-    Game game;
 };
 
 TEST(ChallengeChain, ANewGameGoesThroughEveryChallengeCollectingEachRewardAcrossARestart) {

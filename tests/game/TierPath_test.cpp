@@ -5,18 +5,16 @@
 
 #include "game/Components.h"
 #include "game/Script.h"
-#include "support/GameFixture.h"
+#include "support/GamePlayer.h"
 
 namespace fab {
 namespace {
 
 using test::testOptions;
 
-struct Player {
-    explicit Player(std::shared_ptr<Storage> s) : game(testOptions(std::move(s))) {}
+struct Player : test::GamePlayer {
+    using GamePlayer::GamePlayer;
 
-    Components& c() { return game.components(); }
-    void tap(const std::string& name) { ASSERT_TRUE(game.ui().click(name)) << name; }
     std::string squares(const std::string& row) {
         std::string s;
         for (const auto& q : game.ui().at("ProductionTiersScriptDwa.lista." + row + ".stepy").children())
@@ -50,8 +48,6 @@ struct Player {
         tap("unlockProdScript.okB");
         tap("ProductionTiersScriptDwa.lista." + std::to_string(k));  // now it opens
     }
-
-    Game game;
 };
 
 TEST(TierPath, FromGoodsToAPaidProductInvoiceAcrossARestart) {
