@@ -4,7 +4,6 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QtTest>
 
@@ -22,6 +21,7 @@
 
 Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
 
+using playtest::FreshSession;
 using playtest::Session;
 
 namespace {
@@ -29,6 +29,12 @@ void phoneSizes() {
     QTest::addColumn<QSize>("size");
     QTest::newRow("720x1280") << QSize(720, 1280);
     QTest::newRow("1080x2340") << QSize(1080, 2340);
+}
+
+// The reveal check run for the first market good, then half a second of frames.
+void revealFirstProduct(Session& s) {
+    s.game().call("daneScript.revCheck", {fab::Value(0)});
+    s.run(0.5);
 }
 }  // namespace
 
@@ -51,11 +57,8 @@ private Q_SLOTS:
 // Whatever the market's scrolling part draws (the mine and automation rings included) stays
 // inside it: scrolled to its end, the bars above and below it look exactly as before.
 void PlayScreensTest::scrolledMarketStaysInsideItsArea() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Session s(dir.path(), QSize(720, 1280));
-    QVERIFY(s.window());
-    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    FreshSession s(QSize(720, 1280));
+    QVERIFY(s.newGame());
     QVERIFY(s.el("ekranyScript.market")->click());
     QVERIFY(s.el("surowceMarketScript.tabela[0]")->click());
     QVERIFY(s.el("surowceMarketScript.buildMineB")->click());
@@ -82,11 +85,8 @@ void PlayScreensTest::scrolledMarketStaysInsideItsArea() {
 // The prices move while another screen is shown (the market does not follow them then); shown
 // again, the market's table has every current price in its first frame.
 void PlayScreensTest::marketShowsTodaysPricesAfterAnotherScreen() {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Session s(dir.path(), QSize(720, 1280));
-    QVERIFY(s.window());
-    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    FreshSession s(QSize(720, 1280));
+    QVERIFY(s.newGame());
     s.showTab("market");
     s.run(1);
     s.showTab("upg");
@@ -119,11 +119,8 @@ void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView_data() { phoneSizes(
 
 void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView() {
     QFETCH(QSize, size);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Session s(dir.path(), size);
-    QVERIFY(s.window());
-    QVERIFY(s.el("startPanelScript.newGameB")->click());
+    FreshSession s(size);
+    QVERIFY(s.newGame());
     s.run(0.5);
     s.game().call("rewardScript.rewRawCheck", {fab::Value(50), fab::Value(3), fab::Value(2)});
     s.run(1.5);
@@ -147,13 +144,9 @@ void PlayScreensTest::compactViewReadsAtTheFloor_data() { phoneSizes(); }
 
 void PlayScreensTest::compactViewReadsAtTheFloor() {
     QFETCH(QSize, size);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Session s(dir.path(), size);
-    QVERIFY(s.window());
-    QVERIFY(s.el("startPanelScript.newGameB")->click());
-    s.game().call("daneScript.revCheck", {fab::Value(0)});
-    s.run(0.5);
+    FreshSession s(size);
+    QVERIFY(s.newGame());
+    revealFirstProduct(s);
     QVERIFY(s.el("ekranyScript.Tier[0]")->click());
     s.run(0.5);
     QVERIFY(s.el("ProductionTiersScript.widokT")->toggle(true));
@@ -179,13 +172,9 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens_data() { phoneSi
 
 void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     QFETCH(QSize, size);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    Session s(dir.path(), size);
-    QVERIFY(s.window());
-    QVERIFY(s.el("startPanelScript.newGameB")->click());
-    s.game().call("daneScript.revCheck", {fab::Value(0)});
-    s.run(0.5);
+    FreshSession s(size);
+    QVERIFY(s.newGame());
+    revealFirstProduct(s);
     QQuickItem* strip = s.item("challengeStrip");
     QQuickItem* badge = s.item("tabBadge-raw");
     QVERIFY(strip && badge);

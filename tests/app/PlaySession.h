@@ -132,4 +132,19 @@ private:
     QStringList warnings_;
 };
 
+namespace detail {
+struct OwnDir {
+    QTemporaryDir dir;
+};
+}  // namespace detail
+
+// A session over a fresh data directory of its own, removed with it.
+class FreshSession : private detail::OwnDir, public Session {
+public:
+    explicit FreshSession(QSize size = QSize()) : Session(dir.path(), size) {}
+    // Starts a new game: false when the directory or the window did not come up or the start
+    // button did not take the tap.
+    bool newGame() { return dir.isValid() && window() && el("startPanelScript.newGameB")->click(); }
+};
+
 }  // namespace playtest
