@@ -103,8 +103,8 @@ void Tweens::step() {
         // lands on the end value itself.
         const float v = e == 1.0f ? tweens_[i].to : tweens_[i].from + (tweens_[i].to - tweens_[i].from) * e;
         if (last) tweens_[i].dead = true;
-        auto onValue = tweens_[i].onValue;
-        if (onValue) onValue(v);
+        // Callbacks only mark tweens dead and new ones wait in added_, so this one stays put.
+        if (const auto& onValue = tweens_[i].onValue) onValue(v);
         if (last && tweens_[i].onDone) {
             auto onDone = std::move(tweens_[i].onDone);
             onDone();
