@@ -55,6 +55,8 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
     prodNazNaListwie = &ui.add("surowceMarketScript.prodNazNaListwie", ElementKind::Text);
     minWykrT = &ui.add("surowceMarketScript.minWykrT", ElementKind::Text);
     maxWykrT = &ui.add("surowceMarketScript.maxWykrT", ElementKind::Text);
+    osOdT = &ui.add("surowceMarketScript.osOdT", ElementKind::Text);
+    osPolT = &ui.add("surowceMarketScript.osPolT", ElementKind::Text);
     wykres1B = &ui.add("surowceMarketScript.wykres1B", ElementKind::Button);
     wykres3B = &ui.add("surowceMarketScript.wykres3B", ElementKind::Button);
     wykres7B = &ui.add("surowceMarketScript.wykres7B", ElementKind::Button);

@@ -80,6 +80,9 @@ public:
     Element* prodNazNaListwie = nullptr;
     Element* minWykrT = nullptr;
     Element* maxWykrT = nullptr;
+    // The chart's time axis: how far back its left edge and its middle lie in the chosen mode.
+    Element* osOdT = nullptr;
+    Element* osPolT = nullptr;
     Element* wykres1B = nullptr;  // the three chart modes
     Element* wykres3B = nullptr;
     Element* wykres7B = nullptr;

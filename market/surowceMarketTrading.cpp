@@ -237,6 +237,13 @@ void surowceMarketScript::zaznaczTryb() {
     wykres1B->setPicture(tryb == 1 ? "yel" : "szar");
     wykres3B->setPicture(tryb == 3 ? "yel" : "szar");
     wykres7B->setPicture(tryb == 7 ? "yel" : "szar");
+    // A mode's window holds that many sessions of trading (150 s each).
+    const auto wstecz = [](int sekundy) {
+        const int s = sekundy % 60;
+        return "\u2212" + std::to_string(sekundy / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
+    };
+    osOdT->setText(wstecz(czasSesjiMax * tryb));
+    osPolT->setText(wstecz(czasSesjiMax * tryb / 2));
 }
 
 void surowceMarketScript::odswiezWykres() {
@@ -354,6 +361,8 @@ void surowceMarketScript::expose(Registry& r) {
     r.field(c, "prodNazNaListwie", [this] { return Value(prodNazNaListwie->text()); });
     r.field(c, "minWykrT", [this] { return Value(minWykrT->text()); });
     r.field(c, "maxWykrT", [this] { return Value(maxWykrT->text()); });
+    r.field(c, "osOdT", [this] { return Value(osOdT->text()); });
+    r.field(c, "osPolT", [this] { return Value(osPolT->text()); });
     // A button reads as whether it can be pressed.
     r.field(c, "buyB", [this] { return Value(buyB->enabled()); });
     r.field(c, "sellB", [this] { return Value(sellB->enabled()); });

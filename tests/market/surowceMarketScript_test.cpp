@@ -484,12 +484,16 @@ TEST_F(MarketTest, ChartModesPickTheirHistories) {
         const char* przycisk;
         int tryb;
         std::size_t punkty;
+        const char *od, *pol;  // the time axis: its left edge and its middle
     };
-    for (const Tryb& t : {Tryb{"surowceMarketScript.wykres3B", 3, 3}, Tryb{"surowceMarketScript.wykres7B", 7, 4},
-                          Tryb{"surowceMarketScript.wykres1B", 1, 2}}) {
+    for (const Tryb& t : {Tryb{"surowceMarketScript.wykres3B", 3, 3, "\u22127:30", "\u22123:45"},
+                          Tryb{"surowceMarketScript.wykres7B", 7, 4, "\u221217:30", "\u22128:45"},
+                          Tryb{"surowceMarketScript.wykres1B", 1, 2, "\u22122:30", "\u22121:15"}}) {
         ASSERT_TRUE(w->ui.click(t.przycisk));
         EXPECT_EQ(m().trybWykresu, t.tryb);
         EXPECT_EQ(w->ui.at("wykresTest.LineRenderer").points().size(), t.punkty);
+        EXPECT_EQ(tekst("surowceMarketScript.osOdT"), t.od);
+        EXPECT_EQ(tekst("surowceMarketScript.osPolT"), t.pol);
     }
     m().trybWykresuChange(5);  // any other mode shows the seventh-step history
     const auto& pts = w->ui.at("wykresTest.LineRenderer").points();

@@ -7,19 +7,13 @@ import Fabrykant
 Item {
     id: root
 
-    // 0, 1, 2: the chosen time scale, whose window spans 150, 450 or 1050 s of trading.
-    property int timeScale: 0
     // The selected good's current price, as the table shows it.
     property string currentPrice: ""
-    readonly property var spans: [150, 450, 1050]
     readonly property int gutter: 50
     readonly property UiElement lowText: Ui.element("surowceMarketScript.minWykrT")
     readonly property UiElement highText: Ui.element("surowceMarketScript.maxWykrT")
-
-    function clock(seconds: int): string {
-        const s = seconds % 60
-        return "\u2212" + Math.floor(seconds / 60) + ":" + (s < 10 ? "0" : "") + s
-    }
+    readonly property UiElement axisStart: Ui.element("surowceMarketScript.osOdT")
+    readonly property UiElement axisMiddle: Ui.element("surowceMarketScript.osPolT")
 
     // A price in the gutter at its height, kept inside the chart.
     component GutterPrice: Rectangle {
@@ -121,13 +115,13 @@ Item {
 
         Label {
             anchors.left: parent.left
-            text: root.clock(root.spans[root.timeScale])
+            text: root.axisStart.text
             font.pixelSize: Style.caption
             color: Style.muted
         }
         Label {
             anchors.horizontalCenter: parent.horizontalCenter
-            text: root.clock(root.spans[root.timeScale] / 2)
+            text: root.axisMiddle.text
             font.pixelSize: Style.caption
             color: Style.muted
         }

@@ -267,7 +267,6 @@ Item {
             PriceChart {
                 Layout.fillWidth: true
                 Layout.preferredHeight: Math.max(100, Math.min(170, market.height * 0.24))
-                timeScale: market.chartScale
                 currentPrice: market.selectedRow ? market.selectedRow.child("cenaT").text : ""
             }
         }
