@@ -24,13 +24,21 @@ Item {
     function load() {
         loader.setSource(Qt.resolvedUrl(entry.view), { row: entry.row })
         if (entry.expanded)
-            Qt.callLater(entry.bringIntoView)
+            bringIntoViewLater.restart()
     }
 
     visible: entry.row.visible
     implicitHeight: entry.row.visible ? loader.implicitHeight : 0
     onViewChanged: entry.load()
     Component.onCompleted: entry.load()
+
+    // Once the opened row has its height (a zero timer runs after this event).
+    Timer {
+        id: bringIntoViewLater
+
+        interval: 0
+        onTriggered: entry.bringIntoView()
+    }
 
     Loader {
         id: loader

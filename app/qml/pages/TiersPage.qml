@@ -139,8 +139,22 @@ Item {
             readonly property real corePosition: tiers.list.posY
             readonly property int coreRows: tiers.list.count
 
-            onCorePositionChanged: Qt.callLater(productList.restorePosition)
-            onCoreRowsChanged: Qt.callLater(productList.restorePosition)
+            onCorePositionChanged: restoreLater.restart()
+            onCoreRowsChanged: restoreLater.restart()
+
+            // Once the list has laid out what changed (a zero timer runs after this event).
+            Timer {
+                id: restoreLater
+
+                interval: 0
+                onTriggered: productList.restorePosition()
+            }
+            Timer {
+                id: keepInViewLater
+
+                interval: 0
+                onTriggered: productList.keepOpenRowInView()
+            }
 
             // The sale list opens under the list and takes height from it: the opened row the
             // player is selling from stays in view with its build and sell buttons, which lie
@@ -156,7 +170,7 @@ Item {
                     }
                 }
             }
-            onHeightChanged: Qt.callLater(productList.keepOpenRowInView)
+            onHeightChanged: keepInViewLater.restart()
         }
 
         ListView {
