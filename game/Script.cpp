@@ -6,6 +6,7 @@
 #include <limits>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "game/Game.h"
 
@@ -138,12 +139,24 @@ std::vector<ScriptCommand> parseScript(const std::string& text) {
             need(2, "get COMPONENT.FIELD or COMPONENT.FIELD[I]");
             c.op = ScriptCommand::Op::Get;
             c.name = w[1];
+        } else if (verb == "touch" || verb == "scrollto") {
+            need(2, (verb + " NAME").c_str());
+            c.op = verb == "touch" ? ScriptCommand::Op::Touch : ScriptCommand::Op::ScrollTo;
+            c.name = w[1];
+        } else if (verb == "hold") {
+            need(3, "hold NAME SECONDS");
+            c.op = ScriptCommand::Op::Hold;
+            c.name = w[1];
+            c.seconds = number(w[2], lineNo, "hold");
+            if (c.seconds > kMaxWaitSeconds)
+                throw ScriptError(lineNo, "hold is at most " + std::to_string(static_cast<long long>(kMaxWaitSeconds)) + " seconds");
         } else if (verb == "dump") {
             need(1, "dump");
             c.op = ScriptCommand::Op::Dump;
         } else {
             static const std::vector<std::string> verbs{"call", "press", "release", "tap", "toggle", "slide",
-                                                        "wait", "frames", "read", "get", "dump"};
+                                                        "wait", "frames", "read", "get", "dump", "touch", "hold",
+                                                        "scrollto"};
             throw ScriptError(lineNo, "unknown command '" + verb + "' (did you mean '" + nearestName(verb, verbs) + "'?)");
         }
         out.push_back(std::move(c));
@@ -168,8 +181,20 @@ void ScriptRunner::emit(const std::string& name, const Value& v) {
 }
 
 std::int64_t ScriptRunner::next(Game& game) {
+    if (holding_) {
+        // The held time has passed: the finger comes up.
+        const int line = std::exchange(holding_, 0);
+        if (std::string why = touch_->lift(); !why.empty()) throw ScriptError(line, why);
+    }
     while (pc_ < commands_.size()) {
         const ScriptCommand& c = commands_[pc_++];
+        if (c.op == ScriptCommand::Op::Hold) {
+            execute(game, c);
+            auto n = static_cast<std::int64_t>(std::llround(c.seconds * fps_));
+            holding_ = c.line;
+            if (n > 0) return n;
+            return next(game);
+        }
         if (c.op == ScriptCommand::Op::Wait) {
             auto n = static_cast<std::int64_t>(std::llround(c.seconds * fps_));
             if (n > 0) return n;
@@ -262,6 +287,18 @@ void ScriptRunner::execute(Game& game, const ScriptCommand& c) {
             break;
         }
         case ScriptCommand::Op::Dump: emit("dump", ui.describe()); break;
+        case ScriptCommand::Op::Touch:
+        case ScriptCommand::Op::Hold:
+        case ScriptCommand::Op::ScrollTo: {
+            if (!touch_)
+                throw ScriptError(c.line, "'" + c.name + "': touch, hold and scrollto need the drawn screens; run the script "
+                                          "in the game (fabrykant --script FILE), or use tap, press and release here");
+            const std::string why = c.op == ScriptCommand::Op::Touch  ? touch_->touch(c.name)
+                                    : c.op == ScriptCommand::Op::Hold ? touch_->pressDown(c.name)
+                                                                      : touch_->scrollTo(c.name);
+            if (!why.empty()) throw ScriptError(c.line, why);
+            break;
+        }
         case ScriptCommand::Op::Wait:
         case ScriptCommand::Op::Frames: break;
     }

@@ -24,13 +24,28 @@ struct ScriptError : std::runtime_error {
     int line;
 };
 
+// The steps a player's finger takes on the drawn screens (touch, hold, scrollto), given by a
+// front end that draws them. Each returns an empty string when done, or why a player could not
+// do it (the control is hidden, disabled, covered, off screen or too small).
+class ScreenTouch {
+public:
+    virtual ~ScreenTouch() = default;
+    // A tap at the middle of the drawn control of the element.
+    virtual std::string touch(const std::string& name) = 0;
+    // A finger put down on the control and kept there until lift().
+    virtual std::string pressDown(const std::string& name) = 0;
+    virtual std::string lift() = 0;
+    // A finger drag of the lists around the control until it is in view.
+    virtual std::string scrollTo(const std::string& name) = 0;
+};
+
 struct ScriptCommand {
-    enum class Op { Call, Press, Release, Tap, Toggle, Slide, Wait, Frames, Read, Get, Dump };
+    enum class Op { Call, Press, Release, Tap, Toggle, Slide, Wait, Frames, Read, Get, Dump, Touch, Hold, ScrollTo };
     Op op;
     int line = 0;
     std::string name;
     Args args;           // call arguments; toggle/slide value
-    double seconds = 0;  // wait
+    double seconds = 0;  // wait, hold
     std::int64_t frames = 0;
 };
 
@@ -66,6 +81,10 @@ public:
     // Runs the whole script as fast as possible.
     void runAll(Game& game);
 
+    // The drawn screens the touch steps work on; without them (the headless driver) those steps
+    // stop the script with an error, since no model input could stand in for a finger honestly.
+    void setTouch(ScreenTouch* touch) { touch_ = touch; }
+
 private:
     void execute(Game& game, const ScriptCommand& c);
     void emit(const std::string& name, const Value& v);
@@ -76,6 +95,8 @@ private:
     std::int64_t frame_ = 0;
     Output out_;
     std::vector<std::string> pressed_;
+    ScreenTouch* touch_ = nullptr;
+    int holding_ = 0;  // the line of a hold whose finger is still down, 0 when none
 };
 
 }  // namespace fab

@@ -18,6 +18,7 @@
 
 #include "GameClockAnimations.h"
 #include "QtCulture.h"
+#include "Touch.h"
 #include "UiBridge.h"
 #include "game/Game.h"
 #include "game/Script.h"
@@ -50,6 +51,8 @@ GameHost::~GameHost() {
     // Every frame and input commits its own saves; this catches anything still pending.
     if (game_) game_->commit();
     // The screens go first: they hold elements that read the game's UI model.
+    scriptTouch_.reset();
+    touch_.reset();
     engine_.reset();
     bridge_.reset();
     script_.reset();
@@ -102,6 +105,11 @@ bool GameHost::start() {
         return false;
     }
     window_->resize(options_.windowSize);
+    if (script_) {
+        touch_ = std::make_unique<Touch>(window_, [this] { bridge_->sync(); });
+        scriptTouch_ = std::make_unique<ScriptTouch>(*touch_);
+        script_->setTouch(scriptTouch_.get());
+    }
 
     // Every frame and every touch commits its own saves (Game); leaving the app commits too, as
     // a safeguard.

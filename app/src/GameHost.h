@@ -11,6 +11,8 @@
 #include "AppOptions.h"
 
 class GameClockAnimations;
+class ScriptTouch;
+class Touch;
 class QQmlApplicationEngine;
 class QQuickWindow;
 class UiBridge;
@@ -48,6 +50,9 @@ private:
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<fab::ScriptRunner> script_;
+    // Script mode: the finger of the touch, hold and scrollto steps.
+    std::unique_ptr<Touch> touch_;
+    std::unique_ptr<ScriptTouch> scriptTouch_;
     // Script and screenshot modes: the animations follow the game's clock.
     std::unique_ptr<GameClockAnimations> animations_;
     QQuickWindow* window_ = nullptr;

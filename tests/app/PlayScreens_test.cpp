@@ -208,8 +208,8 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     QVERIFY(s.touch(QStringLiteral("PRODUKTY")));
     s.run(0.5);
     QVERIFY(onScreen(strip));
-    QVERIFY(rect(s.item("tierList")).top() >= rect(strip).bottom() - 0.5);
-    QVERIFY(s.touch(s.item("invoicesButton")));
+    QVERIFY(rect(s.item("ProductionTiersScriptDwa.lista")).top() >= rect(strip).bottom() - 0.5);
+    QVERIFY(s.touch(s.item("zarzadFakturamiScript.fakturyB")));
     QVERIFY(s.item("invoiceSheet")->isVisible());
     QVERIFY(s.touch(QStringLiteral("\u2715")));
     s.shoot(QStringLiteral("challenge-strip-") + QString::number(size.width()));

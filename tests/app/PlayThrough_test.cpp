@@ -152,12 +152,12 @@ private Q_SLOTS:
             QVERIFY(bill->click());
             s.run(0.1);
             QVERIFY(s.el("statsScript.odpauzuj")->visible());
-            QVERIFY(onScreen(s.item("invoicesResume")));
+            QVERIFY(onScreen(itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj"))));
             s.shoot(QStringLiteral("12-invoices-paused"));
-            QVERIFY(QMetaObject::invokeMethod(s.item("invoicesResume"), "clicked"));
+            QVERIFY(QMetaObject::invokeMethod(itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj")), "clicked"));
             s.run(0.1);
             QVERIFY(!s.el("statsScript.odpauzuj")->visible());
-            QVERIFY(!s.item("invoicesResume")->isVisible());
+            QVERIFY(!itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj"))->isVisible());
             QVERIFY(s.tap(QStringLiteral("\u2715")));
             QVERIFY(!s.item("invoiceSheet")->isVisible());
             s.run(80);
@@ -215,7 +215,7 @@ private Q_SLOTS:
                 for (int i = 0; i < steps; ++i) {
                     if (!s.el((row + "Exp").constData())->exists()) s.el(row.constData())->click();
                     s.run(0.05);
-                    if (!s.tap(QStringLiteral("BUDUJ"), s.item("tierList"))) return false;
+                    if (!s.tap(QStringLiteral("BUDUJ"), s.item("ProductionTiersScriptDwa.lista"))) return false;
                 }
                 s.run(0.4);
             }
@@ -269,7 +269,7 @@ private Q_SLOTS:
             s.run(0.1);
             QCOMPARE(squares(s, QStringLiteral("52Exp")), QStringLiteral("WWWWWW"));
             for (const char* after : {"GWWWWW", "GGWWWW", "GGGWWW"}) {
-                QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("tierList")));
+                QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("ProductionTiersScriptDwa.lista")));
                 QCOMPARE(squares(s, QStringLiteral("52Exp")), QString::fromLatin1(after));
             }
             s.shoot(QStringLiteral("23-building"));
@@ -287,13 +287,13 @@ private Q_SLOTS:
         QVERIFY(s.el("ProductionTiersScriptDwa.lista.52")->click());
         s.run(0.1);
         s.shoot(QStringLiteral("25-restarted"));
-        for (int i = 0; i < 3; ++i) QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("tierList")));
+        for (int i = 0; i < 3; ++i) QVERIFY(s.tap(QStringLiteral("BUDUJ"), s.item("ProductionTiersScriptDwa.lista")));
         s.run(0.4);
         QVERIFY(build(s, 52, 1));
-        QVERIFY(s.tap(QStringLiteral("+"), s.item("tierList")));
+        QVERIFY(s.tap(QStringLiteral("+"), s.item("ProductionTiersScriptDwa.lista")));
         QCOMPARE(s.text("ProductionTiersScriptDwa.lista.52Exp.cenaPan.nazwaCenyT"), QStringLiteral("normal +1"));
-        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("tierList")));
-        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("tierList")));
+        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("ProductionTiersScriptDwa.lista")));
+        QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("ProductionTiersScriptDwa.lista")));
         s.run(0.1);
         s.shoot(QStringLiteral("24-sale-list"));
         QCOMPARE(s.text("ProductionTiersScriptDwa.zapakowaneT"), QStringLiteral("ILOŚĆ PRODUKTóW: 2"));
@@ -379,7 +379,7 @@ void PlayThroughTest::firstMinuteByTaps() {
     // The rest sold; the sale's invoice is in the list.
     QVERIFY(s.touch(QStringLiteral("SPRZEDAJ")));
     s.run(1);
-    QVERIFY(s.touch(s.item("invoicesButton")));
+    QVERIFY(s.touch(s.item("zarzadFakturamiScript.fakturyB")));
     QVERIFY(s.item("invoiceSheet")->isVisible());
     QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     QVERIFY(s.touch(QStringLiteral("\u2715")));

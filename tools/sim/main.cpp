@@ -28,6 +28,8 @@ const char* kUsage =
     "  read NAME                           print a UI element\n"
     "  get COMPONENT.FIELD[I]              print a field, or one element of an array field\n"
     "  dump                                print the whole UI model\n"
+    "  touch NAME | hold NAME SECONDS | scrollto NAME  a finger on the drawn control: only in the\n"
+    "                                      game's window (fabrykant --script), an error here\n"
     "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n"
     "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n"
     "--log prints the game's developer log (why a save file was set aside, new market trends, ...)\n"

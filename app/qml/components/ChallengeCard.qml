@@ -85,6 +85,7 @@ Card {
             text: "ODBIERZ +" + root.reward.text + " PKT"
             fillColor: Style.accent
             textColor: Style.lightText
+            objectName: root.collect.name
             onClicked: root.collect.click()
         }
     }

@@ -12,5 +12,6 @@ ActionButton {
     visible: root.el.exists && root.el.visible
     enabled: root.el.enabled
     text: root.el.text !== "" ? root.el.text : root.caption
+    objectName: root.element
     onClicked: root.el.click()
 }

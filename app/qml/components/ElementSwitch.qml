@@ -14,6 +14,7 @@ Switch {
     implicitHeight: Style.touch
     font.pixelSize: Style.caption
     font.bold: true
+    objectName: control.element
     onToggled: control.el.toggle(control.checked)
     indicator: ToggleKnob {
         button: control

@@ -9,5 +9,6 @@ ActionButton {
     enabled: button.element.enabled
     text: button.element.text !== "" ? button.element.text : "\u25B6"
     font.pixelSize: Style.caption
+    objectName: button.element.name
     onClicked: button.element.click()
 }

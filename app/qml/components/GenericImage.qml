@@ -7,6 +7,8 @@ Rectangle {
     id: image
 
     required property UiElement element
+
+    objectName: image.element.name
     readonly property string picture: image.element.picture
 
     implicitWidth: Style.touch

@@ -12,5 +12,6 @@ Slider {
     from: slider.element.min
     to: slider.element.max
     value: slider.element.value
+    objectName: slider.element.name
     onMoved: slider.element.slide(slider.value)
 }

@@ -9,6 +9,7 @@ Switch {
 
     enabled: toggle.element.enabled
     checked: toggle.element.on
+    objectName: toggle.element.name
     onToggled: toggle.element.toggle(toggle.checked)
     indicator: ToggleKnob {
         button: toggle

@@ -26,6 +26,7 @@ ItemDelegate {
     implicitHeight: 56
     Accessible.name: root.quarter ? "RAPORT KWARTALNY" : "NR " + root.numberText.text + " " + root.amountText.text
     visible: root.row.visible
+    objectName: root.row.name
     onClicked: root.row.click()
 
     background: Rectangle {

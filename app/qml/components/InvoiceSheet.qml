@@ -16,6 +16,7 @@ Sheet {
     visible: root.panel.visible
     title: "FAKTURY"
     closable: true
+    closeElement: root.close.name
     onBackdropTapped: root.close.click()
 
     ColumnLayout {
@@ -25,7 +26,7 @@ Sheet {
         // A tap on an invoice without a detail of its own still pauses the game; the sheet
         // covers the top bar's pause badge, so it offers the resume itself.
         ActionButton {
-            objectName: "invoicesResume"
+            objectName: root.resume.name
             Layout.fillWidth: true
             visible: root.resume.exists && root.resume.visible
             enabled: root.resume.enabled
@@ -38,6 +39,7 @@ Sheet {
         ListView {
             id: rows
 
+            objectName: root.list.name
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true

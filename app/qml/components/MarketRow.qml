@@ -26,6 +26,7 @@ ItemDelegate {
     visible: root.row.visible
     // The good's name, for touch and accessibility; the cells below draw it.
     text: root.nazwa.text.trim()
+    objectName: root.row.name
     onClicked: root.row.click()
 
     background: Rectangle {

@@ -34,6 +34,7 @@ Sheet {
         implicitWidth: Style.touch + 8
         font.pixelSize: Style.large
         fillColor: Style.primaryLight
+        objectName: hold.element
         onPressed: hold.el.press()
         onReleased: hold.el.release()
         onCanceled: hold.el.release()
@@ -45,6 +46,7 @@ Sheet {
            : options.tier1List.visible ? "AUTOBUDOWA: POZIOM 1"
            : options.tier2List.visible ? "AUTOBUDOWA: POZIOM 2" : "OPCJE AUTOMATYKI"
     closable: true
+    closeElement: options.closeButton.name
     onBackdropTapped: options.closeButton.click()
 
     ColumnLayout {

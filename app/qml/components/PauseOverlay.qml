@@ -37,7 +37,7 @@ Rectangle {
             color: Style.lightText
         }
         ActionButton {
-            objectName: "pauseResume"
+            objectName: root.resume.name
             Layout.fillWidth: true
             implicitHeight: 60
             enabled: root.resume.enabled

@@ -32,6 +32,7 @@ Card {
         font.bold: true
         fillColor: levelButton.unaffordable ? Style.card : Style.primary
         textColor: levelButton.unaffordable ? Style.negative : Style.lightText
+        objectName: levelButton.binding.name
         onClicked: levelButton.binding.click()
 
         // The level on the left, the price (or MAX) on the right: two figures that do not run
@@ -72,6 +73,7 @@ Card {
         font.bold: true
         fillColor: Style.primaryLight
         textColor: Style.lightText
+        objectName: pointsButton.binding.name
         onClicked: pointsButton.binding.click()
     }
 

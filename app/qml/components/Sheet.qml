@@ -9,6 +9,8 @@ Item {
 
     property string title
     property bool closable: false
+    // The core element the close button stands for (its name, the drawn button's objectName).
+    property string closeElement: ""
     default property alias content: body.data
     property real cardHeight: parent ? parent.height * 0.8 : 400
 
@@ -56,6 +58,7 @@ Item {
                 }
                 // Only for sheets with a close of their own; the others close by their buttons.
                 ToolButton {
+                    objectName: root.closeElement
                     Accessible.name: "ZAMKNIJ"
                     visible: root.closable
                     text: "\u2715"

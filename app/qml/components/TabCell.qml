@@ -23,6 +23,7 @@ AbstractButton {
     implicitHeight: Style.touch
     text: root.caption
     visible: root.el.exists && root.el.visible
+    objectName: root.tab
     onClicked: root.el.click()
 
     contentItem: Column {

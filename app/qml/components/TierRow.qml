@@ -12,6 +12,7 @@ Card {
     readonly property UiElement lock: root.row.child("lockPan")
     readonly property bool locked: root.lock.visible
 
+    objectName: root.row.name
     implicitHeight: 60
 
     TapHandler {

@@ -98,11 +98,12 @@ Rectangle {
             implicitHeight: Style.touch
             fillColor: Style.amber
             textColor: Style.text
+            objectName: root.resume.name
             onClicked: root.resume.click()
         }
 
         ActionButton {
-            objectName: "invoicesButton"
+            objectName: root.invoicesButton.name
             text: "FAKTURY " + root.invoices.count
             font.bold: true
             implicitHeight: Style.touch

@@ -93,6 +93,7 @@ Card {
             font.bold: true
             fillColor: Style.primary
             textColor: Style.lightText
+            objectName: root.pointsButton.name
             onClicked: root.pointsButton.click()
         }
         ActionButton {
@@ -104,6 +105,7 @@ Card {
             font.bold: true
             fillColor: root.unaffordable ? Style.card : Style.accent
             textColor: root.unaffordable ? Style.negative : Style.lightText
+            objectName: root.button.name
             onClicked: root.button.click()
         }
     }

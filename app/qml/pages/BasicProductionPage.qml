@@ -72,6 +72,7 @@ Flickable {
                         readonly property string p: "PodstawoweProdScript."
                         readonly property UiElement button: Ui.element(raw.p + "towPodstB[" + raw.index + "]")
 
+                        objectName: raw.button.name
                         width: parent.width / 5
                         height: parent.height
                         radius: 4
@@ -215,6 +216,7 @@ Flickable {
                     ActionButton {
                         readonly property UiElement binding: Ui.element(pods.p + "kupB")
 
+                        objectName: binding.name
                         Layout.preferredWidth: 80
                         text: "KUP"
                         enabled: binding.enabled
@@ -245,6 +247,7 @@ Flickable {
 
                             Layout.fillWidth: true
                             enabled: order.binding.enabled
+                            objectName: order.binding.name
                             fillColor: Style.primary
                             onClicked: order.binding.click()
 
@@ -299,6 +302,7 @@ Flickable {
 
                     Layout.fillWidth: true
                     Layout.topMargin: 4
+                    objectName: binding.name
                     text: "PRZYSPIESZ"
                     enabled: binding.enabled
                     onClicked: binding.click()

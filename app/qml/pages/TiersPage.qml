@@ -45,6 +45,7 @@ Item {
 
                     width: tierTab.parent ? tierTab.parent.width / 6 : 0
                     height: Style.touch
+                    objectName: tierTab.tab.name
                     onClicked: tierTab.tab.click()
 
                     background: Rectangle {
@@ -86,6 +87,7 @@ Item {
                 visible: tiers.alphabetical.exists && !tiers.compactShown
                 fillColor: tiers.alphabetical.picture === "yel" ? Style.accent : Style.card
                 textColor: tiers.alphabetical.picture === "yel" ? Style.lightText : Style.text
+                objectName: tiers.alphabetical.name
                 onClicked: tiers.alphabetical.click()
             }
             ActionButton {
@@ -93,6 +95,7 @@ Item {
                 visible: tiers.byProfit.exists && !tiers.compactShown
                 fillColor: tiers.byProfit.picture === "yel" ? Style.accent : Style.card
                 textColor: tiers.byProfit.picture === "yel" ? Style.lightText : Style.text
+                objectName: tiers.byProfit.name
                 onClicked: tiers.byProfit.click()
             }
         }
@@ -100,7 +103,7 @@ Item {
         ListView {
             id: productList
 
-            objectName: "tierList"
+            objectName: tiers.list.name
             visible: !tiers.compactShown
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -178,7 +181,7 @@ Item {
 
             readonly property UiElement coreList: Ui.element("ProductionTiersScript.lista")
 
-            objectName: "compactTierList"
+            objectName: compactList.coreList.name
             visible: tiers.compactShown
             Layout.fillWidth: true
             Layout.fillHeight: true
