@@ -106,7 +106,7 @@ bool GameHost::start() {
     }
     window_->resize(options_.windowSize);
     if (script_) {
-        touch_ = std::make_unique<Touch>(window_, [this] { bridge_->sync(); });
+        touch_ = std::make_unique<Touch>(window_, *bridge_);
         scriptTouch_ = std::make_unique<ScriptTouch>(*touch_);
         script_->setTouch(scriptTouch_.get());
     }

@@ -11,6 +11,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "UiBridge.h"
+#include "platform/Ui.h"
+
 namespace {
 
 // Visual children, depth first: delegates and loaded views hang in the item tree.
@@ -23,6 +26,16 @@ QList<QQuickItem*> itemTree(QQuickItem* top) {
     }
     return out;
 }
+
+}  // namespace
+
+// The window system's own entry for pointer input, which Qt's test library uses too: the event
+// goes the whole way a platform's event goes, so the pointer's press position is tracked and a
+// list can follow the drag.
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global, Qt::MouseButtons state,
+                                      Qt::MouseButton button, QEvent::Type type, Qt::KeyboardModifiers mods, int timestamp);
+
+namespace {
 
 bool isScrollable(const QQuickItem* i) { return i->inherits("QQuickFlickable"); }
 
@@ -63,10 +76,15 @@ bool belongsTo(const QObject* grabber, const QQuickItem* control) {
 
 }  // namespace
 
-Touch::Touch(QQuickWindow* window, std::function<void()> settle) : window_(window), settle_(std::move(settle)) {}
+Touch::Touch(QQuickWindow* window, UiBridge& bridge) : window_(window), bridge_(bridge) {}
+
+QString Touch::drawnName(const QString& name) const {
+    const fab::Element* e = bridge_.model() ? bridge_.model()->find(name.toStdString()) : nullptr;
+    return e ? QString::fromStdString(e->name()) : name;
+}
 
 void Touch::settle() {
-    if (settle_) settle_();
+    bridge_.sync();
     // The finger aims at what a frame drawn now shows: drawing one lays out whatever the last
     // input showed or hid.
     if (window_) window_->grabWindow();
@@ -77,8 +95,9 @@ double Touch::unit() const {
     return u > 0 ? u : 1;
 }
 
-QQuickItem* Touch::find(const QString& name) const {
+QQuickItem* Touch::find(const QString& asked) const {
     if (!window_) return nullptr;
+    const QString name = drawnName(asked);
     QQuickItem* first = nullptr;
     for (QQuickItem* i : itemTree(window_->contentItem())) {
         if (i->objectName() != name || !i->isVisible() || i->opacity() <= 0) continue;
@@ -95,20 +114,20 @@ QQuickItem* Touch::scrollableNamed(const QString& name) const {
     return nullptr;
 }
 
-QString Touch::checkItem(QQuickItem* item, const QString& name) const {
+QString Touch::checkItem(QQuickItem* item, const QString& name, bool pressable) const {
     if (!item) {
         if (window_)
             for (QQuickItem* i : itemTree(window_->contentItem()))
-                if (i->objectName() == name) return name + QStringLiteral(" is hidden");
+                if (i->objectName() == drawnName(name)) return name + QStringLiteral(" is hidden");
         return QStringLiteral("no control ") + name + QStringLiteral(" is drawn");
     }
     for (const QQuickItem* a = item; a; a = a->parentItem())
         if (a->opacity() <= 0) return name + QStringLiteral(" is hidden (transparent)");
-    if (!item->isEnabled()) return name + QStringLiteral(" is disabled");
+    if (pressable && !item->isEnabled()) return name + QStringLiteral(" is disabled");
     const QRectF r = sceneRect(item);
     const double u = unit();
     const double w = r.width() / u, h = r.height() / u;
-    if (w < kMinSide - 0.5 || h < kMinSide - 0.5)
+    if (pressable && (w < kMinSide - 0.5 || h < kMinSide - 0.5))
         return QStringLiteral("%1 is too small: %2x%3 dp, a finger needs %4x%4").arg(name).arg(w, 0, 'f', 0).arg(h, 0, 'f', 0).arg(kMinSide);
     if (!within(QRectF(QPointF(0, 0), window_->size()), r))
         return QStringLiteral("%1 is off screen (at %2,%3 of a %4x%5 window): scroll to it")
@@ -124,13 +143,23 @@ QString Touch::check(const QString& name) {
     return checkItem(find(name), name);
 }
 
+QString Touch::inView(const QString& asked) {
+    settle();
+    const QString name = drawnName(asked);
+    QQuickItem* first = nullptr;
+    for (QQuickItem* i : itemTree(window_->contentItem())) {
+        if (i->objectName() != name || !i->isVisible()) continue;
+        if (checkItem(i, asked, false).isEmpty()) return {};
+        if (!first) first = i;
+    }
+    return checkItem(first, asked, false);
+}
+
 void Touch::send(int type, QPointF at) {
     const auto t = static_cast<QEvent::Type>(type);
     const Qt::MouseButton button = t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons buttons = t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent ev(t, at, at, window_->mapToGlobal(at), button, buttons, Qt::NoModifier);
-    ev.setTimestamp(stamp_);
-    QCoreApplication::sendEvent(window_, &ev);
+    qt_handleMouseEvent(window_, at, window_->mapToGlobal(at), buttons, button, t, Qt::NoModifier, static_cast<int>(stamp_));
 }
 
 QString Touch::deliverPress(QQuickItem* item, const QString& name) {
@@ -167,7 +196,7 @@ QString Touch::deliverPress(QQuickItem* item, const QString& name) {
 QString Touch::pressDown(const QString& name) {
     settle();
     QString why = deliverPress(find(name), name);
-    if (why.isEmpty()) pressed_.insert(name);
+    if (why.isEmpty()) pressed_.insert(drawnName(name));
     return why;
 }
 
@@ -177,7 +206,7 @@ QString Touch::lift() {
     send(QEvent::MouseButtonRelease, downAt_);
     down_ = nullptr;
     downName_.clear();
-    if (settle_) settle_();
+    bridge_.sync();
     return {};
 }
 
@@ -197,8 +226,10 @@ void Touch::drag(QPointF from, QPointF to) {
     // follows the finger and does not fling on.
     stamp_ += 500;
     send(QEvent::MouseButtonPress, from);
+    // Steps of a few design units: a list starts following once the finger is past the drag
+    // threshold, from where it is then.
     const double length = std::hypot(to.x() - from.x(), to.y() - from.y());
-    const int steps = std::max(4, static_cast<int>(length / 12));
+    const int steps = std::max(4, static_cast<int>(std::ceil(length / (3 * unit()))));
     for (int i = 1; i <= steps; ++i) {
         stamp_ += 16;
         send(QEvent::MouseMove, from + (to - from) * (double(i) / steps));
@@ -209,7 +240,7 @@ void Touch::drag(QPointF from, QPointF to) {
     }
     stamp_ += 100;
     send(QEvent::MouseButtonRelease, to);
-    if (settle_) settle_();
+    bridge_.sync();
 }
 
 QString Touch::scrollTo(const QString& name) {
@@ -217,8 +248,9 @@ QString Touch::scrollTo(const QString& name) {
     QQuickItem* item = find(name);
     if (!item) {
         // A row not made yet: drag its list along until the list makes it.
-        const qsizetype bracket = name.lastIndexOf(QLatin1Char('['));
-        QQuickItem* list = bracket > 0 ? scrollableNamed(name.left(bracket)) : nullptr;
+        const QString drawn = drawnName(name);
+        const qsizetype bracket = drawn.lastIndexOf(QLatin1Char('['));
+        QQuickItem* list = bracket > 0 ? scrollableNamed(drawn.left(bracket)) : nullptr;
         if (!list) return checkItem(nullptr, name);
         for (int turn = 0; turn < 2 && !item; ++turn) {
             for (int i = 0; i < 40 && !item; ++i) {
@@ -231,7 +263,7 @@ QString Touch::scrollTo(const QString& name) {
                 if (list->property("contentY").toDouble() == before) break;
             }
         }
-        if (!item) return name + QStringLiteral(" is in no row of ") + name.left(bracket) + QStringLiteral(" a finger can scroll to");
+        if (!item) return name + QStringLiteral(" is in no row of ") + drawn.left(bracket) + QStringLiteral(" a finger can scroll to");
     }
     for (int attempt = 0; attempt < 60; ++attempt) {
         const QRectF r = sceneRect(item);
@@ -271,8 +303,9 @@ QString Touch::scrollTo(const QString& name) {
         const double mx = room("contentX", "originX", "contentWidth", "width", dx) * -scale;
         if (std::abs(my) < 1 && std::abs(mx) < 1)
             return QStringLiteral("%1 cannot be scrolled into view: %2 is at its end").arg(name, describe(list));
-        // The drag past the threshold where the list starts to follow, within the list's view.
-        const double threshold = QGuiApplication::styleHints()->startDragDistance() + 2;
+        // The drag past the threshold where the list starts to follow (in the list's own units),
+        // within the list's view.
+        const double threshold = (QGuiApplication::styleHints()->startDragDistance() + 4) * scale;
         const double limit = view.height() * 0.8;
         const double fy = std::clamp(my, -limit, limit), fx = std::clamp(mx, -view.width() * 0.8, view.width() * 0.8);
         const QPointF lead(fx == 0 ? 0 : std::copysign(threshold, fx), fy == 0 ? 0 : std::copysign(threshold, fy));

@@ -21,12 +21,15 @@
 
 class QQuickItem;
 class QQuickWindow;
+class UiBridge;
 
 class Touch {
 public:
-    // settle brings the screens up to date with the game (the bridge's sync); the finger then
-    // aims at what a frame drawn now shows.
-    Touch(QQuickWindow* window, std::function<void()> settle);
+    // The screens of the window over the bridge's game. Before each step the bridge passes on
+    // the game's changes and the finger aims at what a frame drawn then shows. A control is found
+    // by any name its element is found by (a keyed row's "list.42Exp.buildB" is drawn as
+    // "list[3].buildB").
+    Touch(QQuickWindow* window, UiBridge& bridge);
 
     // Each returns an empty string when done, or why a player could not do it: the control is
     // missing, hidden, disabled, off screen, too small or covered by something else.
@@ -44,6 +47,8 @@ public:
 
     // Whether a player could press the control now; empty when so.
     QString check(const QString& name);
+    // Whether a display of the element (a bar, a ring) is drawn whole in view now; empty when so.
+    QString inView(const QString& name);
     // The control a tap would aim at (visible, of that name), or null.
     QQuickItem* find(const QString& name) const;
 
@@ -54,7 +59,8 @@ public:
     static constexpr double kMinSide = 48;
 
 private:
-    QString checkItem(QQuickItem* item, const QString& name) const;
+    // pressable: also enabled and big enough for a finger.
+    QString checkItem(QQuickItem* item, const QString& name, bool pressable = true) const;
     QString deliverPress(QQuickItem* item, const QString& name);
     void send(int type, QPointF at);
     void drag(QPointF from, QPointF to);
@@ -63,7 +69,8 @@ private:
     QQuickItem* scrollableNamed(const QString& name) const;
 
     QQuickWindow* window_;
-    std::function<void()> settle_;
+    UiBridge& bridge_;
+    QString drawnName(const QString& name) const;
     QSet<QString> pressed_;
     QPointer<QQuickItem> down_;  // the control under a finger held down
     QString downName_;

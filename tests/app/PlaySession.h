@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "QuickItems.h"
+#include "Touch.h"
 #include "UiBridge.h"
 #include "UiElement.h"
 #include "game/Components.h"
@@ -45,6 +46,7 @@ public:
     }
     ~Session() {
         // The screens go first: they hold elements that read the game's UI model.
+        finger_.reset();
         engine_.reset();
         bridge_.reset();
     }
@@ -52,6 +54,11 @@ public:
     Session& operator=(const Session&) = delete;
 
     QQuickWindow* window() const { return window_; }
+    // The player's finger on the drawn controls, by their elements' names (app/src/Touch.h).
+    Touch& finger() {
+        if (!finger_) finger_ = std::make_unique<Touch>(window_, *bridge_);
+        return *finger_;
+    }
     // Every QML warning so far, one a line: the screens are expected to give none.
     QString warnings() const { return warnings_.join(QLatin1Char('\n')); }
     QQuickItem* root() const { return window_ ? window_->contentItem() : nullptr; }
@@ -129,6 +136,7 @@ private:
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
+    std::unique_ptr<Touch> finger_;
     QStringList warnings_;
 };
 

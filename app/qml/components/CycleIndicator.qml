@@ -14,6 +14,7 @@ Item {
     readonly property UiElement label: Ui.element(root.status)
     readonly property real progress: Math.max(0, Math.min(1, root.ring.fill))
 
+    objectName: root.fill
     implicitWidth: 56
     implicitHeight: ring.height + caption.implicitHeight + 2
 

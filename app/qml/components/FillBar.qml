@@ -9,6 +9,7 @@ Rectangle {
     readonly property UiElement el: Ui.element(root.element)
     property color barColor: Style.accent
 
+    objectName: root.element
     visible: root.el.visible
     implicitHeight: 6
     radius: height / 2

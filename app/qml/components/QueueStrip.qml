@@ -24,7 +24,11 @@ Item {
     readonly property real pitch: strip.iconWidth + 4
     readonly property real slide: (strip.list.posX - strip.baseX) / strip.unitsPerPitch * strip.pitch
 
-    visible: strip.list.exists && strip.list.visible
+    // Whether the core shows the queue. A card around the strip follows this, never the strip's
+    // own visible: that one reads false while the page is hidden and would hide the card for good.
+    readonly property bool shown: strip.list.exists && strip.list.visible
+
+    visible: strip.shown
     implicitHeight: 76
     clip: true
 

@@ -14,36 +14,39 @@ Card {
     readonly property UiElement cost: Ui.element(root.p + "upgCostT[" + root.index + "]")
     readonly property UiElement button: Ui.element(root.p + "upgrButt[" + root.index + "]")
     readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
-    readonly property UiElement options: Ui.element(root.p + "upgOptions")
     readonly property bool maxed: root.cost.text === "MAX"
     readonly property UiElement pointsCost: Ui.element(root.p + "upgrPointsCostT[" + root.index + "]")
     readonly property UiElement pointsButton: Ui.element(root.p + "upgrPointsButt[" + root.index + "]")
     // The core marks a price the balance cannot pay.
     readonly property bool unaffordable: root.cost.colored
 
-    implicitHeight: 64
+    implicitHeight: rows.implicitHeight + 10
 
-    RowLayout {
+    // The name on a line of its own, so the options, points and buy buttons beside the levels
+    // leave it whole on the narrowest phone.
+    ColumnLayout {
+        id: rows
+
         anchors.fill: parent
+        anchors.topMargin: 6
+        anchors.bottomMargin: 4
         anchors.leftMargin: 10
         anchors.rightMargin: 6
-        spacing: 6
+        spacing: 0
 
-        ColumnLayout {
+        Label {
             Layout.fillWidth: true
-            spacing: 2
+            text: root.caption
+            font.pixelSize: Style.caption
+            font.bold: true
+            elide: Text.ElideRight
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 6
 
-            Label {
-                Layout.fillWidth: true
-                text: root.caption
-                font.pixelSize: Style.caption
-                font.bold: true
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                lineHeight: 0.9
-                elide: Text.ElideRight
-            }
             RowLayout {
+                Layout.fillWidth: true
                 spacing: 4
 
                 Label {
@@ -69,44 +72,45 @@ Card {
                     font.pixelSize: Style.caption
                     color: Style.positive
                 }
+                Item {
+                    Layout.fillWidth: true
+                }
             }
-        }
-        // The automation options of this row, offered once the options panel has contents: an
-        // empty panel would open with nothing to set.
-        ElementButton {
-            visible: el.exists && el.visible && root.options.count > 0
-            element: root.p + "upgrOptB[" + root.index + "]"
-            caption: "\u2699"
-            Accessible.name: "OPCJE AUTOMATYKI"
-            implicitWidth: Style.touch
-            fillColor: Style.card
-            textColor: Style.primary
-        }
-        // The next level for upgrade points instead of cash.
-        ActionButton {
-            visible: root.pointsButton.exists && !root.maxed
-            implicitHeight: Style.touch
-            Layout.preferredWidth: 64
-            enabled: root.pointsButton.enabled
-            text: root.pointsCost.text + " PKT"
-            font.pixelSize: Style.caption
-            font.bold: true
-            fillColor: Style.primary
-            textColor: Style.lightText
-            objectName: root.pointsButton.name
-            onClicked: root.pointsButton.click()
-        }
-        ActionButton {
-            implicitHeight: Style.touch
-            Layout.preferredWidth: 100
-            enabled: !root.maxed && root.button.enabled
-            text: root.cost.text
-            font.pixelSize: Style.caption
-            font.bold: true
-            fillColor: root.unaffordable ? Style.card : Style.accent
-            textColor: root.unaffordable ? Style.negative : Style.lightText
-            objectName: root.button.name
-            onClicked: root.button.click()
+            // The automation options of this row: its switch, its goods and its threshold.
+            ElementButton {
+                element: root.p + "upgrOptB[" + root.index + "]"
+                caption: "\u2699"
+                Accessible.name: "OPCJE AUTOMATYKI"
+                implicitWidth: Style.touch
+                fillColor: Style.card
+                textColor: Style.primary
+            }
+            // The next level for upgrade points instead of cash.
+            ActionButton {
+                visible: root.pointsButton.exists && !root.maxed
+                implicitHeight: Style.touch
+                Layout.preferredWidth: 64
+                enabled: root.pointsButton.enabled
+                text: root.pointsCost.text + " PKT"
+                font.pixelSize: Style.caption
+                font.bold: true
+                fillColor: Style.primary
+                textColor: Style.lightText
+                objectName: root.pointsButton.name
+                onClicked: root.pointsButton.click()
+            }
+            ActionButton {
+                implicitHeight: Style.touch
+                Layout.preferredWidth: 100
+                enabled: !root.maxed && root.button.enabled
+                text: root.cost.text
+                font.pixelSize: Style.caption
+                font.bold: true
+                fillColor: root.unaffordable ? Style.card : Style.accent
+                textColor: root.unaffordable ? Style.negative : Style.lightText
+                objectName: root.button.name
+                onClicked: root.button.click()
+            }
         }
     }
 }

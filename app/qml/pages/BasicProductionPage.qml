@@ -130,7 +130,8 @@ Flickable {
         Card {
             Layout.fillWidth: true
             implicitHeight: queue.implicitHeight + 12
-            visible: queue.visible
+            objectName: "queueCard"
+            visible: queue.shown
 
             QueueStrip {
                 id: queue
