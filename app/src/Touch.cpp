@@ -195,9 +195,20 @@ QString Touch::deliverPress(QQuickItem* item, const QString& name) {
 
 QString Touch::pressDown(const QString& name) {
     settle();
-    QString why = deliverPress(find(name), name);
-    if (why.isEmpty()) pressed_.insert(drawnName(name));
-    return why;
+    // Where one element is drawn in several places (a resume in the top bar and on a sheet), the
+    // finger takes the one a player can press: the first not covered.
+    const QString drawn = drawnName(name);
+    QString first;
+    for (QQuickItem* i : itemTree(window_->contentItem())) {
+        if (i->objectName() != drawn || !i->isVisible() || !checkItem(i, name).isEmpty()) continue;
+        const QString why = deliverPress(i, name);
+        if (why.isEmpty()) {
+            pressed_.insert(drawn);
+            return {};
+        }
+        if (first.isEmpty()) first = why;
+    }
+    return first.isEmpty() ? checkItem(find(name), name) : first;
 }
 
 QString Touch::lift() {

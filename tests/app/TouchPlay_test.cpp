@@ -59,8 +59,11 @@ QSet<QString>& pressedEverywhere() {
 // Controls the game binds an operation to that no state of a game shows on a screen, each with
 // why; an entry that is pressed after all, or no longer bound, fails the check in turn.
 const QHash<QString, QString>& kNeverShown() {
-    static const QHash<QString, QString> none{};
-    return none;
+    static const QHash<QString, QString> never{
+        {QStringLiteral("upgradePanelScript.buyPointsButt"),
+         QStringLiteral("a free upgrade point for scripts and tests; no screen draws it, as a player would get points for nothing")},
+    };
+    return never;
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ class TouchPlayTest : public QObject {
     }
     static void noteBindings(Session& s, QSet<QString>& out) {
         std::function<void(const fab::Element&)> walk = [&](const fab::Element& e) {
-            if (e.onClick || e.onPress || e.onToggle || e.onSlide || e.onRelease)
+            // A list's own binding takes the scroll offset the screen reports, not a press.
+            if (e.kind() != fab::ElementKind::List && (e.onClick || e.onPress || e.onToggle || e.onSlide || e.onRelease))
                 out.insert(pattern(QString::fromStdString(e.name())));
             for (const auto& c : e.children()) walk(*c);
         };
@@ -142,6 +146,7 @@ private Q_SLOTS:
         for (const QString& b : std::as_const(bound_))
             if (!pressedEverywhere().contains(b) && !kNeverShown().contains(b)) never << b;
         never.sort();
+        for (const QString& n : never) qInfo("never pressed: %s", qPrintable(n));
         QVERIFY2(!bound_.isEmpty(), "the play-through saw no bindings");
         QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never pressed by a finger: ") + never.join(QStringLiteral(", "))));
         QStringList stale;
@@ -151,6 +156,9 @@ private Q_SLOTS:
     }
 
 private:
+    void openInvoice(Session& s, const QString& picture, const char* detail);
+    void pastTheChain(Session& s);
+    void automation(Session& s, int row, const char* list, const char* close);
     void collect(Session& s, const QString& next);
     void buy(Session& s, int good, int n);
     void process(Session& s, int good);
@@ -164,6 +172,166 @@ void TouchPlayTest::collect(Session& s, const QString& next) {
     s.run(0.2);
     QVERIFY2(s.shows(next), qPrintable(QStringLiteral("the challenge after the reward is not '") + next + "' but '" +
                                       s.text("challangeScript.challT") + "'"));
+}
+
+// The invoice list opened from the top bar, the newest invoice with the bar's picture opened in
+// its detail (or its report), and both closed again.
+void TouchPlayTest::openInvoice(Session& s, const QString& picture, const char* detail) {
+    TOUCH(s, "zarzadFakturamiScript.fakturyB");
+    s.run(0.2);
+    QVERIFY(s.item("invoiceSheet")->isVisible());
+    UiElement* row = s.invoiceRow(picture);
+    QVERIFY2(row, qPrintable(QStringLiteral("no invoice of the kind ") + picture));
+    const QString name = row->name();
+    SCROLL_TOUCH(s, name);
+    s.run(0.2);
+    QVERIFY2(s.el(detail)->visible(), detail);
+    const QString resume = QString::fromLatin1(detail) + QStringLiteral(".wznowB");
+    SCROLL_TOUCH(s, resume);
+    s.run(0.2);
+    QVERIFY(!s.el(detail)->visible());
+    if (s.el("zarzadFakturamiScript.fakturyPan")->visible()) TOUCH(s, "zarzadFakturamiScript.zamknijB");
+    s.run(0.2);
+    QVERIFY(!s.item("invoiceSheet")->isVisible());
+}
+
+// One automation bought and set on its options sheet: switched on, one of its goods or products
+// chosen, closed by OK or by the sheet's close.
+void TouchPlayTest::automation(Session& s, int row, const char* list, const char* close) {
+    TOUCH(s, "ekranyScript.upg");
+    const QString buy = QStringLiteral("upgradePanelScript.upgrButt[%1]").arg(row);
+    const QString level = QStringLiteral("upgradePanelScript.lvlT[%1]").arg(row);
+    const int before = s.text(qPrintable(level)).toInt();
+    SCROLL_TOUCH(s, buy);
+    s.run(0.2);
+    QCOMPARE(s.text(qPrintable(level)).toInt(), before + 1);
+    SCROLL_TOUCH(s, QStringLiteral("upgradePanelScript.upgrOptB[%1]").arg(row));
+    s.run(0.3);
+    QVERIFY(s.el("upgradePanelScript.upgOptions")->visible());
+    if (!s.el("upgradeOptionsScript.rawBuyActiveToggle")->on()) TOUCH(s, "upgradeOptionsScript.rawBuyActiveToggle");
+    QVERIFY(s.el("upgradeOptionsScript.rawBuyActiveToggle")->on());
+    SCROLL_TOUCH(s, QString::fromLatin1(list));
+    QVERIFY(s.el(list)->on());
+    TOUCH(s, close);
+    s.run(0.3);
+    QVERIFY(!s.el("upgradePanelScript.upgOptions")->visible());
+}
+
+// Past the last challenge: the chart's scales, upgrades for points, the automations with their
+// threshold, the mine, the tier list's sorts and compact view, pause and resume, the companies
+// and their sales report.
+void TouchPlayTest::pastTheChain(Session& s) {
+    TOUCH(s, "ekranyScript.market");
+    for (const char* scale : {"surowceMarketScript.wykres3B", "surowceMarketScript.wykres7B", "surowceMarketScript.wykres1B"}) {
+        SCROLL_TOUCH(s, scale);
+        QCOMPARE(s.el(scale)->picture(), QStringLiteral("yel"));
+    }
+
+    // The second plant's power for points: the queue can be sped up.
+    TOUCH(s, "ekranyScript.upg");
+    const QString points = s.text("upgradePanelScript.upgrPointsT");
+    SCROLL_TOUCH(s, "upgradePanelScript.upgrPointsButt[9]");
+    s.run(0.2);
+    FINGER(s.finger().scrollTo(QStringLiteral("upgradePanelScript.upgrPointsT")));
+    FINGER(s.finger().inView(QStringLiteral("upgradePanelScript.upgrPointsT")));
+    QVERIFY(s.text("upgradePanelScript.upgrPointsT") != points);
+    TOUCH(s, "ekranyScript.raw");
+    SCROLL_TOUCH(s, "PodstawoweProdScript.kupB");
+    SCROLL_TOUCH(s, "PodstawoweProdScript.buttonyDol[0]");
+    SCROLL_TOUCH(s, "PodstawoweProdScript.speedUpB");
+    s.run(0.5);
+
+    // Automatic buying, with its threshold moved by holding plus, then minus.
+    STEP(automation(s, 0, "upgradeOptionsScript.listaOptRawToggle[0]", "upgradeOptionsScript.okButt"));
+    SCROLL_TOUCH(s, "upgradePanelScript.upgrOptB[0]");
+    s.run(0.2);
+    const auto threshold = [&] { return s.text("upgradeOptionsScript.odIluT").toDouble(); };
+    const double start = threshold();
+    FINGER(s.finger().hold(QStringLiteral("upgradeOptionsScript.ButtonPlus"), 1.5, [&](double t) { s.run(t); }));
+    const double raised = threshold();
+    QVERIFY2(raised > start, qPrintable(s.text("upgradeOptionsScript.odIluT")));
+    QVERIFY(s.shows(s.text("upgradeOptionsScript.odIluT")));
+    FINGER(s.finger().hold(QStringLiteral("upgradeOptionsScript.ButtonMinus"), 3, [&](double t) { s.run(t); }));
+    QVERIFY(threshold() < raised);
+    TOUCH(s, "upgradeOptionsScript.okButt");
+    s.run(0.3);
+    STEP(automation(s, 1, "upgradeOptionsScript.listaOptRawProcessToggle[0]", "upgradeOptionsScript.zamknijB"));
+    STEP(automation(s, 2, "upgradeOptionsScript.listaBuildToggle[0]", "upgradeOptionsScript.okButt"));
+    // The buying ring on the market runs while the market's session trades.
+    TOUCH(s, "ekranyScript.market");
+    for (int i = 0; i < 240 && !(s.el("automatyzacjaScript.wskRB")->visible() && s.el("automatyzacjaScript.wskRB")->fill() > 0); ++i)
+        s.run(0.5);
+    FINGER(s.finger().scrollTo(QStringLiteral("automatyzacjaScript.wskRB")));
+    FINGER(s.finger().inView(QStringLiteral("automatyzacjaScript.wskRB")));
+    const double ring = s.el("automatyzacjaScript.wskRB")->fill();
+    s.run(1);
+    QVERIFY2(s.el("automatyzacjaScript.wskRB")->fill() != ring, qPrintable(s.text("automatyzacjaScript.wskOffRB")));
+
+    // A mine built, switched off and on again; automatic building switched.
+    SCROLL_TOUCH(s, "surowceMarketScript.tabela[0]");
+    SCROLL_TOUCH(s, "surowceMarketScript.buildMineB");
+    s.run(0.3);
+    const QString running = s.text("surowceMarketScript.buttMineStatText");
+    SCROLL_TOUCH(s, "surowceMarketScript.mineToggleB");
+    s.run(0.3);
+    QVERIFY(s.text("surowceMarketScript.buttMineStatText") != running);
+    SCROLL_TOUCH(s, "surowceMarketScript.mineToggleB");
+    s.run(0.3);
+    QCOMPARE(s.text("surowceMarketScript.buttMineStatText"), running);
+    const bool autoBuild = s.el("surowceMarketScript.autoBuildToggle")->on();
+    SCROLL_TOUCH(s, "surowceMarketScript.autoBuildToggle");
+    QVERIFY(s.el("surowceMarketScript.autoBuildToggle")->on() != autoBuild);
+
+    // The tier list sorted both ways, then the compact view's sale list.
+    TOUCH(s, "ekranyScript.Tier[0]");
+    s.run(0.2);
+    TOUCH(s, "ekranyScript.profitI");
+    QCOMPARE(s.el("ekranyScript.profitI")->picture(), QStringLiteral("yel"));
+    TOUCH(s, "ekranyScript.alfabetI");
+    QCOMPARE(s.el("ekranyScript.alfabetI")->picture(), QStringLiteral("yel"));
+    TOUCH(s, "ProductionTiersScript.widokT");
+    s.run(0.2);
+    QVERIFY(s.item("ProductionTiersScript.lista")->isVisible());
+    if (s.text("ProductionTiersScript.lista.16.ileT").toInt() == 0) {
+        for (int i = 0; i < 2; ++i) SCROLL_TOUCH(s, "ProductionTiersScript.lista.16.buildB");
+        s.run(0.5);
+    }
+    SCROLL_TOUCH(s, "ProductionTiersScript.lista.16.sellB");
+    s.run(0.2);
+    TOUCH(s, "ProductionTiersScript.sellCAB");
+    s.run(0.2);
+    SCROLL_TOUCH(s, "ProductionTiersScript.lista.16.sellB");
+    s.run(0.2);
+    TOUCH(s, "ProductionTiersScript.fakturaB");
+    s.run(0.2);
+    TOUCH(s, "ProductionTiersScript.widokT");
+
+    // The quarter's energy bill, whose tap pauses the game until the player resumes.
+    for (int i = 0; i < 600 && !s.invoiceRow(QStringLiteral("payable")); ++i) s.run(1);
+    TOUCH(s, "zarzadFakturamiScript.fakturyB");
+    s.run(0.2);
+    UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
+    QVERIFY(bill);
+    SCROLL_TOUCH(s, bill->name());
+    s.run(0.2);
+    const QString clock = s.text("ekranyScript.gameTime");
+    s.run(3);
+    QCOMPARE(s.text("ekranyScript.gameTime"), clock);
+    TOUCH(s, "statsScript.odpauzuj");
+    s.run(3);
+    QVERIFY(s.text("ekranyScript.gameTime") != clock);
+    TOUCH(s, "zarzadFakturamiScript.zamknijB");
+
+    // The companies, and the quarter's sales report.
+    TOUCH(s, "ekranyScript.comp");
+    s.run(0.2);
+    SCROLL_TOUCH(s, "ekranyScript.quartellySalesB");
+    s.run(0.2);
+    QVERIFY(s.item("salesReport")->isVisible());
+    if (s.el("quartellySalesrepScript.prizeB")->visible()) TOUCH(s, "quartellySalesrepScript.prizeB");
+    TOUCH(s, "quartellySalesrepScript.zamknijB");
+    s.run(0.2);
+    QVERIFY(!s.item("salesReport")->isVisible());
 }
 
 void TouchPlayTest::buy(Session& s, int good, int n) {
@@ -202,6 +370,8 @@ void TouchPlayTest::playedByTouch() {
         TOUCH(s, "startPanelScript.newGameB");
         s.run(0.5);
         QVERIFY(s.shows(QStringLiteral("Buy 2 steel.")));
+        // The quarter's report, from its marker in the invoice list.
+        STEP(openInvoice(s, QStringLiteral("neutral"), "quartellyRepScript"));
 
         // The first plant, for cash.
         TOUCH(s, "ekranyScript.upg");
@@ -219,6 +389,13 @@ void TouchPlayTest::playedByTouch() {
         s.run(0.2);
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16");
         s.run(0.2);
+        // Asked first, the player thinks again; then unlocks.
+        TOUCH(s, "unlockProdScript.cancelB");
+        s.run(0.2);
+        QVERIFY(s.finger().find(QStringLiteral("unlockProdScript.okB")) == nullptr);
+        SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16");
+        s.run(0.2);
+        QVERIFY(s.shows(QStringLiteral("ODBLOKUJ")));
         TOUCH(s, "unlockProdScript.okB");
         s.run(0.2);
         STEP(collect(s, QStringLiteral("Build 1 screws, nails.")));
@@ -239,10 +416,18 @@ void TouchPlayTest::playedByTouch() {
         QVERIFY(s.text("ProductionTiersScriptDwa.lista.16Exp.cenaPan.nazwaCenyT") != priceName);
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.cenaMinusB");
         QCOMPARE(s.text("ProductionTiersScriptDwa.lista.16Exp.cenaPan.nazwaCenyT"), priceName);
+        // Listed, the list given up, listed again and invoiced.
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.sellB");
         s.run(0.2);
+        TOUCH(s, "ProductionTiersScriptDwa.sellCAB");
+        s.run(0.2);
+        QVERIFY(!s.el("ProductionTiersScriptDwa.sellPan")->visible());
+        SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.sellB");
+        s.run(0.2);
+        QVERIFY(s.shows(s.text("ProductionTiersScriptDwa.wartoscT")));
         TOUCH(s, "ProductionTiersScriptDwa.fakturaB");
         s.run(0.2);
+        STEP(openInvoice(s, QStringLiteral("receivable"), "wyswFaktScript.WYSFAK"));
         STEP(collect(s, QStringLiteral("Sell 1 steel.")));
 
         // Sold on the market in the session.
@@ -250,6 +435,7 @@ void TouchPlayTest::playedByTouch() {
         SCROLL_TOUCH(s, "surowceMarketScript.tabela[0]");
         SCROLL_TOUCH(s, "surowceMarketScript.sellB");
         s.run(0.3);
+        STEP(openInvoice(s, QStringLiteral("receivable"), "wyswFaktScript.WYSMARK"));
         STEP(collect(s, QStringLiteral("Buy 1 plastics.")));
         STEP(buy(s, 4, 1));
         STEP(collect(s, QStringLiteral("Buy 2 copper.")));
@@ -275,6 +461,7 @@ void TouchPlayTest::playedByTouch() {
         FINGER(s.finger().inView(QStringLiteral("queueCard")));
         s.run(60);
         STEP(collect(s, QStringLiteral("All challenges completed.")));
+        STEP(pastTheChain(s));
 
         balance = s.text("cashScript.kasaT");
         record(s);

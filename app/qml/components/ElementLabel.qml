@@ -9,6 +9,7 @@ Label {
     required property string element
     readonly property UiElement el: Ui.element(root.element)
 
+    objectName: root.element
     visible: root.el.visible
     text: root.el.text
     font.pixelSize: Style.body
