@@ -78,6 +78,12 @@ TEST_F(Driven, ErrorsNameTheLineAndSuggestTheNearestName) {
         {"slide probeScript.goB 1e300\n", "line 1: slide takes a number within +-3.4e38, not '1e300'"},
         {"frames 1e10\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
         {"frames 9223372036854775808\n", "line 1: frames is at most 1000000000 (split a longer run into several commands)"},
+        {"hold probeScript.goB\n", "line 1: usage: hold NAME SECONDS"},
+        {"touch\n", "line 1: usage: touch NAME"},
+        // Without drawn screens no model input stands in for a finger.
+        {"wait 1\ntouch probeScript.goB\n",
+         "line 2: 'probeScript.goB': touch, hold and scrollto need the drawn screens; run the script in the game "
+         "(fabrykant --script FILE), or use tap, press and release here"},
     };
     for (const auto& c : cases) {
         try {
@@ -93,6 +99,47 @@ TEST_F(Driven, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
     run("\xEF\xBB\xBF" "call probeScript.add 1\n");
     EXPECT_EQ(calls, 1);
     EXPECT_THROW(run("call probeScript.add 1\n\xEF\xBB\xBF" "call probeScript.add 1\n"), ScriptError);
+}
+
+// The finger steps go to the front end's screens: a hold keeps the finger down for its time of
+// frames, and a step the screens refuse stops the script with their reason.
+TEST_F(Driven, TouchStepsGoToTheScreensAndAHoldLiftsAfterItsTime) {
+    struct Screens : ScreenTouch {
+        Game* game = nullptr;
+        std::vector<std::string> log;
+        std::string touch(const std::string& n) override {
+            log.push_back("touch " + n);
+            return n == "probeScript.hidden" ? "probeScript.hidden is hidden" : "";
+        }
+        std::string pressDown(const std::string& n) override {
+            log.push_back("down " + n + " " + std::to_string(game->scheduler().now()));
+            return "";
+        }
+        std::string lift() override {
+            log.push_back("up " + std::to_string(game->scheduler().now()));
+            return "";
+        }
+        std::string scrollTo(const std::string& n) override {
+            log.push_back("scroll " + n);
+            return "";
+        }
+    } screens;
+    screens.game = &game;
+    ScriptRunner r(parseScript("scrollto probeScript.goB\ntouch probeScript.goB\nwait 1\nhold probeScript.goB 0.5\n"
+                               "hold probeScript.goB 0\ntouch probeScript.hidden\n"),
+                   60, [this](const std::string& l) { out.push_back(l); });
+    r.setTouch(&screens);
+    try {
+        r.runAll(game);
+        ADD_FAILURE() << "the refused touch did not stop the script";
+    } catch (const ScriptError& e) {
+        EXPECT_EQ(std::string(e.what()), "line 6: probeScript.hidden is hidden");
+    }
+    const std::vector<std::string> expected{"scroll probeScript.goB", "touch probeScript.goB",
+                                            "down probeScript.goB " + std::to_string(1.0), "up " + std::to_string(1.5),
+                                            "down probeScript.goB " + std::to_string(1.5), "up " + std::to_string(1.5),
+                                            "touch probeScript.hidden"};
+    EXPECT_EQ(screens.log, expected);
 }
 
 TEST_F(Driven, ParseFailsBeforeAnythingRuns) {
