@@ -355,6 +355,8 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY(s.touch(QStringLiteral("ULEPSZENIA")));
     s.run(0.5);
     QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
+    // Its row is under the general upgrades: the player scrolls down to it.
+    QVERIFY(s.finger().scrollTo(QStringLiteral("upgradePanelScript.upgrButt[7]")).isEmpty());
     QVERIFY(s.touch(QStringLiteral("LVL. 0  10")));
     s.run(0.5);
     QVERIFY(s.shows(QStringLiteral("LVL. 1")));

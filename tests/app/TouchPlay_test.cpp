@@ -50,6 +50,13 @@ QString pattern(QString name) {
     return name.replace(index, QStringLiteral("[]"));
 }
 
+// Whether a text beginning so is shown whole on screen.
+bool showsStart(playtest::Session& s, const QString& start) {
+    for (QQuickItem* i : itemTree(s.root()))
+        if (i->property("text").toString().startsWith(start) && onScreen(i)) return true;
+    return false;
+}
+
 // Every element name pressed by any test of this run, as patterns.
 QSet<QString>& pressedEverywhere() {
     static QSet<QString> names;
@@ -119,7 +126,12 @@ private Q_SLOTS:
         TOUCH(s, "ekranyScript.upg");
         TOUCH(s, "upgradePanelScript.upgrButt[0]");
         s.run(0.5);
-        QVERIFY(s.shows(QStringLiteral("LVL. 1")));
+        QVERIFY(showsStart(s, QStringLiteral("LVL. 1 ")));
+        // The row's name stays whole beside its levels and buttons on the narrowest phone.
+        for (const char* name : {"AUTO-ZAKUP", "AUTO-PRZETWARZANIE", "AUTO-BUDOWA TIER 1", "AUTO-BUDOWA TIER 2"}) {
+            QQuickItem* caption = itemWithText(s.root(), QString::fromUtf8(name));
+            QVERIFY(caption && !caption->property("truncated").toBool());
+        }
         TOUCH(s, "upgradePanelScript.upgrOptB[0]");
         s.run(0.3);
         QVERIFY(s.shows(QStringLiteral("AUTOMATYCZNY ZAKUP")));

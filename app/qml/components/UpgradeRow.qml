@@ -14,6 +14,8 @@ Card {
     readonly property UiElement cost: Ui.element(root.p + "upgCostT[" + root.index + "]")
     readonly property UiElement button: Ui.element(root.p + "upgrButt[" + root.index + "]")
     readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
+    readonly property UiElement now: Ui.element(root.p + "daneT[" + root.index + "]")
+    readonly property UiElement next: Ui.element(root.p + "daneTnext[" + root.index + "]")
     readonly property bool maxed: root.cost.text === "MAX"
     readonly property UiElement pointsCost: Ui.element(root.p + "upgrPointsCostT[" + root.index + "]")
     readonly property UiElement pointsButton: Ui.element(root.p + "upgrPointsButt[" + root.index + "]")
@@ -22,8 +24,8 @@ Card {
 
     implicitHeight: rows.implicitHeight + 10
 
-    // The name on a line of its own, so the options, points and buy buttons beside the levels
-    // leave it whole on the narrowest phone.
+    // The name and the levels on a line of their own, the options, points and buy buttons under
+    // them: whole on the narrowest phone at every level.
     ColumnLayout {
         id: rows
 
@@ -34,48 +36,31 @@ Card {
         anchors.rightMargin: 6
         spacing: 0
 
-        Label {
+        RowLayout {
             Layout.fillWidth: true
-            text: root.caption
-            font.pixelSize: Style.caption
-            font.bold: true
-            elide: Text.ElideRight
+            spacing: 6
+
+            Label {
+                Layout.fillWidth: true
+                text: root.caption
+                font.pixelSize: Style.caption
+                font.bold: true
+                elide: Text.ElideRight
+            }
+            // The level, and the value now and at the next level.
+            Label {
+                text: (root.level.exists ? "LVL. " + root.level.text + "  " : "") + root.now.text
+                      + (root.maxed || !root.next.visible ? "" : " \u2192 <font color=\"" + Style.positive + "\">" + root.next.text + "</font>")
+                textFormat: Text.StyledText
+                font.family: Style.moneyFamily
+                font.pixelSize: Style.caption
+                color: Style.muted
+            }
         }
         RowLayout {
             Layout.fillWidth: true
             spacing: 6
 
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                Label {
-                    text: "LVL. " + root.level.text
-                    visible: root.level.exists
-                    font.pixelSize: Style.caption
-                    color: Style.muted
-                }
-                ElementLabel {
-                    element: root.p + "daneT[" + root.index + "]"
-                    font.family: Style.moneyFamily
-                    font.pixelSize: Style.caption
-                }
-                Label {
-                    text: "\u2192"
-                    visible: !root.maxed
-                    font.pixelSize: Style.caption
-                }
-                ElementLabel {
-                    element: root.p + "daneTnext[" + root.index + "]"
-                    visible: !root.maxed && el.visible
-                    font.family: Style.moneyFamily
-                    font.pixelSize: Style.caption
-                    color: Style.positive
-                }
-                Item {
-                    Layout.fillWidth: true
-                }
-            }
             // The automation options of this row: its switch, its goods and its threshold.
             ElementButton {
                 element: root.p + "upgrOptB[" + root.index + "]"
@@ -101,7 +86,8 @@ Card {
             }
             ActionButton {
                 implicitHeight: Style.touch
-                Layout.preferredWidth: 100
+                Layout.fillWidth: true
+                Layout.minimumWidth: 100
                 enabled: !root.maxed && root.button.enabled
                 text: root.cost.text
                 font.pixelSize: Style.caption
