@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QStyleHints>
 
 #include <algorithm>
@@ -43,26 +44,26 @@ QRectF sceneRect(const QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i-
 
 bool within(const QRectF& outer, const QRectF& inner) { return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner); }
 
-// Something a player would recognise an item by: its name, its caption, or what it is.
+// What a QML item is, without the engine's decoration ("UpgradePage", "MouseArea").
+QString kindOf(const QObject* o) {
+    static const QRegularExpression decoration(QStringLiteral("^QQuick|_QMLTYPE_\\d+$|_QML_\\d+$"));
+    return QString::fromLatin1(o->metaObject()->className()).remove(decoration);
+}
+
+// Something a player would recognise an item (or a handler, by its item) by: its name, or what
+// it is inside the nearest named or captioned item.
 QString describe(const QObject* o) {
     if (!o) return QStringLiteral("nothing");
-    for (const QObject* a = o; a; a = a->parent()) {
-        if (!a->objectName().isEmpty())
-            return a == o ? QLatin1Char('\'') + a->objectName() + QLatin1Char('\'')
-                          : QStringLiteral("a %1 in '%2'").arg(QString::fromLatin1(o->metaObject()->className()), a->objectName());
+    const auto* item = qobject_cast<const QQuickItem*>(o);
+    if (!item) item = qobject_cast<const QQuickItem*>(o->parent());
+    for (const QQuickItem* a = item; a; a = a->parentItem()) {
         const QString text = a->property("text").toString();
-        if (!text.isEmpty()) return QStringLiteral("'%1' (%2)").arg(text, QString::fromLatin1(a->metaObject()->className()));
-        if (auto* item = qobject_cast<const QQuickItem*>(a); item && item->parentItem()) {
-            // A visual item's identity comes from its visual parents.
-            for (const QQuickItem* p = item->parentItem(); p; p = p->parentItem()) {
-                if (!p->objectName().isEmpty())
-                    return QStringLiteral("a %1 in '%2'").arg(QString::fromLatin1(o->metaObject()->className()), p->objectName());
-                const QString t = p->property("text").toString();
-                if (!t.isEmpty()) return QStringLiteral("a %1 in '%2'").arg(QString::fromLatin1(o->metaObject()->className()), t);
-            }
-        }
+        const QString name = !a->objectName().isEmpty() ? a->objectName() : text;
+        if (name.isEmpty()) continue;
+        return a == o ? QLatin1Char('\'') + name + QLatin1Char('\'')
+                      : QStringLiteral("a %1 in '%2'").arg(kindOf(o), name);
     }
-    return QStringLiteral("a ") + QString::fromLatin1(o->metaObject()->className());
+    return QStringLiteral("a ") + kindOf(o);
 }
 
 // The grabber belongs to the control: the control itself, an item inside it or a handler on one.
@@ -123,7 +124,12 @@ QString Touch::checkItem(QQuickItem* item, const QString& name, bool pressable) 
     }
     for (const QQuickItem* a = item; a; a = a->parentItem())
         if (a->opacity() <= 0) return name + QStringLiteral(" is hidden (transparent)");
-    if (pressable && !item->isEnabled()) return name + QStringLiteral(" is disabled");
+    if (pressable && !item->isEnabled()) {
+        // The game says why where it can (a button's powodT).
+        const fab::Element* reason = bridge_.model() ? bridge_.model()->find(drawnName(name).toStdString() + ".powodT") : nullptr;
+        const QString why = reason && reason->visible() ? QString::fromStdString(reason->text()) : QString();
+        return name + QStringLiteral(" is disabled") + (why.isEmpty() ? QString() : QStringLiteral(": ") + why);
+    }
     const QRectF r = sceneRect(item);
     const double u = unit();
     const double w = r.width() / u, h = r.height() / u;

@@ -8,7 +8,6 @@
 // list's name. Only the live scene is searched, so a page not created yet has no controls.
 #pragma once
 
-#include <QHash>
 #include <QPointF>
 #include <QPointer>
 #include <QSet>

@@ -98,6 +98,29 @@ class TouchPlayTest : public QObject {
 private Q_SLOTS:
     void initTestCase() { QQuickWindow::setGraphicsApi(QSGRendererInterface::Software); }
 
+    // A finger refuses what a player could not press, saying why, and presses nothing then.
+    void refusedTouchesSayWhy() {
+        playtest::FreshSession s(QSize(720, 1280));
+        QVERIFY(s.window());
+        s.run(0.2);
+        TOUCH(s, "startPanelScript.newGameB");
+        s.run(0.3);
+        const auto refused = [&](const char* name, const QString& why) {
+            const QString got = s.finger().tap(QString::fromLatin1(name));
+            QVERIFY2(got.contains(QString::fromLatin1(name) + why), qPrintable(got));
+        };
+        QCOMPARE(s.finger().tap(QStringLiteral("nosuch.element")), QStringLiteral("no control nosuch.element is drawn"));
+        STEP(refused("surowceMarketScript.buyB", QStringLiteral(" is hidden")));
+        STEP(refused("PodstawoweProdScript.buttonyDol[0]", QStringLiteral(" is disabled: NAJPIERW KUP SUROWIEC")));
+        TOUCH(s, "ekranyScript.upg");
+        STEP(refused("upgradePanelScript.upgrButt[7]", QStringLiteral(" is off screen")));
+        TOUCH(s, "zarzadFakturamiScript.fakturyB");
+        STEP(refused("ekranyScript.market", QStringLiteral(" is covered: ")));
+        s.run(0.2);
+        QVERIFY(s.el("ekranyScript.upgrPan")->visible());
+        QVERIFY(!s.finger().pressed().contains(QStringLiteral("ekranyScript.market")));
+    }
+
     // The queue card stays on basic production after the player has been on another tab.
     void queueCardAfterAnotherTab() {
         playtest::FreshSession s(QSize(720, 1280));
