@@ -191,9 +191,12 @@ std::int64_t ScriptRunner::next(Game& game) {
         if (c.op == ScriptCommand::Op::Hold) {
             execute(game, c);
             auto n = static_cast<std::int64_t>(std::llround(c.seconds * fps_));
-            holding_ = c.line;
-            if (n > 0) return n;
-            return next(game);
+            if (n > 0) {
+                holding_ = c.line;  // lifted when next() is called after the frames
+                return n;
+            }
+            if (std::string why = touch_->lift(); !why.empty()) throw ScriptError(c.line, why);
+            continue;
         }
         if (c.op == ScriptCommand::Op::Wait) {
             auto n = static_cast<std::int64_t>(std::llround(c.seconds * fps_));

@@ -50,7 +50,7 @@ GameHost::~GameHost() {
     if (animations_) animations_->uninstall();
     // Every frame and input commits its own saves; this catches anything still pending.
     if (game_) game_->commit();
-    // The screens go first: they hold elements that read the game's UI model.
+    // The finger and the screens go first: they hold elements that read the game's UI model.
     scriptTouch_.reset();
     touch_.reset();
     engine_.reset();

@@ -65,7 +65,7 @@ QSet<QString>& pressedEverywhere() {
 
 // Controls the game binds an operation to that no state of a game shows on a screen, each with
 // why; an entry that is pressed after all, or no longer bound, fails the check in turn.
-const QHash<QString, QString>& kNeverShown() {
+const QHash<QString, QString>& neverShown() {
     static const QHash<QString, QString> never{
         {QStringLiteral("upgradePanelScript.buyPointsButt"),
          QStringLiteral("a free upgrade point for scripts and tests; no screen draws it, as a player would get points for nothing")},
@@ -78,18 +78,17 @@ const QHash<QString, QString>& kNeverShown() {
 class TouchPlayTest : public QObject {
     Q_OBJECT
 
-    QString boundPatterns_;
+    // Every control the game had bound an operation to when the tests looked, as patterns.
     QSet<QString> bound_;
 
-    // What the finger of a session pressed goes into the run's record.
-    static void record(Session& s) {
+    // What the finger of a session pressed, and the bindings of the game's state now (rows come
+    // and go), go into the run's record.
+    void record(Session& s) {
         for (const QString& n : s.finger().pressed()) pressedEverywhere().insert(pattern(n));
-    }
-    static void noteBindings(Session& s, QSet<QString>& out) {
         std::function<void(const fab::Element&)> walk = [&](const fab::Element& e) {
             // A list's own binding takes the scroll offset the screen reports, not a press.
             if (e.kind() != fab::ElementKind::List && (e.onClick || e.onPress || e.onToggle || e.onSlide || e.onRelease))
-                out.insert(pattern(QString::fromStdString(e.name())));
+                bound_.insert(pattern(QString::fromStdString(e.name())));
             for (const auto& c : e.children()) walk(*c);
         };
         for (const fab::Element* e : s.game().ui().elements()) walk(*e);
@@ -179,13 +178,13 @@ private Q_SLOTS:
     void everyBoundControlWasPressed() {
         QStringList never;
         for (const QString& b : std::as_const(bound_))
-            if (!pressedEverywhere().contains(b) && !kNeverShown().contains(b)) never << b;
+            if (!pressedEverywhere().contains(b) && !neverShown().contains(b)) never << b;
         never.sort();
         for (const QString& n : never) qInfo("never pressed: %s", qPrintable(n));
         QVERIFY2(!bound_.isEmpty(), "the play-through saw no bindings");
         QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never pressed by a finger: ") + never.join(QStringLiteral(", "))));
         QStringList stale;
-        for (auto it = kNeverShown().begin(); it != kNeverShown().end(); ++it)
+        for (auto it = neverShown().begin(); it != neverShown().end(); ++it)
             if (pressedEverywhere().contains(it.key()) || !bound_.contains(it.key())) stale << it.key();
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("listed as never shown but pressed or unbound: ") + stale.join(QStringLiteral(", "))));
     }
@@ -207,6 +206,7 @@ void TouchPlayTest::collect(Session& s, const QString& next) {
     s.run(0.2);
     QVERIFY2(s.shows(next), qPrintable(QStringLiteral("the challenge after the reward is not '") + next + "' but '" +
                                       s.text("challangeScript.challT") + "'"));
+    record(s);
 }
 
 // The invoice list opened from the top bar, the newest invoice with the bar's picture opened in
@@ -221,6 +221,7 @@ void TouchPlayTest::openInvoice(Session& s, const QString& picture, const char* 
     SCROLL_TOUCH(s, name);
     s.run(0.2);
     QVERIFY2(s.el(detail)->visible(), detail);
+    record(s);
     const QString resume = QString::fromLatin1(detail) + QStringLiteral(".wznowB");
     SCROLL_TOUCH(s, resume);
     s.run(0.2);
@@ -343,6 +344,12 @@ void TouchPlayTest::pastTheChain(Session& s) {
 
     // The quarter's energy bill, whose tap pauses the game until the player resumes.
     for (int i = 0; i < 600 && !s.invoiceRow(QStringLiteral("payable")); ++i) s.run(1);
+    // By then the session's settlement and the product invoices are paid: gone from the list,
+    // their money in the books.
+    for (int i = 0; i < 300 && s.invoiceRow(QStringLiteral("receivable")); ++i) s.run(1);
+    QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
+    QVERIFY(s.game().get("cashScript.iRawS").asDouble() > 0);
+    QVERIFY(s.game().get("cashScript.iProd").asDouble() > 0);
     TOUCH(s, "zarzadFakturamiScript.fakturyB");
     s.run(0.2);
     UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
@@ -498,19 +505,20 @@ void TouchPlayTest::playedByTouch() {
         STEP(collect(s, QStringLiteral("All challenges completed.")));
         STEP(pastTheChain(s));
 
-        balance = s.text("cashScript.kasaT");
+        // The balance itself: the top bar's figure may still be counting towards it.
+        balance = QString::number(s.game().get("cashScript.kasa").asDouble(), 'f', 2);
         record(s);
-        noteBindings(s, bound_);
         QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
     }
 
-    // Started again on the same data, the game continues.
+    // Started again on the same data, the game continues: the start panel shows the saved game.
     Session s(dir.path(), size);
     QVERIFY(s.window());
     s.run(0.3);
+    QVERIFY(s.shows(balance, s.item("savedGame")));
     TOUCH(s, "startPanelScript.contB");
     s.run(0.2);
-    QVERIFY(s.shows(balance));
+    QVERIFY(!s.item("startPanel")->isVisible());
     QVERIFY(s.shows(QStringLiteral("All challenges completed.")) || !s.el("challangeScript.challT")->visible());
     record(s);
 }
