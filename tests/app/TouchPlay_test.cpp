@@ -180,7 +180,6 @@ private Q_SLOTS:
         for (const QString& b : std::as_const(bound_))
             if (!pressedEverywhere().contains(b) && !neverShown().contains(b)) never << b;
         never.sort();
-        for (const QString& n : never) qInfo("never pressed: %s", qPrintable(n));
         QVERIFY2(!bound_.isEmpty(), "the play-through saw no bindings");
         QVERIFY2(never.isEmpty(), qPrintable(QStringLiteral("never pressed by a finger: ") + never.join(QStringLiteral(", "))));
         QStringList stale;
