@@ -20,6 +20,20 @@
 #include "game/Game.h"
 #include "platform/Storage.h"
 
+// A finger step that must succeed (the step returns why a player could not, or nothing); a tap
+// on the control of an element, and one after scrolling it into view.
+#define FINGER(step)                                              \
+    do {                                                          \
+        const QString why_ = (step);                              \
+        QVERIFY2(why_.isEmpty(), qPrintable(why_));               \
+    } while (false)
+#define TOUCH(s, name) FINGER((s).finger().tap(QString(name)))
+#define SCROLL_TOUCH(s, name)                                     \
+    do {                                                          \
+        FINGER((s).finger().scrollTo(QString(name)));             \
+        FINGER((s).finger().tap(QString(name)));                  \
+    } while (false)
+
 namespace playtest {
 
 // One run of the app over a data directory: the game, the bridge and the screens.

@@ -24,18 +24,6 @@ using playtest::Session;
 
 namespace {
 
-// A finger step that must succeed; its error says why a player could not do it.
-#define FINGER(step)                                              \
-    do {                                                          \
-        const QString why_ = (step);                              \
-        QVERIFY2(why_.isEmpty(), qPrintable(why_));               \
-    } while (false)
-#define TOUCH(s, name) FINGER((s).finger().tap(QString(name)))
-#define SCROLL_TOUCH(s, name)                                     \
-    do {                                                          \
-        FINGER((s).finger().scrollTo(QString(name)));             \
-        FINGER((s).finger().tap(QString(name)));                  \
-    } while (false)
 // A helper's failure ends the test at once.
 #define STEP(call)                                 \
     do {                                           \
