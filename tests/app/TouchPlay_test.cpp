@@ -431,7 +431,16 @@ void TouchPlayTest::playedByTouch() {
         TOUCH(s, "ekranyScript.Tier[0]");
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16");
         s.run(0.2);
+        // Built step by step: each step fills one of the row's squares.
+        const auto squares = [&] {
+            QString out;
+            UiElement* strip = s.el("ProductionTiersScriptDwa.lista.16Exp.stepy");
+            for (int i = 0; i < strip->count(); ++i) out += strip->childAt(i)->picture().back();
+            return out;
+        };
+        QCOMPARE(squares(), QStringLiteral("WW"));
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.buildB");
+        QCOMPARE(squares(), QStringLiteral("GW"));
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.buildB");
         s.run(0.5);
         STEP(collect(s, QStringLiteral("Sell 1 screws, nails.")));
