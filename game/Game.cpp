@@ -24,6 +24,7 @@ Game::Game(GameOptions options)
       platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *step_, screen_, registry_} {
     if (options_.logSink) log_.setSink(options_.logSink);
     scheduler_.setLog(&log_);
+    takeStorageNotes();
     // Each input is a step of its own; one whose handler failed is not saved half done.
     ui_.afterInput = [this](bool completed) {
         if (completed) commit();
@@ -57,8 +58,13 @@ void Game::advanceTicks(Scheduler::Ticks dt) {
     commit();
 }
 
+void Game::takeStorageNotes() {
+    for (std::string& line : step_->takeNotes()) log_.write(std::move(line));
+}
+
 bool Game::commit() {
     const bool ok = step_->commit();
+    takeStorageNotes();
     if (ok == commitFailing_) {
         log_.write(ok ? "the save files are written again"
                       : "the save files of this step could not be written; trying again with each next step");

@@ -63,6 +63,9 @@ public:
     Value get(std::string_view qualified) const;
 
 private:
+    // Writes what the storage noted (files set aside, a journal not replayed) to the log.
+    void takeStorageNotes();
+
     GameOptions options_;
     std::shared_ptr<StepStorage> step_;
     bool commitFailing_ = false;  // the last commit failed (logged once until one succeeds)

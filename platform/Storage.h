@@ -1,4 +1,4 @@
-// The game's private data directory: whole-file reads and atomic replacement of save files.
+// The game's private data directory: whole-file reads, and batches of files replaced together.
 #pragma once
 
 #include <cstdint>
@@ -6,12 +6,17 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace fab {
+
+namespace journal {
+struct Log;
+}
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -39,27 +44,35 @@ public:
     virtual std::optional<std::string> moveAside(const std::string& name) = 0;
     // Number of completed writes, for tools and benchmarks.
     std::uint64_t writes() const { return writes_; }
+    // True when another process holds the directory: nothing written here would be kept.
+    virtual bool heldElsewhere() const { return false; }
+    // Lines for the developer log about what the storage found and did (files set aside, a
+    // journal that did not match), oldest first; each is handed out once.
+    virtual std::vector<std::string> takeNotes() { return {}; }
 
 protected:
     std::uint64_t writes_ = 0;
 };
 
-// Files in a directory on disk. A single write goes to a temporary file in the same directory,
-// is flushed, then renamed over the old file. A batch (writeAll) is first written whole to a
-// journal, then each file is overwritten in place. There are two journal files, used in turn, so
-// writing one never tears the record the other holds; the record with the higher number is the
-// live one. With syncWrites only the journal is flushed to the device at each batch: its record
-// holds the latest bytes of every file written in place since the files were last flushed, so
-// opening the directory after a crash or a power cut writes them all again (roll forward) and
-// every file of every batch is old or new as one. The files are flushed, and the covered set
-// emptied, once the record would grow past kCoveredBytes, and when the directory is closed,
-// where the journals are marked done. A torn record fails its checksum and is ignored: no file
-// of its batch had been touched. Without syncWrites nothing is flushed and a record holds only
-// its batch: a crash of the process is still safe, which is all a tool running games at many
-// times real speed needs.
+// Files in a directory on disk. A batch (writeAll) is one commit: a record of the byte ranges
+// it changes in each file, with what each file must hold before and after them, is appended to
+// a journal (saves.journal or saves.journal2, the log in use) and, with syncWrites, flushed to
+// the device; then the ranges are written into the files where they stand, which are not
+// flushed: the log holds every change since they last were, so opening the directory after a
+// crash or a power cut replays it over the files it was written for (roll forward). A log
+// grown past kLogBytes starts afresh in the other journal once the files are flushed; a
+// closed directory flushes them and marks both journals done, the older first. A record that
+// does not match the files found (files copied in from another game) is not replayed: the
+// journal is kept aside and nothing is written. Names are opened only when they are regular
+// files, never through a symlink; anything else, or a file larger than any save, is set aside
+// with a note. A lock file (saves.lock) keeps the directory to one process at a time: another
+// opening it gets a storage that reads but writes nothing (heldElsewhere()). Without
+// syncWrites nothing is flushed, which still survives the process being killed, all a tool
+// running games at many times real speed needs. A single write (tools) replaces the file
+// through a temporary file and a rename.
 class DiskStorage final : public Storage {
 public:
-    // Opening the directory rolls forward a batch a crash interrupted.
+    // Opening the directory takes its lock and rolls forward a batch a crash interrupted.
     explicit DiskStorage(std::filesystem::path dir, bool syncWrites = true);
     ~DiskStorage() override;
     DiskStorage(const DiskStorage&) = delete;
@@ -70,53 +83,80 @@ public:
     bool write(const std::string& name, const Bytes& bytes) override;
     bool writeAll(const std::vector<FileWrite>& batch) override;
     std::optional<std::string> moveAside(const std::string& name) override;
+    bool heldElsewhere() const override { return heldElsewhere_; }
+    std::vector<std::string> takeNotes() override;
     // The path of a save file, or empty when the name is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
     // How many interrupted batches opening the directory completed (0 or 1).
     int rolledForward() const { return rolledForward_; }
     // Times the files written in place were flushed to the device together.
     std::uint64_t flushes() const { return flushes_; }
+    // Bytes handed to the system (journal and files), bytes of the files that differed from
+    // what they held, and fdatasync calls, since the directory was opened.
+    std::uint64_t bytesWritten() const { return bytesWritten_; }
+    std::uint64_t bytesChanged() const { return bytesChanged_; }
+    std::uint64_t syncs() const { return syncs_; }
 
-    // The journals' names in the directory; they are not save files.
+    // The journals' and the lock's names in the directory; they are not save files.
     static constexpr const char* kJournal = "/saves.journal";
     static constexpr const char* kJournal2 = "/saves.journal2";
-    // Past this many bytes of covered files the files are flushed and the record starts afresh.
-    static constexpr std::size_t kCoveredBytes = 64 * 1024;
+    static constexpr const char* kLock = "/saves.lock";
+    // Past this many bytes a log starts afresh, after the files it covers are flushed.
+    static constexpr std::size_t kLogBytes = 8u << 20;
+    // Equal bytes between two changed ranges shorter than this join them into one: a range's
+    // framing in the journal costs about as much.
+    static constexpr std::size_t kMergeGap = 4;
 
 private:
     struct OpenFile {
         int fd = -1;
         std::uint64_t size = 0;
     };
-    static bool isJournal(const std::string& name) { return name == kJournal || name == kJournal2; }
-    // Writes the covered files in place again (after a failure or a crash) and marks the
-    // journals done.
-    bool applyCovered();
-    bool applyInPlace(const std::vector<FileWrite>& batch, bool syncEach);
-    // Flushes the covered files to the device; true when they all are, and the set is emptied.
+    // What a file holds, as this storage last read or wrote it.
+    struct Known {
+        Bytes bytes;
+        std::uint64_t sum = 0;
+    };
+    static bool reserved(const std::string& name) { return name == kJournal || name == kJournal2 || name == kLock; }
+    static const char* journalName(int slot) { return slot == 0 ? kJournal : kJournal2; }
+    bool commitFiles(const std::map<std::string, const Bytes*>& targets, bool freshLog);
+    // The file open for writing (opened when it was not), created when missing.
+    OpenFile* openFile(const std::string& name, bool& created, bool& opened);
+    bool writeRecord(int slot, std::uint64_t at, bool fresh);
     bool flushCovered();
-    void markJournalDone();
-    // Overwrites the file where it stands, creating it when missing (created is then set).
-    bool overwrite(const std::string& name, const std::uint8_t* data, std::size_t size, bool& created,
-                   bool saveData, bool syncData);
+    // Marks the journals done, the one not holding the live log first.
+    void markDone();
+    bool blank(int slot);
     void forget(const std::string& name);
     void closeAll();
     void recover();
+    // The contents each file of log must get, or nullopt when the log does not match them.
+    std::optional<std::map<std::string, Bytes>> replay(const journal::Log& log);
+    // Sets a name that cannot be a save file aside and notes why.
+    void setAside(const std::string& name, const std::string& why) const;
+    // Whether the name is a regular file, setting it aside when it is something else.
+    bool screen(const std::string& name) const;
+    // Makes the directory again when it was removed; true when it did.
+    bool remakeDirectory();
+    void note(std::string line) const { notes_.push_back(std::move(line)); }
 
     std::filesystem::path dir_;
     bool sync_;
-    std::map<std::string, OpenFile> open_;  // files written in place, kept open between batches
-    Bytes journal_;                          // the journal's buffer, reused by every batch
-    // The files the live record holds, with their bytes: written in place but maybe not yet on
-    // the device.
-    std::map<std::string, Bytes> covered_;
-    std::size_t coveredBytes_ = 0;
-    std::uint64_t sequence_ = 0;  // the live record's number
-    int slot_ = 1;                // the journal file holding it (0: kJournal, 1: kJournal2)
-    bool journalPending_ = false;  // the live record is not wholly applied
-    bool journalLive_ = false;     // a journal holds a record not marked done
+    int lock_ = -1;
+    bool heldElsewhere_ = false;
+    std::optional<std::uint64_t> identity_;       // of the directory, to notice it was removed
+    std::map<std::string, OpenFile> open_;        // files and journals, kept open between batches
+    mutable std::map<std::string, Known> known_;  // every file read or written
+    std::set<std::string> covered_;  // written in place since the files were last flushed
+    std::set<std::string> dirty_;    // a write in place failed: what the file holds is unknown
+    Bytes record_;                   // the record being written, reused by every batch
+    std::uint64_t sequence_ = 0;     // the live log's last record
+    int slot_ = -1;                  // the journal holding the live log, -1 when none does
+    std::uint64_t logSize_ = 0;
+    bool olderLive_ = false;  // the other journal still holds a whole, older log
     int rolledForward_ = 0;
-    std::uint64_t flushes_ = 0;
+    mutable std::vector<std::string> notes_;
+    std::uint64_t flushes_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0;
 };
 
 // Files kept in memory, for tests and fast headless runs.
@@ -145,9 +185,14 @@ public:
     std::optional<Bytes> read(const std::string& name) const override;
     bool write(const std::string& name, const Bytes& bytes) override;
     std::optional<std::string> moveAside(const std::string& name) override;
+    bool heldElsewhere() const override { return dir_->heldElsewhere(); }
+    std::vector<std::string> takeNotes() override { return dir_->takeNotes(); }
 
-    // Writes the step's changes; true when there were none or they are all written.
+    // Writes the step's changes; true when there were none or they are all written. While
+    // another process holds the directory the changes are dropped: this copy keeps nothing.
     bool commit();
+    // True when the last commit failed (its changes wait for the next one).
+    bool lastCommitFailed() const { return lastFailed_; }
     bool pending() const { return !pending_.empty(); }
     // Drops the step's writes: the files keep what the last commit gave them.
     void discard() { pending_.clear(); }
@@ -162,13 +207,18 @@ private:
     mutable std::unordered_map<std::string, Bytes> held_;  // what each known file holds
     std::uint64_t commits_ = 0;
     std::map<std::string, std::uint64_t> replacements_;
+    bool lastFailed_ = false;
 };
 
-// The exit status of a process ended by a crash point (see Storage.cpp; test builds only).
+// The exit status of a process ended by a crash point (see StorageFiles.cpp; test builds only).
 inline constexpr int kCrashPointExitCode = 86;
 
 // A save-file name reduced to a plain file name ("/cas.dat" -> "cas.dat"), or empty when it
 // would leave the data directory or is not a plain name.
 std::string plainFileName(const std::string& name);
+
+// Damaged copies are numbered ("/cas.dat.damaged-1"); past this many a file is left in place.
+inline constexpr int kMaxDamagedCopies = 10000;
+std::string damagedName(const std::string& name, int n);
 
 }  // namespace fab

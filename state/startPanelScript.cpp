@@ -20,9 +20,15 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
     zapisT = &p.ui.add("startPanelScript.zapisT", ElementKind::Text);
     // The clock's file is written within a second of any play.
     if (p.storage.exists("/st.dat")) zapisT->setText("ZAPISANA GRA");
+    zajetyT = &p.ui.add("startPanelScript.zajetyT", ElementKind::Text);
+    const bool held = p.storage.heldElsewhere();
+    zajetyT->setVisible(held);
+    newGameB->setEnabled(!held);
+    contB->setEnabled(!held);
 }
 
 void startPanelScript::newGameClick() {
+    if (p_.storage.heldElsewhere()) return;
     // The open sale list belongs to the old game; emptied first, its units are not saved as stock.
     if (PROD) PROD->nowaGra();
     if (PTS) PTS->nowaGra();
@@ -40,7 +46,9 @@ void startPanelScript::newGameClick() {
     zamknij();
 }
 
-void startPanelScript::contClick() { zamknij(); }
+void startPanelScript::contClick() {
+    if (!p_.storage.heldElsewhere()) zamknij();
+}
 
 void startPanelScript::zamknij() {
     if (!EKR) return;

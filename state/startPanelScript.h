@@ -43,6 +43,9 @@ public:
     // "ZAPISANA GRA" when the game started over saved files, empty on a fresh install, so the
     // panel can say which of its two choices continues something.
     Element* zapisT = nullptr;
+    // Shown when another copy of the game holds the data folder: this one plays nothing, and
+    // both buttons are off.
+    Element* zajetyT = nullptr;
 
     void newGameClick();
     void contClick();

@@ -1,7 +1,12 @@
-// The data directory: plain names only, whole-file replacement, damaged copies kept aside.
+// The data directory: plain names only, batches through a journal, hostile files and damaged
+// copies kept aside, one process per folder.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 #include "platform/Storage.h"
@@ -78,7 +83,9 @@ TEST(DiskStorage, LeavesNoTemporaryFileAndCreatesItsDirectory) {
     ASSERT_TRUE(s.write("/en.dat", Bytes{9, 9}));
     std::vector<std::string> names;
     for (const auto& e : std::filesystem::directory_iterator(dir.path() / "new")) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names, std::vector<std::string>{"en.dat"});
+    std::sort(names.begin(), names.end());
+    // The lock file keeps the folder to one process.
+    EXPECT_EQ(names, (std::vector<std::string>{"en.dat", "saves.lock"}));
     EXPECT_EQ(s.pathOf("/en.dat"), dir.path() / "new" / "en.dat");
     EXPECT_TRUE(s.pathOf("/../en.dat").empty());
 }
@@ -122,22 +129,18 @@ TEST(DiskStorage, ABatchReplacesEveryFileExactlyAndLeavesNothingToRedo) {
     EXPECT_EQ(*again.read("/st.dat"), Bytes{9});
 }
 
-TEST(DiskStorage, ABatchCutShortIsCompletedWhenTheDirectoryIsOpenedAgain) {
+TEST(DiskStorage, ABatchWithAFileThatCannotBeWrittenWritesNothingAndGoesAgain) {
     test::TempDir dir;
-    {
-        DiskStorage s(dir.path());
-        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/podst.dat", Bytes{1}}}));
-        // A directory where podst.dat is makes its write fail after cas.dat was written.
-        std::filesystem::remove(dir.path() / "podst.dat");
-        std::filesystem::create_directory(dir.path() / "podst.dat");
-        EXPECT_FALSE(s.writeAll({{"/cas.dat", Bytes{2}}, {"/podst.dat", Bytes{2, 2}}}));
-        EXPECT_EQ(*s.read("/cas.dat"), Bytes{2});
-    }
+    DiskStorage s(dir.path());
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/podst.dat", Bytes{1}}}));
+    // A directory where podst.dat is makes the batch fail before any file is touched.
     std::filesystem::remove(dir.path() / "podst.dat");
-    DiskStorage again(dir.path());
-    EXPECT_EQ(again.rolledForward(), 1);
-    EXPECT_EQ(*again.read("/cas.dat"), Bytes{2});
-    EXPECT_EQ(*again.read("/podst.dat"), (Bytes{2, 2}));
+    std::filesystem::create_directory(dir.path() / "podst.dat");
+    EXPECT_FALSE(s.writeAll({{"/cas.dat", Bytes{2}}, {"/podst.dat", Bytes{2, 2}}}));
+    EXPECT_EQ(*s.read("/cas.dat"), Bytes{1});
+    std::filesystem::remove(dir.path() / "podst.dat");
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{2}}, {"/podst.dat", Bytes{2, 2}}}));
+    EXPECT_EQ(*s.read("/podst.dat"), (Bytes{2, 2}));
 }
 
 TEST(DiskStorage, ATornJournalIsIgnored) {
@@ -156,10 +159,10 @@ TEST(DiskStorage, ATornJournalIsIgnored) {
     EXPECT_EQ(*again.read("/cas.dat"), Bytes{1});
 }
 
-// The files of a batch are not flushed one by one: the live journal record holds every file
-// written since the last flush, so a power cut that loses or tears them is mended from it. The
-// directory is copied while still open (as a power cut would leave it) and the copy damaged.
-TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLatestWholeRecord) {
+// The files of a batch are not flushed one by one: the live log holds every change since the
+// last flush, so a power cut that loses or tears them is mended from it. The directory is copied
+// while still open (as a power cut would leave it) and the copy damaged.
+TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLog) {
     struct Case {
         const char* what;
         bool tearLatestRecord;  // the cut came while the second batch's record was written
@@ -171,13 +174,13 @@ TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLatestWholeRecord) {
         test::TempDir dir, copy;
         DiskStorage s(dir.path());
         ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/fak.dat", Bytes(30, 1)}}));
+        const auto first = std::filesystem::file_size(dir.path() / "saves.journal");
         ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{2, 2}}}));
         EXPECT_EQ(s.flushes(), 0u);
         std::filesystem::copy(dir.path(), copy.path(), std::filesystem::copy_options::recursive |
                                                                       std::filesystem::copy_options::overwrite_existing);
-        if (c.tearLatestRecord)
-            std::filesystem::resize_file(copy.path() / "saves.journal2",
-                                         std::filesystem::file_size(copy.path() / "saves.journal2") / 2);
+        const auto whole = std::filesystem::file_size(copy.path() / "saves.journal");
+        if (c.tearLatestRecord) std::filesystem::resize_file(copy.path() / "saves.journal", first + (whole - first) / 2);
         // Neither file reached the device.
         std::ofstream(copy.path() / "cas.dat", std::ios::binary | std::ios::trunc);
         std::ofstream(copy.path() / "fak.dat", std::ios::binary | std::ios::trunc) << "torn";
@@ -188,22 +191,156 @@ TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLatestWholeRecord) {
     }
 }
 
-TEST(DiskStorage, FilesAreFlushedOnceTheRecordGrowsPastItsBoundAndAtClose) {
+// A commit writes the ranges that changed, in the journal and in place, and waits on the device
+// once, however large the files it did not touch.
+TEST(DiskStorage, ACommitWritesOnlyWhatChangedAndFlushesOnce) {
     test::TempDir dir;
+    Bytes big(600 * 1024, 5), small(40 * 1024, 1);
     {
         DiskStorage s(dir.path());
-        ASSERT_TRUE(s.writeAll({{"/kur.dat", Bytes(DiskStorage::kCoveredBytes + 1, 3)}}));
-        ASSERT_TRUE(s.writeAll({{"/st.dat", Bytes{1}}}));
-        EXPECT_EQ(s.flushes(), 1u);
-        // The record after the flush holds the new batch only.
-        EXPECT_LT(std::filesystem::file_size(dir.path() / "saves.journal2"), 100u);
-        ASSERT_TRUE(s.writeAll({{"/st.dat", Bytes{2}}}));
-        EXPECT_EQ(s.flushes(), 1u);
+        ASSERT_TRUE(s.writeAll({{"/fak.dat", big}, {"/kur.dat", small}}));
+        const auto written = s.bytesWritten(), changed = s.bytesChanged(), syncs = s.syncs();
+        for (int i = 0; i < 200; ++i) {
+            small[100 + static_cast<std::size_t>(i)] = 9;
+            small[30000] = static_cast<std::uint8_t>(i);
+            ASSERT_TRUE(s.writeAll({{"/kur.dat", small}}));
+        }
+        // Two bytes a commit, each written twice, with a few dozen bytes of framing.
+        EXPECT_LT(s.bytesWritten() - written, 200u * 100);
+        EXPECT_EQ(s.bytesChanged() - changed, 200u * 2);
+        EXPECT_EQ(s.syncs() - syncs, 200u);
+        // A shorter file loses its tail.
+        small.resize(100);
+        ASSERT_TRUE(s.writeAll({{"/kur.dat", small}}));
     }
+    EXPECT_EQ(std::filesystem::file_size(dir.path() / "kur.dat"), 100u);
     DiskStorage again(dir.path());
     EXPECT_EQ(again.rolledForward(), 0);
-    EXPECT_EQ(*again.read("/st.dat"), Bytes{2});
-    EXPECT_EQ(again.read("/kur.dat")->size(), DiskStorage::kCoveredBytes + 1);
+    EXPECT_EQ(*again.read("/kur.dat"), small);
+    EXPECT_EQ(*again.read("/fak.dat"), big);
+}
+
+// Journals and save files of the folder are opened only when they are regular files and never
+// through a symlink; anything else is set aside, so the game neither writes outside its folder
+// nor waits on a FIFO.
+TEST(DiskStorage, SetsAsideWhatIsNotARegularFile) {
+    test::TempDir dir, outside;
+    const auto data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(outside.path() / "victim", std::ios::binary) << "keep";
+    std::filesystem::create_symlink(outside.path() / "victim", data / "saves.journal");
+    std::filesystem::create_symlink(outside.path() / "victim", data / "cas.dat");
+    std::filesystem::create_symlink(outside.path() / "nowhere", data / "fak.dat");
+    ASSERT_EQ(::mkfifo((data / "saves.journal2").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo((data / "kur.dat").c_str(), 0600), 0);
+    {
+        DiskStorage s(data);
+        EXPECT_FALSE(s.read("/cas.dat"));
+        EXPECT_FALSE(s.exists("/kur.dat"));
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/fak.dat", Bytes{2}}, {"/kur.dat", Bytes{3}}}));
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{4}}}));
+        const auto notes = s.takeNotes();
+        EXPECT_EQ(notes.size(), 5u);
+        EXPECT_NE(notes.front().find("set aside as saves.journal.damaged-1"), std::string::npos) << notes.front();
+    }
+    std::ifstream victim(outside.path() / "victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(victim), {}), "keep");
+    EXPECT_FALSE(std::filesystem::exists(outside.path() / "nowhere"));
+    for (const char* name : {"saves.journal", "cas.dat", "fak.dat", "saves.journal2", "kur.dat"})
+        EXPECT_TRUE(std::filesystem::is_symlink(data / (std::string(name) + ".damaged-1")) ||
+                    std::filesystem::is_fifo(data / (std::string(name) + ".damaged-1")))
+            << name;
+    DiskStorage again(data);
+    EXPECT_EQ(*again.read("/cas.dat"), Bytes{4});
+    EXPECT_EQ(*again.read("/kur.dat"), Bytes{3});
+}
+
+// A file larger than any save is set aside from its size alone, without reading it.
+TEST(DiskStorage, SetsAsideAHugeFileWithoutReadingIt) {
+    test::TempDir dir;
+    std::ofstream(dir.path() / "cas.dat");
+    std::filesystem::resize_file(dir.path() / "cas.dat", 100ull << 30);  // sparse
+    DiskStorage s(dir.path());
+    EXPECT_FALSE(s.read("/cas.dat"));
+    EXPECT_FALSE(s.exists("/cas.dat"));
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "cas.dat.damaged-1"));
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}}));
+    EXPECT_EQ(*s.read("/cas.dat"), Bytes{1});
+}
+
+// One process at a time keeps its saves in a folder; another reads it but writes nothing.
+TEST(DiskStorage, ASecondOpeningOfTheFolderWritesNothing) {
+    test::TempDir dir;
+    auto first = std::make_unique<DiskStorage>(dir.path());
+    ASSERT_TRUE(first->writeAll({{"/cas.dat", Bytes{1}}}));
+    {
+        DiskStorage second(dir.path());
+        EXPECT_TRUE(second.heldElsewhere());
+        EXPECT_FALSE(first->heldElsewhere());
+        EXPECT_EQ(*second.read("/cas.dat"), Bytes{1});
+        EXPECT_FALSE(second.writeAll({{"/cas.dat", Bytes{2}}}));
+        EXPECT_FALSE(second.write("/cas.dat", Bytes{2}));
+        EXPECT_FALSE(second.moveAside("/cas.dat"));
+        StepStorage step(std::make_shared<DiskStorage>(dir.path()));
+        step.write("/cas.dat", Bytes{3});
+        EXPECT_TRUE(step.commit());
+        EXPECT_FALSE(step.pending());
+    }
+    ASSERT_TRUE(first->writeAll({{"/cas.dat", Bytes{5}}}));
+    first.reset();
+    DiskStorage after(dir.path());
+    EXPECT_FALSE(after.heldElsewhere());
+    EXPECT_EQ(*after.read("/cas.dat"), Bytes{5});
+}
+
+// A game killed with a live journal, then another game's files copied over its own (as the
+// README's move describes): the journal is not replayed over them but kept aside.
+TEST(DiskStorage, AJournalIsReplayedOnlyOverTheFilesItWasWrittenFor) {
+    test::TempDir dir, killed, other;
+    Bytes cas(200, 1), fak(300, 1);
+    {
+        DiskStorage s(dir.path());
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", cas}, {"/fak.dat", fak}}));
+        cas[10] = fak[20] = 2;
+        ASSERT_TRUE(s.writeAll({{"/cas.dat", cas}, {"/fak.dat", fak}}));
+        std::filesystem::copy(dir.path(), killed.path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+    }
+    // The other game's files differ where this one's last batch wrote, and elsewhere too.
+    Bytes otherCas = cas;
+    otherCas[10] = otherCas[100] = 7;
+    {
+        DiskStorage o(other.path());
+        ASSERT_TRUE(o.writeAll({{"/cas.dat", otherCas}, {"/fak.dat", fak}}));
+    }
+    for (const char* name : {"cas.dat", "fak.dat"})
+        std::filesystem::copy_file(other.path() / name, killed.path() / name, std::filesystem::copy_options::overwrite_existing);
+    DiskStorage moved(killed.path());
+    EXPECT_EQ(moved.rolledForward(), 0);
+    EXPECT_EQ(*moved.read("/cas.dat"), otherCas);
+    EXPECT_EQ(*moved.read("/fak.dat"), fak);
+    EXPECT_TRUE(std::filesystem::exists(killed.path() / "saves.journal.damaged-1"));
+    const auto notes = moved.takeNotes();
+    ASSERT_FALSE(notes.empty());
+    EXPECT_NE(notes.back().find("kept as saves.journal.damaged-1"), std::string::npos) << notes.back();
+}
+
+// The data folder removed while the game runs is made again, with every file of the game.
+TEST(DiskStorage, ARemovedFolderIsMadeAgainWithTheWholeGame) {
+    test::TempDir dir;
+    const auto data = dir.path() / "data";
+    std::filesystem::create_directories(data);
+    std::ofstream(data / "upg.dat", std::ios::binary) << "u";
+    DiskStorage s(data);
+    ASSERT_TRUE(s.read("/upg.dat"));
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/fak.dat", Bytes{2}}}));
+    std::filesystem::remove_all(data);
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{3}}}));
+    EXPECT_EQ(*s.read("/cas.dat"), Bytes{3});
+    EXPECT_EQ(*s.read("/fak.dat"), Bytes{2});
+    EXPECT_EQ(*s.read("/upg.dat"), Bytes{'u'});
+    // The folder made again is locked again.
+    EXPECT_TRUE(DiskStorage(data).heldElsewhere());
 }
 
 // A directory that refuses the next n batches.

@@ -10,6 +10,7 @@
 #include "game/Components.h"
 #include "game/Game.h"
 #include "support/GameFixture.h"
+#include "support/TempDir.h"
 
 namespace fab {
 namespace {
@@ -184,6 +185,33 @@ TEST_F(StartPanelTest, StatisticsSurviveARestart) {
     game->ui().click("startPanelScript.contB");
     sekundy(1);
     EXPECT_EQ(game->get("statsScript.gameTime"), Value(43));
+}
+
+// Two copies of the game started on one data folder: the second says so and plays nothing, and
+// the first's saves are all that is kept.
+TEST(StartPanel, ASecondCopyOnTheSameFolderPlaysNothing) {
+    test::TempDir dir;
+    auto first = std::make_unique<Game>(test::testOptions(std::make_shared<DiskStorage>(dir.path()), 3));
+    ASSERT_TRUE(first->ui().click("startPanelScript.newGameB"));
+    first->call("cashScript.addCash", {Value(500.0f), Value(std::string("test"))});
+    first->advance(2);
+    {
+        Game second(test::testOptions(std::make_shared<DiskStorage>(dir.path()), 4));
+        EXPECT_TRUE(second.ui().at("startPanelScript.zajetyT").visible());
+        EXPECT_FALSE(second.ui().at("startPanelScript.newGameB").enabled());
+        EXPECT_FALSE(second.ui().at("startPanelScript.contB").enabled());
+        second.call("startPanelScript.newGameClick", {});
+        second.advance(5);
+        EXPECT_TRUE(second.components().ekrany.startPan->visible());
+        EXPECT_FALSE(first->ui().at("startPanelScript.zajetyT").visible());
+    }
+    first->advance(2);
+    const float kasa = static_cast<float>(first->get("cashScript.kasa").asDouble());
+    first.reset();
+    Game again(test::testOptions(std::make_shared<DiskStorage>(dir.path()), 5));
+    EXPECT_FALSE(again.ui().at("startPanelScript.zajetyT").visible());
+    EXPECT_FLOAT_EQ(static_cast<float>(again.get("cashScript.kasa").asDouble()), kasa);
+    EXPECT_FLOAT_EQ(kasa, 700.0f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Kills fabrykant-sim at every point where it writes save data, starts the game again on what
-// the kill left, lets it run until its plants and invoices are done, and checks the books:
-// money and goods neither made nor lost, upgrade levels kept.
+// Kills fabrykant-sim at every point where it writes save data (or cuts the power there), starts
+// the game again on what the kill left and kills that start while it recovers, starts it once
+// more and lets it run until its plants and invoices are done, and checks the books: money and
+// goods neither made nor lost, upgrade levels kept.
 //
 // The sim stops itself at a write when FABRYKANT_CRASH_AT is set (debug builds); a build
 // without crash points skips these tests. FABRYKANT_RANDOM_KILLS=N runs the longer random-kill test
@@ -124,9 +125,11 @@ std::vector<std::pair<std::string, std::string>> readings(const std::string& out
 
 double number(const std::string& json) { return std::strtod(json.c_str(), nullptr); }
 
-std::string simCommand(const std::filesystem::path& dir, const std::filesystem::path& script) {
-    return test::shellQuote(test::toolPath("fabrykant-sim")) + " --seed 7 --unbuffered --data-dir " +
-           test::shellQuote(dir.string()) + " --script " + test::shellQuote(script.string());
+// A durable sim flushes its commits as the game does; the crash points' power-cut model needs it.
+std::string simCommand(const std::filesystem::path& dir, const std::filesystem::path& script, bool durable = false) {
+    return test::shellQuote(test::toolPath("fabrykant-sim")) + " --seed 7 --unbuffered" +
+           (durable ? " --storage durable" : "") + " --data-dir " + test::shellQuote(dir.string()) + " --script " +
+           test::shellQuote(script.string());
 }
 
 void writeFile(const std::filesystem::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -215,18 +218,27 @@ private:
 };
 
 struct Kill {
-    std::string point;  // "after:N" or "inside:N"
+    std::string point;  // "after:N", "inside:N" or "cut:N"
     bool killed = false;
     std::string problem;  // empty when the books balance
 };
 
-// Kills the game at point, restarts and drains it, and checks the books.
+// The point the restart after the kill at the n-th point is stopped at: the restart's first
+// writes complete what the kill interrupted, so the recovery is killed in turn, at each of its
+// first few writes in each mode.
+std::string recoveryPoint(int n) {
+    static const char* const modes[] = {"after", "inside", "cut"};
+    return std::string(modes[n % 3]) + ":" + std::to_string(1 + (n / 3) % 4);
+}
+
+// Kills the game at point, restarts it and kills the restart at recovery, then restarts and
+// drains it, and checks the books.
 Kill killAt(const Books& books, std::size_t ops, const std::filesystem::path& script, const std::filesystem::path& drain,
-            const std::string& point) {
+            const std::string& point, const std::string& recovery) {
     Kill k;
     k.point = point;
     test::TempDir dir;
-    auto run = test::runProcess("FABRYKANT_CRASH_AT=" + point + " " + simCommand(dir.path() / "data", script));
+    auto run = test::runProcess("FABRYKANT_CRASH_AT=" + point + " " + simCommand(dir.path() / "data", script, true));
     if (run.exitCode == 0) return k;
     k.killed = true;
     if (run.exitCode != kCrashPointExitCode) {
@@ -235,7 +247,16 @@ Kill killAt(const Books& books, std::size_t ops, const std::filesystem::path& sc
     }
     // The inputs whose reads came out were committed; the next one may have been.
     const std::size_t done = readings(run.out).size() / kMarkerCount;
-    auto drained = test::runProcess(simCommand(dir.path() / "data", drain));
+    if (!recovery.empty()) {
+        auto restart =
+            test::runProcess("FABRYKANT_CRASH_AT=" + recovery + " " + simCommand(dir.path() / "data", drain, true));
+        if (restart.exitCode != 0 && restart.exitCode != kCrashPointExitCode) {
+            k.problem = "restart killed at " + recovery + " failed: " + restart.err;
+            return k;
+        }
+        k.point += ", then " + recovery;
+    }
+    auto drained = test::runProcess(simCommand(dir.path() / "data", drain, false));
     if (drained.exitCode != 0) {
         k.problem = "restart failed: " + drained.err;
         return k;
@@ -265,14 +286,16 @@ protected:
         ASSERT_EQ(drained.exitCode, 0) << drained.err;
         ASSERT_EQ(books->check(books->after(ops.size()), drained.out), "");
     }
-    std::vector<Kill> killAll(const std::vector<std::string>& points) {
+    // Each point with the restart killed at the recovery point given with it (none when empty).
+    std::vector<Kill> killAll(const std::vector<std::pair<std::string, std::string>>& points) {
         std::vector<Kill> kills(points.size());
         const std::size_t width = 8;
         for (std::size_t at = 0; at < points.size(); at += width) {
             std::vector<std::future<Kill>> running;
             for (std::size_t i = at; i < std::min(points.size(), at + width); ++i)
                 running.push_back(std::async(std::launch::async, [&, i] {
-                    return killAt(*books, ops.size(), dir.path() / "script", dir.path() / "drain", points[i]);
+                    return killAt(*books, ops.size(), dir.path() / "script", dir.path() / "drain", points[i].first,
+                                  points[i].second);
                 }));
             for (std::size_t i = 0; i < running.size(); ++i) kills[at + i] = running[i].get();
         }
@@ -304,11 +327,14 @@ TEST_F(CrashTest, EveryWritePointLeavesBooksThatBalance) {
     }
     int killed = 0;
     std::vector<std::string> problems;
-    for (const char* mode : {"after", "inside"}) {
+    // Killed at every write, torn inside it, and the power cut just before it; each restart is
+    // killed again while it recovers.
+    for (const char* mode : {"after", "inside", "cut"}) {
         bool finished = false;
         for (int from = 1; !finished; from += 64) {
-            std::vector<std::string> points;
-            for (int n = from; n < from + 64; ++n) points.push_back(std::string(mode) + ":" + std::to_string(n));
+            std::vector<std::pair<std::string, std::string>> points;
+            for (int n = from; n < from + 64; ++n)
+                points.emplace_back(std::string(mode) + ":" + std::to_string(n), recoveryPoint(n));
             for (const Kill& k : killAll(points)) {
                 if (!k.killed) finished = true;
                 else ++killed;
@@ -333,13 +359,17 @@ TEST_F(CrashTest, RandomKillsOfALongerGame) {
     }
     // The number of write points: the first one the whole run gets past.
     int lo = 1, hi = 2;
-    auto reached = [&](int n) { return killAll({"after:" + std::to_string(n)})[0].killed; };
+    auto reached = [&](int n) { return killAll({{"after:" + std::to_string(n), ""}})[0].killed; };
     while (reached(hi)) lo = hi, hi *= 2;
     while (hi - lo > 1) (reached((lo + hi) / 2) ? lo : hi) = (lo + hi) / 2;
     std::mt19937 rng(static_cast<unsigned>(std::atoi(env)));
     std::uniform_int_distribution<int> at(1, lo);
-    std::vector<std::string> points;
-    for (int i = 0; i < std::atoi(env); ++i) points.push_back(std::string(rng() % 2 ? "after:" : "inside:") + std::to_string(at(rng)));
+    static const char* const modes[] = {"after:", "inside:", "cut:"};
+    std::vector<std::pair<std::string, std::string>> points;
+    for (int i = 0; i < std::atoi(env); ++i) {
+        std::string point = modes[rng() % 3] + std::to_string(at(rng));
+        points.emplace_back(point, rng() % 2 ? recoveryPoint(static_cast<int>(rng() % 12)) : "");
+    }
     std::vector<std::string> problems;
     for (const Kill& k : killAll(points))
         if (!k.problem.empty()) problems.push_back(k.point + ": " + k.problem);

@@ -18,7 +18,7 @@ namespace {
 
 const char* kUsage =
     "usage: fabrykant-sim [--data-dir DIR] [--seed N] [--culture invariant|en|pl] [--fps N]\n"
-    "                     [--storage disk|memory] [--script FILE] [--log] [--save-stats]\n"
+    "                     [--storage disk|durable|memory] [--script FILE] [--log] [--save-stats]\n"
     "                     [--unbuffered]\n"
     "Runs the game without a window. The script (default: standard input) has one command a line:\n"
     "  call COMPONENT.OPERATION [ARG...]   invoke an operation (ints, floats, \"strings\")\n"
@@ -32,10 +32,12 @@ const char* kUsage =
     "                                      game's window (fabrykant --script), an error here\n"
     "'#' starts a comment. Output: one JSON object per line {\"t\", \"name\", \"value\"}.\n"
     "With --storage memory, --data-dir DIR gives the files to start from; DIR is never written.\n"
+    "--storage durable waits for the device at each commit, as the game does (disk does not).\n"
     "--log prints the game's developer log (why a save file was set aside, new market trends, ...)\n"
     "to standard error as it is written.\n"
     "--save-stats prints, on standard error at the end, how often the save files were committed\n"
-    "and each file replaced, per game second. --unbuffered writes every output line at once.\n";
+    "and each file replaced, and the bytes written and changed and the flushes on disk, per game\n"
+    "second. --unbuffered writes every output line at once.\n";
 
 [[noreturn]] void usage(const std::string& problem) {
     std::cerr << "fabrykant-sim: " << problem << "\n" << kUsage;
@@ -58,7 +60,7 @@ struct TempDir {
     }
 };
 
-void printSaveStats(fab::Game& game) {
+void printSaveStats(fab::Game& game, const fab::DiskStorage* disk) {
     game.commit();
     const double seconds = game.scheduler().now();
     const auto& step = game.storage();
@@ -66,6 +68,9 @@ void printSaveStats(fab::Game& game) {
     std::fprintf(stderr, "saves over %.0f game s: %.3f commits per game s\n", seconds, rate(step.commits()));
     for (const auto& [name, n] : step.replacements())
         std::fprintf(stderr, "  %-16s %.3f per game s\n", name.c_str(), rate(n));
+    if (!disk) return;
+    std::fprintf(stderr, "on disk: %.0f bytes written, %.0f bytes changed, %.3f fdatasync per game s\n",
+                 rate(disk->bytesWritten()), rate(disk->bytesChanged()), rate(disk->syncs()));
 }
 
 }  // namespace
@@ -99,7 +104,8 @@ int main(int argc, char** argv) {
     if (fps <= 0 || fps > 10000) usage("--fps must be between 1 and 10000");
     auto culture = fab::Culture::byName(cultureName);
     if (!culture) usage("unknown culture '" + cultureName + "' (invariant, en or pl)");
-    if (storageKind != "disk" && storageKind != "memory") usage("--storage is disk or memory");
+    if (storageKind != "disk" && storageKind != "durable" && storageKind != "memory")
+        usage("--storage is disk, durable or memory");
 
     std::string text;
     if (scriptFile.empty()) {
@@ -132,6 +138,7 @@ int main(int argc, char** argv) {
 
     TempDir temp;
     fab::GameOptions options;
+    const fab::DiskStorage* disk = nullptr;  // for --save-stats
     options.seed = seed;
     options.culture = *culture;
     if (showLog) options.logSink = [](const std::string& line) { std::cerr << line << '\n'; };
@@ -171,8 +178,11 @@ int main(int argc, char** argv) {
             std::cerr << "fabrykant-sim: " << dataDir << " is not a directory\n";
             return 2;
         }
-        // Every save is still a real file replaced atomically; only the wait for the device goes.
-        options.storage = std::make_shared<fab::DiskStorage>(dataDir, false);
+        // Every commit still goes through the journal; only the wait for the device goes, unless
+        // durable.
+        auto storage = std::make_shared<fab::DiskStorage>(dataDir, storageKind == "durable");
+        disk = storage.get();
+        options.storage = std::move(storage);
     }
 
     std::string out;
@@ -192,7 +202,7 @@ int main(int argc, char** argv) {
             }
         });
         runner.runAll(game);
-        if (saveStats) printSaveStats(game);
+        if (saveStats) printSaveStats(game, disk);
     } catch (const fab::ScriptError& e) {
         flush();
         std::cerr << "fabrykant-sim: " << (scriptFile.empty() ? "<stdin>" : scriptFile) << ": " << e.what() << "\n";

@@ -11,6 +11,8 @@ Rectangle {
 
     readonly property UiElement panel: Ui.element("ekranyScript.startPan")
     readonly property bool saved: Ui.element("startPanelScript.zapisT").text !== ""
+    // Another copy of the game holds the data folder: this one plays nothing.
+    readonly property bool heldElsewhere: Ui.element("startPanelScript.zajetyT").visible
 
     objectName: "startPanel"
     visible: root.panel.visible
@@ -91,9 +93,21 @@ Rectangle {
             }
         }
 
+        Label {
+            objectName: "heldElsewhere"
+            Layout.fillWidth: true
+            visible: root.heldElsewhere
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Gra jest już otwarta w innym oknie. Ta kopia niczego nie zapisze: zamknij ją i wróć do tamtej.")
+            font.pixelSize: Style.body
+            color: Style.lightText
+        }
+
         // The choice the panel leads with comes first, filled; the other is plain.
         ElementButton {
             Layout.fillWidth: true
+            visible: !root.heldElsewhere
             element: root.saved ? "startPanelScript.contB" : "startPanelScript.newGameB"
             caption: root.saved ? "KONTYNUUJ" : "NOWA GRA"
             implicitHeight: 56
@@ -102,6 +116,7 @@ Rectangle {
         }
         ElementButton {
             Layout.fillWidth: true
+            visible: !root.heldElsewhere
             element: root.saved ? "startPanelScript.newGameB" : "startPanelScript.contB"
             caption: root.saved ? "NOWA GRA" : "KONTYNUUJ"
             implicitHeight: 56

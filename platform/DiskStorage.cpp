@@ -1,0 +1,493 @@
+// The data directory on disk: commits of changed byte ranges through a journal, recovery, the
+// folder's lock and the screening of what is found in it.
+#include <algorithm>
+#include <limits>
+
+#include "platform/Journal.h"
+#include "platform/Storage.h"
+#include "platform/StorageFiles.h"
+
+namespace fab {
+
+namespace {
+
+bool unfit(files::Kind kind) { return kind == files::Kind::Other || kind == files::Kind::TooLarge; }
+
+}  // namespace
+
+DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {
+    recover();
+}
+
+DiskStorage::~DiskStorage() {
+    // A clean close leaves nothing to replay (a save file deleted afterwards stays deleted).
+    if (slot_ >= 0 && dirty_.empty() && flushCovered()) markDone();
+    closeAll();
+    if (lock_ >= 0) files::closeFile(lock_);
+}
+
+std::vector<std::string> DiskStorage::takeNotes() { return std::exchange(notes_, {}); }
+
+void DiskStorage::closeAll() {
+    for (auto& [name, f] : open_) files::closeFile(f.fd);
+    open_.clear();
+}
+
+void DiskStorage::forget(const std::string& name) {
+    auto it = open_.find(name);
+    if (it == open_.end()) return;
+    files::closeFile(it->second.fd);
+    open_.erase(it);
+}
+
+std::filesystem::path DiskStorage::pathOf(const std::string& name) const {
+    std::string plain = plainFileName(name);
+    if (plain.empty()) return {};
+    return dir_ / plain;
+}
+
+// ---- what the folder holds -----------------------------------------------------------------
+
+void DiskStorage::setAside(const std::string& name, const std::string& why) const {
+    auto* self = const_cast<DiskStorage*>(this);
+    self->forget(name);
+    self->known_.erase(name);
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        const std::string candidate = damagedName(name, n);
+        if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
+        if (files::renameEntry(pathOf(name), pathOf(candidate))) {
+            files::syncDirectory(dir_);
+            note(plainFileName(name) + " is " + why + "; set aside as " + plainFileName(candidate));
+            return;
+        }
+        break;
+    }
+    note(plainFileName(name) + " is " + why + " and cannot be set aside; it is not used");
+}
+
+bool DiskStorage::screen(const std::string& name) const {
+    const auto path = pathOf(name);
+    const files::Kind kind = files::kindOf(path);
+    if (unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
+    return kind == files::Kind::Regular || kind == files::Kind::Directory;
+}
+
+bool DiskStorage::exists(const std::string& name) const { return !pathOf(name).empty() && screen(name); }
+
+std::optional<Bytes> DiskStorage::read(const std::string& name) const {
+    const auto path = pathOf(name);
+    if (path.empty()) return std::nullopt;
+    files::Kind kind;
+    auto bytes = files::readRegular(path, kind);
+    if (bytes) {
+        if (!reserved(name)) known_[name] = {*bytes, journal::checksum(*bytes)};
+        return bytes;
+    }
+    if (unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
+    return std::nullopt;
+}
+
+bool DiskStorage::remakeDirectory() {
+    const auto id = files::folderIdentity(dir_);
+    if (id && id == identity_) return false;
+    if (id && !identity_) {
+        identity_ = id;
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    identity_ = files::folderIdentity(dir_);
+    if (!identity_) return false;
+    // Nothing of the old folder is left to flush, replay or hold open.
+    closeAll();
+    covered_.clear();
+    dirty_.clear();
+    slot_ = -1;
+    olderLive_ = false;
+    logSize_ = 0;
+    if (lock_ >= 0) files::closeFile(lock_);
+    bool busy = false;
+    lock_ = files::lockFile(pathOf(kLock), busy);
+    note("the data folder " + dir_.string() + " was removed; it is made again and the whole game saved into it");
+    return true;
+}
+
+DiskStorage::OpenFile* DiskStorage::openFile(const std::string& name, bool& created, bool& opened) {
+    opened = false;
+    auto it = open_.find(name);
+    if (it != open_.end() && !files::stillLinked(it->second.fd)) {
+        forget(name);
+        it = open_.end();
+    }
+    if (it != open_.end()) return &it->second;
+    const auto path = pathOf(name);
+    OpenFile f;
+    f.fd = files::openRegular(path, true, created, f.size);
+    if (f.fd < 0) {
+        // A symlink, a FIFO or a huge file in its place is set aside and the file made afresh.
+        if (const files::Kind kind = files::kindOf(path); unfit(kind)) {
+            setAside(name, files::describe(path, kind));
+            f.fd = files::openRegular(path, true, created, f.size);
+        }
+        if (f.fd < 0) return nullptr;
+    }
+    opened = true;
+    return &open_.emplace(name, f).first->second;
+}
+
+// ---- commits ---------------------------------------------------------------------------------
+
+bool DiskStorage::writeAll(const std::vector<FileWrite>& batch) {
+    if (batch.empty()) return true;
+    if (heldElsewhere_) return false;
+    for (const auto& w : batch)
+        if (pathOf(w.name).empty() || reserved(w.name)) return false;
+    std::map<std::string, const Bytes*> targets;
+    // A folder made again gets every file of the game, not only the batch's.
+    if (remakeDirectory())
+        for (const auto& [name, k] : known_) targets[name] = &k.bytes;
+    // Files whose last write failed are written again with their latest bytes.
+    for (const auto& name : dirty_) targets[name] = &known_[name].bytes;
+    for (const auto& w : batch) targets[w.name] = &w.bytes;
+    if (!commitFiles(targets, false)) return false;
+    writes_ += batch.size();
+    return true;
+}
+
+bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets, bool freshLog) {
+    std::vector<journal::Change> changes;
+    std::uint64_t changed = 0;
+    bool anyCreated = false;
+    for (const auto& [name, bytes] : targets) {
+        bool created = false, opened = false;
+        OpenFile* f = openFile(name, created, opened);
+        if (!f) return false;
+        anyCreated = anyCreated || created;
+        // What the file holds: as last written while it stayed open, else as it is now.
+        auto k = known_.find(name);
+        const bool trusted = !opened && k != known_.end() && !dirty_.count(name);
+        Bytes found;
+        if (!trusted) {
+            auto now = files::readAll(f->fd);
+            if (!now) return false;
+            found = std::move(*now);
+        }
+        const Bytes& before = trusted ? k->second.bytes : found;
+        journal::FileState was{true, before.size(), trusted ? k->second.sum : journal::checksum(before)};
+        if (created) was = {};
+        std::uint64_t n = 0;
+        auto spans = journal::diff(before, *bytes, kMergeGap, n);
+        if (spans.empty() && before.size() == bytes->size() && !created) {
+            if (!trusted) known_[name] = {*bytes, was.sum};
+            dirty_.erase(name);
+            continue;
+        }
+        changed += n;
+        changes.push_back({name, was, journal::stateOf(*bytes), bytes, std::move(spans)});
+    }
+    if (changes.empty()) return true;
+    // The live journal, deleted or closed after a failure, cannot be appended to.
+    if (slot_ >= 0) {
+        auto it = open_.find(journalName(slot_));
+        if (it == open_.end() || !files::stillLinked(it->second.fd)) freshLog = true;
+    }
+    const bool fresh = freshLog || slot_ < 0 || logSize_ >= kLogBytes;
+    // A log is left only once the files it covers are on the device.
+    if (fresh && !flushCovered()) return false;
+    record_.clear();
+    journal::encode(sequence_ + 1, changes, record_);
+    const int slot = !fresh ? slot_ : slot_ < 0 ? 0 : 1 - slot_;
+    if (!writeRecord(slot, fresh ? 0 : logSize_, fresh)) return false;
+    if (fresh) {
+        olderLive_ = slot_ >= 0;
+        slot_ = slot;
+        logSize_ = 0;
+    }
+    logSize_ += record_.size();
+    ++sequence_;
+    bytesChanged_ += changed;
+
+    // The files themselves are not flushed: the log holds their changes until they are.
+    bool ok = true;
+    for (const journal::Change& c : changes) {
+        OpenFile& f = open_.at(c.name);
+        std::uint64_t total = 0;
+        for (const auto& s : c.spans) total += s.length;
+        const bool torn = files::beginWrite();
+        const std::uint64_t limit = torn ? total / 2 : total;
+        std::uint64_t done = 0;
+        bool written = true;
+        for (const auto& s : c.spans) {
+            const std::uint64_t n = std::min(s.length, limit - done);
+            if (n == 0) break;
+            written = written && files::writeAt(f.fd, c.bytes->data() + s.offset, static_cast<std::size_t>(n), s.offset);
+            done += n;
+        }
+        if (torn) files::crashNow();
+        bytesWritten_ += done;
+        if (written && c.after.size < f.size) written = files::truncateTo(f.fd, c.after.size);
+        known_[c.name] = {*c.bytes, c.after.sum};
+        covered_.insert(c.name);
+        if (written) {
+            f.size = c.after.size;
+            dirty_.erase(c.name);
+        } else {
+            // Opened afresh and written again with the next batch.
+            ok = false;
+            dirty_.insert(c.name);
+            forget(c.name);
+        }
+        files::endWrite();
+    }
+    if (anyCreated && sync_) files::syncDirectory(dir_);
+    return ok;
+}
+
+bool DiskStorage::writeRecord(int slot, std::uint64_t at, bool fresh) {
+    bool created = false, opened = false;
+    const std::string name = journalName(slot);
+    OpenFile* f = openFile(name, created, opened);
+    if (!f) return false;
+    const bool torn = files::beginWrite();
+    bool ok = files::writeAt(f->fd, record_.data(), torn ? record_.size() / 2 : record_.size(), at);
+    if (torn) files::crashNow();
+    bytesWritten_ += record_.size();
+    // A fresh log leaves nothing of the one before behind it.
+    if (ok && fresh && f->size > record_.size()) ok = files::truncateTo(f->fd, record_.size());
+    if (ok) f->size = fresh ? record_.size() : std::max<std::uint64_t>(f->size, at + record_.size());
+    if (ok && sync_) {
+        ok = files::syncData(f->fd, pathOf(name));
+        ++syncs_;
+    }
+    if (ok && created && sync_) files::syncDirectory(dir_);
+    if (!ok) forget(name);
+    else files::endWrite();
+    return ok;
+}
+
+bool DiskStorage::flushCovered() {
+    if (covered_.empty()) return true;
+    if (sync_) {
+        for (const auto& name : covered_) {
+            // A file still to be written again goes into the next record whole.
+            if (dirty_.count(name)) continue;
+            auto it = open_.find(name);
+            if (it == open_.end() || !files::stillLinked(it->second.fd)) {
+                // Deleted under the handle: it stays deleted.
+                forget(name);
+                known_.erase(name);
+                continue;
+            }
+            ++syncs_;
+            if (!files::syncData(it->second.fd, pathOf(name))) return false;
+        }
+        ++flushes_;
+    }
+    covered_.clear();
+    return true;
+}
+
+bool DiskStorage::blank(int slot) {
+    const std::string name = journalName(slot);
+    if (files::kindOf(pathOf(name)) == files::Kind::Missing) return true;
+    bool created = false, opened = false;
+    OpenFile* f = openFile(name, created, opened);
+    if (!f) return false;
+    const bool torn = files::beginWrite();
+    bool ok = files::writeAt(f->fd, journal::kDone, torn ? 2 : sizeof journal::kDone, 0);
+    if (torn) files::crashNow();
+    bytesWritten_ += sizeof journal::kDone;
+    ok = ok && files::truncateTo(f->fd, sizeof journal::kDone);
+    if (ok) f->size = sizeof journal::kDone;
+    if (ok && sync_) {
+        ok = files::syncData(f->fd, pathOf(name));
+        ++syncs_;
+    }
+    if (!ok) forget(name);
+    else files::endWrite();
+    return ok;
+}
+
+void DiskStorage::markDone() {
+    if (slot_ < 0) return;
+    // The older log first: were the live one blanked first, a stop between the two would leave
+    // the older one to be replayed over newer files.
+    if (olderLive_ && !blank(1 - slot_)) return;
+    olderLive_ = false;
+    if (!blank(slot_)) return;
+    slot_ = -1;
+    logSize_ = 0;
+}
+
+// ---- recovery --------------------------------------------------------------------------------
+
+void DiskStorage::recover() {
+    std::error_code ec;
+    std::filesystem::create_directories(dir_, ec);
+    bool busy = false;
+    lock_ = files::lockFile(pathOf(kLock), busy);
+    if (busy) {
+        heldElsewhere_ = true;
+        note("the data folder " + dir_.string() + " is in use by another copy of the game; this one saves nothing");
+        return;
+    }
+    identity_ = files::folderIdentity(dir_);
+    journal::Log logs[2];
+    for (int slot = 0; slot < 2; ++slot) {
+        if (!screen(journalName(slot))) continue;
+        files::Kind kind;
+        if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(*bytes);
+    }
+    // The live log is the one whose last record has the higher number; the other is older.
+    int live = -1;
+    for (int slot = 0; slot < 2; ++slot) {
+        if (logs[slot].records.empty()) continue;
+        const std::uint64_t last = logs[slot].records.back().sequence;
+        sequence_ = std::max(sequence_, last);
+        if (live < 0 || last > logs[live].records.back().sequence) live = slot;
+    }
+    if (live < 0) return;
+    slot_ = live;
+    olderLive_ = !logs[1 - live].records.empty();
+    logSize_ = logs[live].length;
+
+    auto targets = replay(logs[live]);
+    if (!targets) {
+        // Files copied in from another game: nothing of this log is written over them.
+        forget(journalName(live));
+        std::string kept;
+        for (int n = 1; n <= kMaxDamagedCopies && kept.empty(); ++n) {
+            const std::string candidate = damagedName(journalName(live), n);
+            if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
+            if (files::renameEntry(pathOf(journalName(live)), pathOf(candidate))) kept = candidate;
+            else break;
+        }
+        files::syncDirectory(dir_);
+        note("the journal " + plainFileName(journalName(live)) +
+             " was written for other files than the folder holds; nothing of it is replayed" +
+             (kept.empty() ? "" : ", it is kept as " + plainFileName(kept)));
+        if (olderLive_) blank(1 - live);
+        olderLive_ = false;
+        slot_ = -1;
+        logSize_ = 0;
+        return;
+    }
+    // Every file of the log is flushed before the log is marked done; those that do not hold
+    // their contents yet get them in a record of their own, so a stop during recovery is
+    // recovered from too.
+    std::map<std::string, const Bytes*> changed;
+    for (auto& [name, bytes] : *targets) {
+        bool created = false, opened = false;
+        OpenFile* f = openFile(name, created, opened);
+        if (!f) return;
+        auto now = files::readAll(f->fd);
+        if (!now) return;
+        covered_.insert(name);
+        if (*now != bytes) changed[name] = &bytes;
+        else known_[name] = {bytes, journal::checksum(bytes)};
+    }
+    if (!changed.empty()) {
+        if (!commitFiles(changed, true)) return;
+        rolledForward_ = 1;
+    }
+    if (flushCovered()) markDone();
+}
+
+std::optional<std::map<std::string, Bytes>> DiskStorage::replay(const journal::Log& log) {
+    std::map<std::string, std::vector<const journal::FileChange*>> byFile;
+    for (const auto& r : log.records)
+        for (const auto& f : r.files)
+            if (!pathOf(f.name).empty() && !reserved(f.name)) byFile[f.name].push_back(&f);
+    std::map<std::string, Bytes> targets;
+    for (const auto& [name, changes] : byFile) {
+        const std::string file = plainFileName(name);
+        files::Kind kind;
+        auto found = files::readRegular(pathOf(name), kind);
+        if (!found && unfit(kind)) {
+            setAside(name, files::describe(pathOf(name), kind));
+            kind = files::Kind::Missing;
+        }
+        if (!found && kind != files::Kind::Missing) {
+            note(file + " cannot be read to replay the journal over it");
+            return std::nullopt;
+        }
+        Bytes state = found.value_or(Bytes{});
+        const bool absent = !found || (state.empty() && !changes.front()->before.exists);
+        // The file holds the state after one of its changes, or before the first; or it was
+        // torn by its last write.
+        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+        std::size_t from = kNone;
+        if (!changes.front()->checked) {
+            from = 0;
+        } else {
+            const journal::FileState now = absent ? journal::FileState{} : journal::stateOf(state);
+            for (std::size_t j = changes.size(); j-- > 0 && from == kNone;)
+                if (changes[j]->after == now) from = j + 1;
+            if (from == kNone && changes.front()->before == now) from = 0;
+            if (from == kNone && absent) {
+                note(file + " was deleted after the journal was written; it stays deleted");
+                continue;
+            }
+            if (from == kNone) {
+                Bytes torn = state;
+                if (journal::apply(*changes.back(), torn)) {
+                    targets[name] = std::move(torn);
+                    continue;
+                }
+                note(file + " does not hold what the journal was written for");
+                return std::nullopt;
+            }
+        }
+        if (absent) state.clear();
+        for (std::size_t j = from; j < changes.size(); ++j)
+            if (!journal::apply(*changes[j], state)) {
+                note(file + " does not hold what the journal was written for");
+                return std::nullopt;
+            }
+        targets[name] = std::move(state);
+    }
+    return targets;
+}
+
+// ---- single writes and moves -------------------------------------------------------------------
+
+bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
+    const auto path = pathOf(name);
+    if (path.empty() || reserved(name) || heldElsewhere_) return false;
+    remakeDirectory();
+    // Replaying the live log would undo this write.
+    if (slot_ >= 0) {
+        if (!dirty_.empty() || !flushCovered()) return false;
+        markDone();
+        if (slot_ >= 0) return false;
+    }
+    // The rename gives the name a new file; one held open would be the old one.
+    forget(name);
+    auto temp = path;
+    temp += ".tmp";
+    if (!files::replaceFile(temp, path, bytes, sync_)) return false;
+    known_[name] = {bytes, journal::checksum(bytes)};
+    ++writes_;
+    return true;
+}
+
+std::optional<std::string> DiskStorage::moveAside(const std::string& name) {
+    const auto path = pathOf(name);
+    if (path.empty() || heldElsewhere_ || files::kindOf(path) == files::Kind::Missing) return std::nullopt;
+    // Replaying the live log would bring the file back.
+    if (slot_ >= 0 && dirty_.empty() && flushCovered()) markDone();
+    forget(name);
+    known_.erase(name);
+    covered_.erase(name);
+    dirty_.erase(name);
+    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
+        std::string candidate = damagedName(name, n);
+        if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
+        if (!files::renameEntry(path, pathOf(candidate))) return std::nullopt;
+        files::syncDirectory(dir_);
+        return candidate;
+    }
+    return std::nullopt;
+}
+
+}  // namespace fab
