@@ -211,13 +211,20 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     bool ok = true;
     for (const journal::Change& c : changes) {
         OpenFile& f = open_.at(c.name);
+        // Ranges close together go in one write: the bytes between them are the file's own.
+        std::vector<journal::Span> writes;
+        for (const auto& s : c.spans) {
+            if (!writes.empty() && s.offset - (writes.back().offset + writes.back().length) < kInPlaceGap)
+                writes.back().length = s.offset + s.length - writes.back().offset;
+            else writes.push_back(s);
+        }
         std::uint64_t total = 0;
-        for (const auto& s : c.spans) total += s.length;
+        for (const auto& s : writes) total += s.length;
         const bool torn = files::beginWrite();
         const std::uint64_t limit = torn ? total / 2 : total;
         std::uint64_t done = 0;
         bool written = true;
-        for (const auto& s : c.spans) {
+        for (const auto& s : writes) {
             const std::uint64_t n = std::min(s.length, limit - done);
             if (n == 0) break;
             written = written && files::writeAt(f.fd, c.bytes->data() + s.offset, static_cast<std::size_t>(n), s.offset);
