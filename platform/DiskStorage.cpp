@@ -13,6 +13,33 @@ namespace {
 
 bool unfit(files::Kind kind) { return kind == files::Kind::Other || kind == files::Kind::TooLarge; }
 
+// The writes that put spans in place: at most kMaxWritesPerFile, the ranges with the smallest
+// gaps between them joined (the bytes between are the file's own), so ten thousand scattered
+// changes cost a few dozen system calls rather than ten thousand.
+std::vector<journal::Span> inPlaceWrites(const std::vector<journal::Span>& spans) {
+    constexpr std::size_t kMax = DiskStorage::kMaxWritesPerFile;
+    if (spans.size() <= kMax) return spans;
+    auto gapAfter = [&](std::size_t i) { return spans[i + 1].offset - (spans[i].offset + spans[i].length); };
+    std::vector<std::uint64_t> gaps(spans.size() - 1);
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i) gaps[i] = gapAfter(i);
+    // The kMax - 1 widest gaps stay; of those as wide as the narrowest kept, only as many as fit.
+    auto sorted = gaps;
+    const std::size_t keep = kMax - 1;
+    std::nth_element(sorted.begin(), sorted.end() - static_cast<std::ptrdiff_t>(keep), sorted.end());
+    const std::uint64_t threshold = *(sorted.end() - static_cast<std::ptrdiff_t>(keep));
+    std::size_t wider = 0;
+    for (std::uint64_t g : gaps) wider += g > threshold;
+    std::size_t equalKept = keep - wider;
+    std::vector<journal::Span> writes{spans.front()};
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        const std::uint64_t g = gaps[i - 1];
+        const bool separate = g > threshold || (g == threshold && equalKept > 0 && equalKept--);
+        if (separate) writes.push_back(spans[i]);
+        else writes.back().length = spans[i].offset + spans[i].length - writes.back().offset;
+    }
+    return writes;
+}
+
 }  // namespace
 
 DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {
@@ -211,13 +238,7 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     bool ok = true;
     for (const journal::Change& c : changes) {
         OpenFile& f = open_.at(c.name);
-        // Ranges close together go in one write: the bytes between them are the file's own.
-        std::vector<journal::Span> writes;
-        for (const auto& s : c.spans) {
-            if (!writes.empty() && s.offset - (writes.back().offset + writes.back().length) < kInPlaceGap)
-                writes.back().length = s.offset + s.length - writes.back().offset;
-            else writes.push_back(s);
-        }
+        const std::vector<journal::Span> writes = inPlaceWrites(c.spans);
         std::uint64_t total = 0;
         for (const auto& s : writes) total += s.length;
         const bool torn = files::beginWrite();

@@ -106,9 +106,8 @@ public:
     // Equal bytes between two changed ranges shorter than this join them into one: a range's
     // framing in the journal costs about as much.
     static constexpr std::size_t kMergeGap = 4;
-    // Written in place, ranges closer than this go in one write: fewer system calls for a few
-    // more bytes.
-    static constexpr std::size_t kInPlaceGap = 32;
+    // Written in place, a file's ranges take at most this many writes (the closest joined).
+    static constexpr std::size_t kMaxWritesPerFile = 64;
 
 private:
     struct OpenFile {

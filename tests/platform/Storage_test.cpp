@@ -209,6 +209,9 @@ TEST(DiskStorage, ACommitWritesOnlyWhatChangedAndFlushesOnce) {
         EXPECT_LT(s.bytesWritten() - written, 200u * 100);
         EXPECT_EQ(s.bytesChanged() - changed, 200u * 2);
         EXPECT_EQ(s.syncs() - syncs, 200u);
+        // Thousands of scattered changes, written in place in a few joined writes.
+        for (std::size_t i = 0; i < big.size(); i += 30) big[i] = static_cast<std::uint8_t>(i);
+        ASSERT_TRUE(s.writeAll({{"/fak.dat", big}}));
         // A shorter file loses its tail.
         small.resize(100);
         ASSERT_TRUE(s.writeAll({{"/kur.dat", small}}));
