@@ -1,7 +1,6 @@
 // The data directory on disk: commits of changed byte ranges through a journal, recovery, the
 // folder's lock and the screening of what is found in it.
 #include <algorithm>
-#include <limits>
 
 #include "platform/Journal.h"
 #include "platform/Storage.h"
@@ -10,8 +9,6 @@
 namespace fab {
 
 namespace {
-
-bool unfit(files::Kind kind) { return kind == files::Kind::Other || kind == files::Kind::TooLarge; }
 
 // The writes that put spans in place: at most kMaxWritesPerFile, the ranges with the smallest
 // gaps between them joined (the bytes between are the file's own), so ten thousand scattered
@@ -95,7 +92,7 @@ void DiskStorage::setAside(const std::string& name, const std::string& why) cons
 bool DiskStorage::screen(const std::string& name) const {
     const auto path = pathOf(name);
     const files::Kind kind = files::kindOf(path);
-    if (unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
+    if (files::unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
     return kind == files::Kind::Regular || kind == files::Kind::Directory;
 }
 
@@ -110,7 +107,7 @@ std::optional<Bytes> DiskStorage::read(const std::string& name) const {
         if (!reserved(name)) known_[name] = {*bytes, journal::checksum(*bytes)};
         return bytes;
     }
-    if (unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
+    if (files::unfit(kind) && !heldElsewhere_) setAside(name, files::describe(path, kind));
     return std::nullopt;
 }
 
@@ -152,7 +149,7 @@ DiskStorage::OpenFile* DiskStorage::openFile(const std::string& name, bool& crea
     f.fd = files::openRegular(path, true, created, f.size);
     if (f.fd < 0) {
         // A symlink, a FIFO or a huge file in its place is set aside and the file made afresh.
-        if (const files::Kind kind = files::kindOf(path); unfit(kind)) {
+        if (const files::Kind kind = files::kindOf(path); files::unfit(kind)) {
             setAside(name, files::describe(path, kind));
             f.fd = files::openRegular(path, true, created, f.size);
         }
@@ -345,136 +342,6 @@ void DiskStorage::markDone() {
     if (!blank(slot_)) return;
     slot_ = -1;
     logSize_ = 0;
-}
-
-// ---- recovery --------------------------------------------------------------------------------
-
-void DiskStorage::recover() {
-    std::error_code ec;
-    std::filesystem::create_directories(dir_, ec);
-    bool busy = false;
-    lock_ = files::lockFile(pathOf(kLock), busy);
-    if (busy) {
-        heldElsewhere_ = true;
-        note("the data folder " + dir_.string() + " is in use by another copy of the game; this one saves nothing");
-        return;
-    }
-    identity_ = files::folderIdentity(dir_);
-    journal::Log logs[2];
-    for (int slot = 0; slot < 2; ++slot) {
-        if (!screen(journalName(slot))) continue;
-        files::Kind kind;
-        if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(*bytes);
-    }
-    // The live log is the one whose last record has the higher number; the other is older.
-    int live = -1;
-    for (int slot = 0; slot < 2; ++slot) {
-        if (logs[slot].records.empty()) continue;
-        const std::uint64_t last = logs[slot].records.back().sequence;
-        sequence_ = std::max(sequence_, last);
-        if (live < 0 || last > logs[live].records.back().sequence) live = slot;
-    }
-    if (live < 0) return;
-    slot_ = live;
-    olderLive_ = !logs[1 - live].records.empty();
-    logSize_ = logs[live].length;
-
-    auto targets = replay(logs[live]);
-    if (!targets) {
-        // Files copied in from another game: nothing of this log is written over them.
-        forget(journalName(live));
-        std::string kept;
-        for (int n = 1; n <= kMaxDamagedCopies && kept.empty(); ++n) {
-            const std::string candidate = damagedName(journalName(live), n);
-            if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
-            if (files::renameEntry(pathOf(journalName(live)), pathOf(candidate))) kept = candidate;
-            else break;
-        }
-        files::syncDirectory(dir_);
-        note("the journal " + plainFileName(journalName(live)) +
-             " was written for other files than the folder holds; nothing of it is replayed" +
-             (kept.empty() ? "" : ", it is kept as " + plainFileName(kept)));
-        if (olderLive_) blank(1 - live);
-        olderLive_ = false;
-        slot_ = -1;
-        logSize_ = 0;
-        return;
-    }
-    // Every file of the log is flushed before the log is marked done; those that do not hold
-    // their contents yet get them in a record of their own, so a stop during recovery is
-    // recovered from too.
-    std::map<std::string, const Bytes*> changed;
-    for (auto& [name, bytes] : *targets) {
-        bool created = false, opened = false;
-        OpenFile* f = openFile(name, created, opened);
-        if (!f) return;
-        auto now = files::readAll(f->fd);
-        if (!now) return;
-        covered_.insert(name);
-        if (*now != bytes) changed[name] = &bytes;
-        else known_[name] = {bytes, journal::checksum(bytes)};
-    }
-    if (!changed.empty()) {
-        if (!commitFiles(changed, true)) return;
-        rolledForward_ = 1;
-    }
-    if (flushCovered()) markDone();
-}
-
-std::optional<std::map<std::string, Bytes>> DiskStorage::replay(const journal::Log& log) {
-    std::map<std::string, std::vector<const journal::FileChange*>> byFile;
-    for (const auto& r : log.records)
-        for (const auto& f : r.files)
-            if (!pathOf(f.name).empty() && !reserved(f.name)) byFile[f.name].push_back(&f);
-    std::map<std::string, Bytes> targets;
-    for (const auto& [name, changes] : byFile) {
-        const std::string file = plainFileName(name);
-        files::Kind kind;
-        auto found = files::readRegular(pathOf(name), kind);
-        if (!found && unfit(kind)) {
-            setAside(name, files::describe(pathOf(name), kind));
-            kind = files::Kind::Missing;
-        }
-        if (!found && kind != files::Kind::Missing) {
-            note(file + " cannot be read to replay the journal over it");
-            return std::nullopt;
-        }
-        Bytes state = found.value_or(Bytes{});
-        const bool absent = !found || (state.empty() && !changes.front()->before.exists);
-        // The file holds the state after one of its changes, or before the first; or it was
-        // torn by its last write.
-        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-        std::size_t from = kNone;
-        if (!changes.front()->checked) {
-            from = 0;
-        } else {
-            const journal::FileState now = absent ? journal::FileState{} : journal::stateOf(state);
-            for (std::size_t j = changes.size(); j-- > 0 && from == kNone;)
-                if (changes[j]->after == now) from = j + 1;
-            if (from == kNone && changes.front()->before == now) from = 0;
-            if (from == kNone && absent) {
-                note(file + " was deleted after the journal was written; it stays deleted");
-                continue;
-            }
-            if (from == kNone) {
-                Bytes torn = state;
-                if (journal::apply(*changes.back(), torn)) {
-                    targets[name] = std::move(torn);
-                    continue;
-                }
-                note(file + " does not hold what the journal was written for");
-                return std::nullopt;
-            }
-        }
-        if (absent) state.clear();
-        for (std::size_t j = from; j < changes.size(); ++j)
-            if (!journal::apply(*changes[j], state)) {
-                note(file + " does not hold what the journal was written for");
-                return std::nullopt;
-            }
-        targets[name] = std::move(state);
-    }
-    return targets;
 }
 
 // ---- single writes and moves -------------------------------------------------------------------

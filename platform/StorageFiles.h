@@ -15,6 +15,8 @@ namespace fab::files {
 // What a name in the data folder is, looked at without following a symlink.
 enum class Kind { Missing, Regular, Directory, Other, TooLarge, Unreadable };
 Kind kindOf(const std::filesystem::path& path);
+// A symlink, a FIFO, a device or a file larger than any save: set aside rather than used.
+inline bool unfit(Kind kind) { return kind == Kind::Other || kind == Kind::TooLarge; }
 // A word for what makes a kind unfit to be a save file ("a symlink", "a FIFO", ...).
 std::string describe(const std::filesystem::path& path, Kind kind);
 
