@@ -1,6 +1,6 @@
 // Opening the data directory: its lock, and the replay of the live log over the files it was
 // written for.
-#include <limits>
+#include <algorithm>
 
 #include "platform/Journal.h"
 #include "platform/Storage.h"
@@ -26,13 +26,9 @@ void DiskStorage::recover() {
         if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(*bytes);
     }
     // The live log is the one whose last record has the higher number; the other is older.
-    int live = -1;
-    for (int slot = 0; slot < 2; ++slot) {
-        if (logs[slot].records.empty()) continue;
-        const std::uint64_t last = logs[slot].records.back().sequence;
-        sequence_ = std::max(sequence_, last);
-        if (live < 0 || last > logs[live].records.back().sequence) live = slot;
-    }
+    const int live = journal::liveLog(logs);
+    for (const auto& log : logs)
+        if (!log.records.empty()) sequence_ = std::max(sequence_, log.records.back().sequence);
     if (live < 0) return;
     slot_ = live;
     olderLive_ = !logs[1 - live].records.empty();
@@ -85,59 +81,17 @@ void DiskStorage::recover() {
 }
 
 std::optional<std::map<std::string, Bytes>> DiskStorage::replay(const journal::Log& log) {
-    std::map<std::string, std::vector<const journal::FileChange*>> byFile;
-    for (const auto& r : log.records)
-        for (const auto& f : r.files)
-            if (!pathOf(f.name).empty() && !reserved(f.name)) byFile[f.name].push_back(&f);
-    std::map<std::string, Bytes> targets;
-    for (const auto& [name, changes] : byFile) {
-        const std::string file = plainFileName(name);
+    auto r = journal::replay(log, [this](const std::string& name) -> std::optional<Bytes> {
+        if (pathOf(name).empty() || reserved(name)) return std::nullopt;
         files::Kind kind;
         auto found = files::readRegular(pathOf(name), kind);
-        if (!found && files::unfit(kind)) {
-            setAside(name, files::describe(pathOf(name), kind));
-            kind = files::Kind::Missing;
-        }
-        if (!found && kind != files::Kind::Missing) {
-            note(file + " cannot be read to replay the journal over it");
-            return std::nullopt;
-        }
-        Bytes state = found.value_or(Bytes{});
-        const bool absent = !found || (state.empty() && !changes.front()->before.exists);
-        // The file holds the state after one of its changes, or before the first; or it was
-        // torn by its last write.
-        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-        std::size_t from = kNone;
-        if (!changes.front()->checked) {
-            from = 0;
-        } else {
-            const journal::FileState now = absent ? journal::FileState{} : journal::stateOf(state);
-            for (std::size_t j = changes.size(); j-- > 0 && from == kNone;)
-                if (changes[j]->after == now) from = j + 1;
-            if (from == kNone && changes.front()->before == now) from = 0;
-            if (from == kNone && absent) {
-                note(file + " was deleted after the journal was written; it stays deleted");
-                continue;
-            }
-            if (from == kNone) {
-                Bytes torn = state;
-                if (journal::apply(*changes.back(), torn)) {
-                    targets[name] = std::move(torn);
-                    continue;
-                }
-                note(file + " does not hold what the journal was written for");
-                return std::nullopt;
-            }
-        }
-        if (absent) state.clear();
-        for (std::size_t j = from; j < changes.size(); ++j)
-            if (!journal::apply(*changes[j], state)) {
-                note(file + " does not hold what the journal was written for");
-                return std::nullopt;
-            }
-        targets[name] = std::move(state);
-    }
-    return targets;
+        if (!found && files::unfit(kind)) setAside(name, files::describe(pathOf(name), kind));
+        return found;
+    });
+    for (std::string& line : r.notes) note(std::move(line));
+    if (!r.matches) return std::nullopt;
+    std::erase_if(r.files, [this](const auto& f) { return pathOf(f.first).empty() || reserved(f.first); });
+    return std::move(r.files);
 }
 
 }  // namespace fab

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 namespace fab::journal {
 
@@ -253,6 +254,60 @@ bool apply(const FileChange& change, Bytes& contents) {
         std::copy(bytes.begin(), bytes.end(), contents.begin() + static_cast<std::ptrdiff_t>(offset));
     }
     return stateOf(contents) == change.after;
+}
+
+int liveLog(const Log (&logs)[2]) {
+    int live = -1;
+    for (int slot = 0; slot < 2; ++slot)
+        if (!logs[slot].records.empty() &&
+            (live < 0 || logs[slot].records.back().sequence > logs[live].records.back().sequence))
+            live = slot;
+    return live;
+}
+
+Replay replay(const Log& log, const std::function<std::optional<Bytes>(const std::string& name)>& current) {
+    std::map<std::string, std::vector<const FileChange*>> byFile;
+    for (const auto& r : log.records)
+        for (const auto& f : r.files)
+            if (!plainFileName(f.name).empty()) byFile[f.name].push_back(&f);
+    Replay out;
+    auto mismatch = [&](const std::string& file) {
+        out.notes.push_back(file + " does not hold what the journal was written for");
+        out.matches = false;
+        out.files.clear();
+        return out;
+    };
+    for (const auto& [name, changes] : byFile) {
+        const std::string file = plainFileName(name);
+        auto found = current(name);
+        Bytes state = found.value_or(Bytes{});
+        const bool absent = !found || (state.empty() && !changes.front()->before.exists);
+        constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+        std::size_t from = kNone;
+        if (!changes.front()->checked) {
+            from = 0;
+        } else {
+            const FileState now = absent ? FileState{} : stateOf(state);
+            for (std::size_t j = changes.size(); j-- > 0 && from == kNone;)
+                if (changes[j]->after == now) from = j + 1;
+            if (from == kNone && changes.front()->before == now) from = 0;
+            if (from == kNone && absent) {
+                out.notes.push_back(file + " was deleted after the journal was written; it stays deleted");
+                continue;
+            }
+            if (from == kNone) {
+                Bytes torn = state;
+                if (!apply(*changes.back(), torn)) return mismatch(file);
+                out.files[name] = std::move(torn);
+                continue;
+            }
+        }
+        if (absent) state.clear();
+        for (std::size_t j = from; j < changes.size(); ++j)
+            if (!apply(*changes[j], state)) return mismatch(file);
+        out.files[name] = std::move(state);
+    }
+    return out;
 }
 
 }  // namespace fab::journal

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +79,24 @@ Log decodeLog(const Bytes& bytes);
 // Applies change to contents: its ranges written, its size set. False when the result is not
 // the state the record promises (contents was not a state it applies to).
 bool apply(const FileChange& change, Bytes& contents);
+
+// The index (0 or 1) of the live log of the two journals, the one whose last record has the
+// higher number, or -1 when neither holds a record.
+int liveLog(const Log (&logs)[2]);
+
+// Replaying a log over the files it names, given what each holds now (current: nullopt when it
+// is missing). A file must hold the state after one of its changes in the log (the later ones
+// are then applied), the state before its first change, or, torn by its last write, agree with
+// that change's result everywhere outside the ranges it wrote. files: the contents each file is
+// to get; a file the log expects but that is missing (deleted since) is left out. When any file
+// holds something else (another game's files copied in), matches is false and files is empty:
+// nothing of the log may be written over them. notes say which file and why.
+struct Replay {
+    bool matches = true;
+    std::map<std::string, Bytes> files;
+    std::vector<std::string> notes;
+};
+Replay replay(const Log& log, const std::function<std::optional<Bytes>(const std::string& name)>& current);
 
 // Written over a log's first bytes, marks it done.
 inline constexpr std::uint8_t kDone[4] = {0, 0, 0, 0};

@@ -13,6 +13,7 @@
 
 #include "game/Game.h"
 #include "game/Script.h"
+#include "platform/Journal.h"
 
 namespace {
 
@@ -159,6 +160,16 @@ int main(int argc, char** argv) {
                 }
                 fab::Bytes bytes((std::istreambuf_iterator<char>(in)), {});
                 memory->write("/" + entry.path().filename().string(), bytes);
+            }
+            // The game the directory holds: a batch its journal has not seen through is completed,
+            // as opening it on disk would, here in memory only.
+            fab::journal::Log logs[2];
+            for (int slot = 0; slot < 2; ++slot)
+                if (auto j = memory->read(slot == 0 ? fab::DiskStorage::kJournal : fab::DiskStorage::kJournal2))
+                    logs[slot] = fab::journal::decodeLog(*j);
+            if (const int live = fab::journal::liveLog(logs); live >= 0) {
+                auto replayed = fab::journal::replay(logs[live], [&](const std::string& name) { return memory->read(name); });
+                for (const auto& [name, bytes] : replayed.files) memory->write(name, bytes);
             }
         }
         options.storage = std::move(memory);
