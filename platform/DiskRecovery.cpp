@@ -37,18 +37,10 @@ void DiskStorage::recover() {
     auto targets = replay(logs[live]);
     if (!targets) {
         // Files copied in from another game: nothing of this log is written over them.
-        forget(journalName(live));
-        std::string kept;
-        for (int n = 1; n <= kMaxDamagedCopies && kept.empty(); ++n) {
-            const std::string candidate = damagedName(journalName(live), n);
-            if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
-            if (files::renameEntry(pathOf(journalName(live)), pathOf(candidate))) kept = candidate;
-            else break;
-        }
-        files::syncDirectory(dir_);
+        const auto kept = renameAside(journalName(live));
         note("the journal " + plainFileName(journalName(live)) +
              " was written for other files than the folder holds; nothing of it is replayed" +
-             (kept.empty() ? "" : ", it is kept as " + plainFileName(kept)));
+             (kept ? ", it is kept as " + plainFileName(*kept) : ""));
         if (olderLive_) blank(1 - live);
         olderLive_ = false;
         slot_ = -1;

@@ -72,21 +72,26 @@ std::filesystem::path DiskStorage::pathOf(const std::string& name) const {
 
 // ---- what the folder holds -----------------------------------------------------------------
 
-void DiskStorage::setAside(const std::string& name, const std::string& why) const {
+std::optional<std::string> DiskStorage::renameAside(const std::string& name) const {
     auto* self = const_cast<DiskStorage*>(this);
     self->forget(name);
     self->known_.erase(name);
+    self->covered_.erase(name);
+    self->dirty_.erase(name);
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        const std::string candidate = damagedName(name, n);
+        std::string candidate = damagedName(name, n);
         if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
-        if (files::renameEntry(pathOf(name), pathOf(candidate))) {
-            files::syncDirectory(dir_);
-            note(plainFileName(name) + " is " + why + "; set aside as " + plainFileName(candidate));
-            return;
-        }
-        break;
+        if (!files::renameEntry(pathOf(name), pathOf(candidate))) return std::nullopt;
+        files::syncDirectory(dir_);
+        return candidate;
     }
-    note(plainFileName(name) + " is " + why + " and cannot be set aside; it is not used");
+    return std::nullopt;
+}
+
+void DiskStorage::setAside(const std::string& name, const std::string& why) const {
+    if (auto aside = renameAside(name))
+        note(plainFileName(name) + " is " + why + "; set aside as " + plainFileName(*aside));
+    else note(plainFileName(name) + " is " + why + " and cannot be set aside; it is not used");
 }
 
 bool DiskStorage::screen(const std::string& name) const {
@@ -371,18 +376,7 @@ std::optional<std::string> DiskStorage::moveAside(const std::string& name) {
     if (path.empty() || heldElsewhere_ || files::kindOf(path) == files::Kind::Missing) return std::nullopt;
     // Replaying the live log would bring the file back.
     if (slot_ >= 0 && dirty_.empty() && flushCovered()) markDone();
-    forget(name);
-    known_.erase(name);
-    covered_.erase(name);
-    dirty_.erase(name);
-    for (int n = 1; n <= kMaxDamagedCopies; ++n) {
-        std::string candidate = damagedName(name, n);
-        if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
-        if (!files::renameEntry(path, pathOf(candidate))) return std::nullopt;
-        files::syncDirectory(dir_);
-        return candidate;
-    }
-    return std::nullopt;
+    return renameAside(name);
 }
 
 }  // namespace fab

@@ -134,6 +134,8 @@ private:
     void recover();
     // The contents each file of log must get, or nullopt when the log does not match them.
     std::optional<std::map<std::string, Bytes>> replay(const journal::Log& log);
+    // Renames the name aside as its first free damaged copy, which it returns.
+    std::optional<std::string> renameAside(const std::string& name) const;
     // Sets a name that cannot be a save file aside and notes why.
     void setAside(const std::string& name, const std::string& why) const;
     // Whether the name is a regular file, setting it aside when it is something else.
