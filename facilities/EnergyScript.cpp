@@ -24,7 +24,21 @@ EnergyScript::EnergyScript(Platform& p)
       plik_(p.storage, p.log, kPlik),
       zuzycieN_(*zuzycieT, p.culture, "#.000"),
       currentN_(*currentT, p.culture, "#.000"),
-      billN_(*billT, p.culture, "#.00") {}
+      billN_(*billT, p.culture, "#.00") {
+    // Registered after the tweens' hook (the platform creates the tweens first), so the plants'
+    // reports of a frame are all in when it runs.
+    klatka_ = p.scheduler.onFrame([this](double) {
+        if (doPokazania_) wyswietlanieUpdate();
+    });
+}
+
+EnergyScript::~EnergyScript() { p_.scheduler.removeFrameHook(klatka_); }
+
+void EnergyScript::zuzycieZKlatki(float ileDodac) {
+    zuzycie += ileDodac;
+    if (p_.tweens.stepping()) doPokazania_ = true;
+    else wyswietlanieUpdate();
+}
 
 void EnergyScript::zuzycieCalc(float ileDodac) {
     zuzycie += ileDodac;
@@ -38,6 +52,7 @@ void EnergyScript::koniecOkresu() {
 }
 
 void EnergyScript::wyswietlanieUpdate() {
+    doPokazania_ = false;
     bill = zuzycie * cena;
     zuzycieN_.show(zuzycie);
     currentN_.show(current);
@@ -97,6 +112,7 @@ void EnergyScript::start() {
         // ends), so a restart resumes both from the same moment.
         zuzycieUpdate();
     });
+    p_.scheduler.setOnlyShows(routine_, {"EnergyScript."});
 }
 
 void EnergyScript::expose(Registry& r) {

@@ -32,8 +32,13 @@ public:
 
     energyData dane;
 
+    ~EnergyScript();
+
     // Adds a plant's energy report (may be negative) to the period's consumption.
     void zuzycieCalc(float ileDodac);
+    // The same from a plant's bar on a frame: the display follows once, after every plant has
+    // reported (the frame hook registered after the tweens').
+    void zuzycieZKlatki(float ileDodac);
     // Closes the billing period; the clock calls it right after raising the energy invoice.
     void koniecOkresu();
     void wyswietlanieUpdate();
@@ -56,6 +61,8 @@ private:
     // Every working plant reports each frame; the texts change far less often.
     NumberText zuzycieN_, currentN_, billN_;
     RoutineId routine_ = 0;
+    FrameHookId klatka_ = 0;
+    bool doPokazania_ = false;  // reports arrived this frame that the display has not shown
 };
 
 }  // namespace fab

@@ -115,7 +115,7 @@ void pieceScript::pieceTweenObsluga(int i, float ile) {
     currentUsage = totalZuz[k] * ile;
     ileDodac = currentUsage - ileZuzWyslano[k];
     ileZuzWyslano[k] = currentUsage;
-    if (ENER) ENER->zuzycieCalc(ileDodac);
+    if (ENER) ENER->zuzycieZKlatki(ileDodac);
 }
 
 void pieceScript::wkladAutoBuild(int i) {

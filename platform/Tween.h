@@ -36,6 +36,10 @@ public:
     void stopAll(const void* owner);
     bool running(TweenId id) const;
     std::size_t count() const;
+    // Inside a frame's step: the callbacks now running are frame values.
+    bool stepping() const { return stepping_; }
+    // Ids grow with every start, so a changed value means a tween was started since.
+    TweenId lastStarted() const { return nextId_ - 1; }
 
 private:
     struct Tween {
