@@ -48,7 +48,11 @@ void zarzadFakturamiScript::bind(UiModel& ui) {
     ui.at("zarzadFakturamiScript.zamknijB").onClick = [this] { ukryjFaktury(); };
 }
 
-void zarzadFakturamiScript::pokazFaktury() { fakturyPan->setVisible(true); }
+// Opening catches the rows up with everything that happened while the list was closed.
+void zarzadFakturamiScript::pokazFaktury() {
+    fakturyPan->setVisible(true);
+    szykuj();
+}
 
 void zarzadFakturamiScript::ukryjFaktury() { fakturyPan->setVisible(false); }
 
@@ -67,6 +71,7 @@ void zarzadFakturamiScript::settle(const faktura& f) {
 }
 
 void zarzadFakturamiScript::postepCheck() {
+    if (znane_ > fak.size()) znane_ = 0;  // the list was cut down elsewhere: take it all as new
     if (!(STAT && STAT->pause)) {
         // Settling may append (the bankruptcy countdown), so the length is read afresh and no
         // reference into the list is held across a payment.
@@ -79,13 +84,37 @@ void zarzadFakturamiScript::postepCheck() {
             }
         }
     }
+    // What the rows would have seen of the new invoices, before the erasing and sorting mix them.
+    if (!wiersze()) zanotujNowe();
     std::erase_if(fak, [](const faktura& f) { return f.czas <= 0; });
     if (!odliczanieBankrut) std::erase_if(fak, [](const faktura& f) { return f.typ == invoice::bankruptcy; });
     // Counting down keeps the order, so most seconds find the list sorted already.
     const auto later = [](const faktura& a, const faktura& b) { return a.czas > b.czas; };
     if (!std::is_sorted(fak.begin(), fak.end(), later)) std::stable_sort(fak.begin(), fak.end(), later);
-    szykuj();
+    if (wiersze()) szykuj();
+    else wierszeDla(fak.size());
+    znane_ = fak.size();
     save();
+}
+
+bool zarzadFakturamiScript::wiersze() const { return fakturyPan->visible() || odliczanieBankrut || rzedyBankrut_; }
+
+void zarzadFakturamiScript::zanotujNowe() {
+    for (std::size_t i = znane_; i < fak.size(); ++i) {
+        Pelny* known = nullptr;
+        (void)fillOf(fak[i], known);
+    }
+    znane_ = fak.size();
+}
+
+void zarzadFakturamiScript::odswiez() {
+    if (znane_ > fak.size()) znane_ = 0;
+    if (wiersze()) {
+        szykuj();
+    } else {
+        zanotujNowe();
+        wierszeDla(fak.size());
+    }
 }
 
 std::uint64_t zarzadFakturamiScript::kluczPelnego(const faktura& f) {
@@ -133,32 +162,40 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
     p.czas = f.czas;
 }
 
-void zarzadFakturamiScript::szykuj() {
-    ++krok_;
-    dotkniete_ = 0;
-    const std::size_t n = fak.size();
+void zarzadFakturamiScript::wierszeDla(std::size_t n) {
     if (pokazane_.size() > n) {
         p_.ui.removeRows(*rolkaFaktur, n);
         klik_.resize(n);
         pokazane_.resize(n);
     }
+    while (pokazane_.size() < n) {
+        Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
+        klik_.push_back(std::make_unique<fakKlikScript>(*this, std::string()));
+        fakKlikScript* k = klik_.back().get();
+        row.onClick = [k] { k->klik(); };
+        pokazane_.push_back(Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek")});
+    }
+}
+
+void zarzadFakturamiScript::szykuj() {
+    ++krok_;
+    dotkniete_ = 0;
+    const std::size_t n = fak.size();
+    wierszeDla(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const bool nowy = i >= pokazane_.size();
-        if (nowy) {
-            Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
-            klik_.push_back(std::make_unique<fakKlikScript>(*this, std::string()));
-            fakKlikScript* k = klik_.back().get();
-            row.onClick = [k] { k->klik(); };
-            pokazane_.push_back(Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek")});
-        }
+        const bool nowy = pokazane_[i].pusty;
         pokaz(i, fak[i], nowy);
+        pokazane_[i].pusty = false;
     }
     // Forget the bars of invoices that are gone (numbers start again after a new game).
     if (pelnyCzas_.size() > dotkniete_)
         std::erase_if(pelnyCzas_, [this](const auto& e) { return e.second.krok != krok_; });
+    znane_ = n;
+    rzedyBankrut_ = std::any_of(fak.begin(), fak.end(), [](const faktura& f) { return f.typ == invoice::bankruptcy; });
 }
 
 void zarzadFakturamiScript::czysc() {
+    rzedyBankrut_ = false;
     p_.ui.removeRows(*rolkaFaktur);
     klik_.clear();
     pokazane_.clear();
@@ -186,6 +223,9 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
 
 void zarzadFakturamiScript::zeruj() {
     nastepnyNR = 0;
+    // Numbers start again: no bar may take the longest time of an invoice of the last game.
+    pelnyCzas_.clear();
+    for (Pokazany& p : pokazane_) p.pelny = nullptr;
     faktura marker;
     marker.kwota = 0;
     marker.czas = DATA ? static_cast<int>(DATA->czasKwartalu) : 100;

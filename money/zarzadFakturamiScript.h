@@ -64,6 +64,11 @@ public:
     // Brings the rows to the list: a row per invoice in list order, updated in place, so a
     // second's step rewrites only what changed (the times and the bars).
     void szykuj();
+    // After the list changed: the rows follow while the list is open (or while they show the
+    // bankruptcy countdown, which the top bar reads from them); a closed list keeps one row per
+    // invoice, for the count, and notes the due time its new invoices start from, so their bars
+    // are right when it opens.
+    void odswiez();
     void czysc();
     void wyszukaj(int numer);
     // One step of the due routine.
@@ -96,6 +101,7 @@ private:
         char16_t typ = 0;
         float kwota = 0;
         int czas = 0;
+        bool pusty = true;  // added while the list was closed: nothing shown yet
     };
     struct Pelny {
         int czas = 0;
@@ -111,6 +117,14 @@ private:
     std::unordered_map<std::uint64_t, Pelny> pelnyCzas_;
     std::uint64_t krok_ = 0;
     std::size_t dotkniete_ = 0;  // entries seen by this szykuj
+    // Invoices before this index were in the list at its last step or refresh; those after it
+    // were appended since.
+    std::size_t znane_ = 0;
+    bool rzedyBankrut_ = false;  // the rows show the bankruptcy countdown
+    bool wiersze() const;
+    // As many rows as invoices (the top bar counts them), their contents left to szykuj.
+    void wierszeDla(std::size_t n);
+    void zanotujNowe();
 };
 
 }  // namespace fab

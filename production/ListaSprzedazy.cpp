@@ -52,7 +52,7 @@ void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const upgradePanelScrip
     f.typ = invoice::productSale;
     f.nr = faktury.fakNast();
     faktury.fak.push_back(std::move(f));
-    faktury.szykuj();
+    faktury.odswiez();
     faktury.save();
     wyzwania.sprzedazFaktura(listaSprzedanych);
     sellPan->setVisible(false);

@@ -50,6 +50,7 @@ TEST(CompetitionGame, QuarterFromPaidInvoicesToTheReportAndAcrossARestart) {
 
         // The quarter marker is the only invoice left; tapping it opens the report.
         ASSERT_EQ(g.ui().at("zarzadFakturamiScript.rolkaFaktur").rows().size(), 1u);
+        ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.fakturyB"));
         const auto before = ints(g.get("daneScript.prodDemand"));
         ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.rolkaFaktur[0]"));
         EXPECT_TRUE(g.ui().at("quartellyRepScript").visible());
@@ -67,7 +68,8 @@ TEST(CompetitionGame, QuarterFromPaidInvoicesToTheReportAndAcrossARestart) {
     EXPECT_EQ(ints(g.get("companysScript.companyProdBuildAn").asArray()[0])[16], 0);
     EXPECT_FALSE(files->exists("/daneComp.dat"));
     // Before any cash operation the report's ranking still shows the saved result.
-    test::run(g, 1);  // the invoice list is drawn by its first step
+    test::run(g, 1);
+    ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.fakturyB"));
     ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.rolkaFaktur[0]"));
     EXPECT_EQ(playerProfit(g), "67.02");
 }

@@ -39,6 +39,7 @@ TEST(moneyInGame, NewGameShowsTwoHundredAndTheQuarterMarkerOpensTheReport) {
     EXPECT_EQ(marker, Value(Object{{"kwota", 0.0f}, {"czas", 100}, {"typ", "k"}, {"nr", 0}, {"listaSprzedanychT", Value()}}));
 
     run(g, 1);
+    ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.fakturyB"));
     ASSERT_EQ(c.zarzadFaktur.rolkaFaktur->rows().size(), 1u);
     EXPECT_EQ(g.ui().at("zarzadFakturamiScript.rolkaFaktur[0].czasT").text(), "99");
 
@@ -79,6 +80,7 @@ TEST(moneyInGame, TappingAnInvoiceRowPausesUntilTheDetailIsClosed) {
     auto& c = g.components();
     c.zarzadFaktur.fak.push_back(productInvoice(c.zarzadFaktur.fakNast(), 29.16f, 50));
     run(g, 1);
+    ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.fakturyB"));
     // Below the quarter marker, which has longer to run.
     ASSERT_EQ(g.ui().at("zarzadFakturamiScript.rolkaFaktur[1].nrT").text(), "1");
     ASSERT_TRUE(g.ui().click("zarzadFakturamiScript.rolkaFaktur[1]"));

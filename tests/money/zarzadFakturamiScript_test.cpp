@@ -226,7 +226,7 @@ TEST(zarzadFakturamiScript, RowsStayAndBarsFollowTheirInvoiceAcrossShifts) {
         return rig.ui.at("zarzadFakturamiScript.rolkaFaktur[" + std::to_string(row) + "].nrT").text();
     };
     d.fak.fak = {inv(u'm', 5, 10, 1), inv(u'm', 5, 4, 2)};
-    d.fak.szykuj();
+    d.fak.pokazFaktury();
     d.fak.postepCheck();
     d.fak.postepCheck();
     const Element* firstRow = d.fak.rolkaFaktur->rows()[0].get();
@@ -251,6 +251,42 @@ TEST(zarzadFakturamiScript, RowsStayAndBarsFollowTheirInvoiceAcrossShifts) {
     d.fak.postepCheck();
     EXPECT_EQ(nr(1), "1");
     EXPECT_FLOAT_EQ(fill(1), 1.0f);
+}
+
+// A closed list keeps a row per invoice (the top bar counts them) but leaves their texts and
+// bars; opening it shows what a list open all along would show, bars included.
+TEST(zarzadFakturamiScript, AClosedListCatchesUpWhenItOpens) {
+    auto rowsOf = [](GameRig& rig) {
+        std::vector<std::string> out;
+        for (const auto& row : rig.c.zarzadFaktur.rolkaFaktur->rows())
+            out.push_back(row->child("nrT")->text() + " " + row->child("kwotaT")->text() + " " +
+                          row->child("czasT")->text() + " " + std::to_string(row->child("pasek")->fill()));
+        return out;
+    };
+    auto play = [](Desk& d, int step) {
+        // New invoices between steps, one given by a sale as it is made, then the countdown.
+        if (step == 1) d.fak.fak.push_back(inv(u'm', 5, 10, d.fak.fakNast()));
+        if (step == 3) {
+            d.fak.fak.push_back(inv(u'p', 8, 6, d.fak.fakNast()));
+            d.fak.odswiez();
+        }
+        if (step == 4) d.fak.fak.push_back(inv(u'e', -2, 3, d.fak.fakNast()));
+        d.fak.postepCheck();
+    };
+    GameRig open, closed;
+    Desk a(open), b(closed);
+    a.fak.pokazFaktury();
+    std::size_t closedRows = 0;
+    for (int step = 0; step < 7; ++step) {
+        play(a, step);
+        play(b, step);
+        closedRows = b.fak.rolkaFaktur->rows().size();
+        EXPECT_EQ(closedRows, a.fak.rolkaFaktur->rows().size()) << "step " << step;
+    }
+    EXPECT_EQ(closed.ui.at("zarzadFakturamiScript.rolkaFaktur[1].czasT").text(), "");  // not drawn
+    b.fak.pokazFaktury();
+    EXPECT_EQ(rowsOf(closed), rowsOf(open));
+    EXPECT_GE(closedRows, 3u);
 }
 
 TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPauses) {
