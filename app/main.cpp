@@ -22,10 +22,18 @@ void screenshotsRenderOffscreen(int argc, char* argv[]) {
     }
 }
 
+// A window's update request waits a few milliseconds by default (the platform's idle time)
+// before drawing, which wakes the process a second time in every frame; the frame loop has
+// already waited for its frame, so the drawing follows at once.
+void drawInTheFramesWakeup() {
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME")) qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     screenshotsRenderOffscreen(argc, argv);
+    drawInTheFramesWakeup();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("Fabrykant"));
     QGuiApplication::setOrganizationName(QStringLiteral("Fabrykant"));

@@ -230,7 +230,12 @@ void surowceMarketScript::goTrendy() {
 }
 
 void surowceMarketScript::goCena() {
-    if (!cenaR_) cenaR_ = p_.scheduler.create(0.5, [this] { cenaChange(); }, true, WhilePaused::Skips);
+    if (!cenaR_) {
+        cenaR_ = p_.scheduler.create(0.5, [this] { cenaChange(); }, true, WhilePaused::Skips);
+        // The prices are saved by the session's step each second; between, only the market
+        // screen shows them.
+        p_.scheduler.setOnlyShows(cenaR_, {"surowceMarketScript.", "wykresTest."});
+    }
     p_.scheduler.start(cenaR_);
 }
 

@@ -87,7 +87,9 @@ double Scheduler::remaining(RoutineId id) const {
     return toSeconds(it->second.due - now_);
 }
 
-std::optional<Scheduler::Ticks> Scheduler::untilNextDue() {
+std::optional<Scheduler::Ticks> Scheduler::untilNextDue() { return untilNextDue({}); }
+
+std::optional<Scheduler::Ticks> Scheduler::untilNextDue(const std::function<bool(std::string_view)>& unseen) {
     while (!queue_.empty() && !current(queue_.front())) {
         std::pop_heap(queue_.begin(), queue_.end(), Later{});
         queue_.pop_back();
@@ -98,6 +100,9 @@ std::optional<Scheduler::Ticks> Scheduler::untilNextDue() {
         if (!current(e)) continue;
         const Routine& r = routines_.at(e.id);
         if (r.idle && r.idle()) continue;
+        if (unseen && !r.onlyShows.empty() &&
+            std::all_of(r.onlyShows.begin(), r.onlyShows.end(), [&](const std::string& p) { return unseen(p); }))
+            continue;
         due = e.due;
     }
     if (!due) return std::nullopt;
@@ -107,6 +112,11 @@ std::optional<Scheduler::Ticks> Scheduler::untilNextDue() {
 void Scheduler::setIdleWhen(RoutineId id, std::function<bool()> idle) {
     auto it = routines_.find(id);
     if (it != routines_.end()) it->second.idle = std::move(idle);
+}
+
+void Scheduler::setOnlyShows(RoutineId id, std::vector<std::string> prefixes) {
+    auto it = routines_.find(id);
+    if (it != routines_.end()) it->second.onlyShows = std::move(prefixes);
 }
 
 FrameHookId Scheduler::onFrame(FrameHook hook) {

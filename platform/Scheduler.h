@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -64,6 +66,14 @@ public:
     // Ticks from now until the first armed routine that is not idle is due (0 when one is
     // overdue); none when there is no such routine.
     std::optional<Ticks> untilNextDue();
+    // The same, leaving out as well the routines that only show (setOnlyShows) and whose every
+    // shown prefix unseen(prefix) calls unseen.
+    std::optional<Ticks> untilNextDue(const std::function<bool(std::string_view prefix)>& unseen);
+    // The routine's steps change state that nothing needs at their own time but the UI elements
+    // whose names start with one of prefixes: they save nothing (the next save of that state
+    // comes from another routine) and arm nothing. They still run on time whenever the game
+    // advances past them; a host that does not show those elements need not wake for them.
+    void setOnlyShows(RoutineId id, std::vector<std::string> prefixes);
     // While idle() holds, the routine's steps have nothing to do: they still run on time as the
     // game advances, but untilNextDue() leaves them out, so a host that sleeps between routines
     // does not wake for them. A change that ends the idleness comes from input or from another
@@ -96,6 +106,7 @@ private:
         bool autoRelease = false;  // after(): gone once it has run
         bool skipsWhilePaused = false;
         std::function<bool()> idle;
+        std::vector<std::string> onlyShows;
         bool armed = false;
         Ticks due = 0;
         std::uint64_t generation = 0;  // bumps at every arming or disarming

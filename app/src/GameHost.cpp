@@ -22,10 +22,15 @@
 #include "UiBridge.h"
 #include "game/Game.h"
 #include "game/Script.h"
+#include "platform/Tween.h"
 
 namespace {
 
 constexpr int kFrameMs = 16;
+// Tweens running keep the display's rate while what they move is shown: a frame with a shown
+// change, or a tween started, keeps it going this long (a delayed or slow tween may let a few
+// frames pass between changes a player sees).
+constexpr qint64 kShownGraceNs = 300'000'000;
 // With nothing animating, the game only needs waking when a routine comes due; this bounds the
 // sleep when none is armed.
 constexpr int kLongestSleepMs = 1000;
@@ -130,7 +135,17 @@ bool GameHost::start() {
             if (timer_.isActive()) catchUpOrStop();
         });
         connect(bridge_.get(), &UiBridge::input, this, [this] {
-            if (timer_.isActive()) scheduleFrame();
+            if (!timer_.isActive()) return;
+            if (bridge_->lastSyncShowed()) shownNs_ = clock_.nsecsElapsed();
+            scheduleFrame();
+        });
+        // Something held comes into view (a page shown, a card scrolled in): a frame now brings
+        // it up to date and lets its animations run again.
+        connect(bridge_.get(), &UiBridge::shown, this, [this] {
+            shownNs_ = clock_.nsecsElapsed();
+            if (!timer_.isActive()) return;  // within a frame, which schedules the next itself
+            plannedNs_ = 0;
+            timer_.start(0);
         });
         // A phone app in the background gets no frames; its game time waits for it.
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
@@ -184,12 +199,20 @@ void GameHost::catchUp() {
 }
 
 void GameHost::scheduleFrame() {
+    const qint64 now = clock_.nsecsElapsed();
     qint64 waitNs = qint64(kLongestSleepMs) * 1'000'000;
-    if (game_->tweens().count() > 0) {
+    const fab::Tweens& tweens = game_->tweens();
+    if (tweens.lastStarted() != tweenSeen_) {
+        tweenSeen_ = tweens.lastStarted();
+        shownNs_ = now;
+    }
+    if (tweens.count() > 0 && now - shownNs_ <= kShownGraceNs) {
         waitNs = qint64(kFrameMs) * 1'000'000;
-    } else if (auto due = game_->scheduler().untilNextDue()) {
+    } else if (auto due = game_->scheduler().untilNextDue(
+                   [this](std::string_view prefix) { return bridge_->unseen(QString::fromUtf8(prefix.data(), qsizetype(prefix.size()))); })) {
+        // Routines that only change what is not shown wait for the next one that matters.
         const qint64 dueNs = gameNs_ + (*due * kTickDen + kTickNum - 1) / kTickNum;
-        waitNs = std::clamp<qint64>(dueNs - clock_.nsecsElapsed(), 0, waitNs);
+        waitNs = std::clamp<qint64>(dueNs - now, 0, waitNs);
     }
     plannedNs_ = waitNs;
     timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
@@ -211,6 +234,7 @@ bool GameHost::catchUpOrStop() {
 void GameHost::frame() {
     if (!catchUpOrStop()) return;
     bridge_->sync();
+    if (bridge_->lastSyncShowed()) shownNs_ = clock_.nsecsElapsed();
     scheduleFrame();
 }
 

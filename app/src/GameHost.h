@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <cstdint>
 #include <memory>
 
 #include "AppOptions.h"
@@ -39,7 +40,8 @@ private:
     void catchUp();
     // catchUp(), or on a fault in the game: report it, stop the frames and leave the event loop.
     bool catchUpOrStop();
-    // Sleeps until the next routine is due, or one frame while an animation runs.
+    // Sleeps one frame while an animation moves something shown; otherwise until the next
+    // routine is due that changes something shown or saves.
     void scheduleFrame();
     void fixedStep();
     void finishFixedRun();
@@ -60,5 +62,7 @@ private:
     QElapsedTimer clock_;
     qint64 gameNs_ = 0;     // the real time, on clock_, that game time has been brought up to
     qint64 plannedNs_ = 0;  // the wait the timer was last set for
+    qint64 shownNs_ = 0;    // when a frame last changed something shown, or a tween started
+    std::uint64_t tweenSeen_ = 0;  // the last tween started that a frame has seen
     std::int64_t stepsLeft_ = 0;  // fixed-step modes: frames still to run before the next command
 };

@@ -60,6 +60,7 @@ void UiBridge::inputDelivered() {
 
 void UiBridge::sync() {
     lastChanged_ = false;
+    lastShowed_ = false;
     if (!model_ || model_->revision() == revision_) return;
     lastChanged_ = true;
     revision_ = model_->revision();
@@ -76,6 +77,7 @@ void UiBridge::sync() {
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->refresh();
     for (UiElement* e : changed) {
         if (!isHeld(*e)) {
+            lastShowed_ = true;
             e->notify();
         } else if (std::find(waiting_.begin(), waiting_.end(), e) == waiting_.end()) {
             waiting_.push_back(e);
@@ -89,17 +91,46 @@ bool UiBridge::isHeld(const UiElement& e) const {
     return false;
 }
 
-void UiBridge::hold(const QString& prefix, bool held) {
-    if (held) {
-        if (!held_.contains(prefix)) held_ << prefix;
-        return;
+bool UiBridge::unseen(QStringView prefix) const {
+    for (const QString& h : held_)
+        if (prefix.startsWith(h)) return true;
+    return false;
+}
+
+void UiBridge::hold(const QString& prefix, bool held, QObject* viewer) {
+    auto it = std::find_if(holds_.begin(), holds_.end(),
+                           [&](const Hold& h) { return h.viewer == viewer && h.prefix == prefix; });
+    if (it != holds_.end()) {
+        if (it->held == held) return;
+        it->held = held;
+    } else {
+        if (viewer && std::none_of(holds_.begin(), holds_.end(), [&](const Hold& h) { return h.viewer == viewer; }))
+            connect(viewer, &QObject::destroyed, this, [this, viewer] {
+                std::erase_if(holds_, [viewer](const Hold& h) { return h.viewer == viewer; });
+                updateHeld();
+            });
+        holds_.push_back({prefix, viewer, held});
     }
-    if (held_.removeAll(prefix) == 0) return;
-    std::vector<UiElement*> released;
+    updateHeld();
+}
+
+void UiBridge::updateHeld() {
+    QStringList now;
+    for (const Hold& h : holds_) {
+        if (now.contains(h.prefix)) continue;
+        const bool all = std::all_of(holds_.begin(), holds_.end(),
+                                     [&](const Hold& o) { return o.prefix != h.prefix || o.held; });
+        if (all) now << h.prefix;
+    }
+    const bool released = std::any_of(held_.begin(), held_.end(), [&](const QString& p) { return !now.contains(p); });
+    held_ = now;
+    if (!released) return;
+    std::vector<UiElement*> out;
     std::erase_if(waiting_, [&](UiElement* e) {
         if (isHeld(*e)) return false;
-        released.push_back(e);
+        out.push_back(e);
         return true;
     });
-    for (UiElement* e : released) e->notify();
+    for (UiElement* e : out) e->notify();
+    Q_EMIT shown();
 }

@@ -40,13 +40,20 @@ public:
     // Emits the change signals for what changed in the model since the last call. Cheap when
     // nothing changed: one counter comparison.
     void sync();
-    // A screen that is not shown holds back the change signals of the elements whose names
-    // start with prefix (its live prices, its chart), so nothing it shows is laid out and no
-    // frame is drawn for it; releasing the hold emits the signals of every element that changed
-    // meanwhile, before the screen's first frame. Holds of the same prefix do not nest.
-    Q_INVOKABLE void hold(const QString& prefix, bool held);
+    // A screen (or a part of one) that is not shown holds back the change signals of the
+    // elements whose names start with prefix (its live prices, its chart, its plant bars), so
+    // nothing it shows is laid out and no frame is drawn for it; releasing the hold emits the
+    // signals of every element that changed meanwhile, before the screen's first frame. Each
+    // viewer (an item showing those elements; null for a single anonymous one) holds or
+    // follows the prefix on its own: the prefix is held while every viewer that named it holds
+    // it. A viewer's vote goes with it when it is destroyed.
+    Q_INVOKABLE void hold(const QString& prefix, bool held, QObject* viewer = nullptr);
+    // Whether every element under prefix is held (by a held prefix that starts it).
+    bool unseen(QStringView prefix) const;
     // Whether the last sync() found a change.
     bool lastSyncChanged() const { return lastChanged_; }
+    // Whether the last sync() signalled an element that is not held.
+    bool lastSyncShowed() const { return lastShowed_; }
 
     fab::UiModel* model() const { return model_; }
     // Every name the screens have asked for so far, in the order first asked.
@@ -61,16 +68,26 @@ Q_SIGNALS:
     // Before the input: the host brings game time up to the moment of the tap.
     void inputArriving();
     void input();
+    // A hold was released: what it held is being shown again.
+    void shown();
 
 private:
     fab::UiModel* model_;
     QHash<QString, UiElement*> elements_;
     std::vector<UiElement*> order_;
     std::vector<UiRows*> rows_;
-    QStringList held_;                 // prefixes on hold
+    struct Hold {
+        QString prefix;
+        QObject* viewer;
+        bool held;
+    };
+    std::vector<Hold> holds_;          // each viewer's vote per prefix
+    QStringList held_;                 // prefixes on hold: every vote for them holds
+    void updateHeld();
     std::vector<UiElement*> waiting_;  // held elements that changed, each once
     bool isHeld(const UiElement& e) const;
     std::uint64_t revision_ = 0;
     std::uint64_t structure_ = 0;
     bool lastChanged_ = false;
+    bool lastShowed_ = false;
 };

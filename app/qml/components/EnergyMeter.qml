@@ -3,9 +3,20 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The energy meter: consumption, current draw and the running bill.
+// The energy meter: consumption, current draw and the running bill, followed while in view.
 Card {
+    id: meter
+
+    // The scrolling area the meter sits in.
+    property Flickable viewport: null
+
     implicitHeight: column.implicitHeight + 16
+
+    HoldWhenUnseen {
+        target: meter
+        viewport: meter.viewport
+        prefixes: ["EnergyScript."]
+    }
 
     ColumnLayout {
         id: column

@@ -8,10 +8,18 @@ import Fabrykant
 Card {
     id: root
 
+    // The scrolling area the card sits in; the rings follow their cycles while it is in view.
+    property Flickable viewport: null
     readonly property UiElement mineLabel: Ui.element("surowceMarketScript.buttMineStatText")
     readonly property UiElement mineLevel: Ui.element("surowceMarketScript.poziomKopalniT")
 
     implicitHeight: content.implicitHeight + 16
+
+    HoldWhenUnseen {
+        target: root
+        viewport: root.viewport
+        prefixes: ["mineScript.", "automatyzacjaScript."]
+    }
 
     ColumnLayout {
         id: content

@@ -3,11 +3,23 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The six processing plants as small cards: status or product, and the progress bar.
+// The six processing plants as small cards: status or product, and the progress bar. Their bars
+// follow the plants only while the cards are in view.
 GridLayout {
+    id: cards
+
+    // The scrolling area the cards sit in.
+    property Flickable viewport: null
+
     columns: 3
     rowSpacing: 6
     columnSpacing: 6
+
+    HoldWhenUnseen {
+        target: cards
+        viewport: cards.viewport
+        prefixes: ["pieceScript.piece"]
+    }
 
     Repeater {
         model: 6

@@ -316,10 +316,12 @@ Flickable {
 
         PlantCards {
             Layout.fillWidth: true
+            viewport: root
         }
 
         EnergyMeter {
             Layout.fillWidth: true
+            viewport: root
         }
     }
 }

@@ -194,14 +194,17 @@ Item {
 
             MarketFacilities {
                 Layout.fillWidth: true
+                viewport: scroller
             }
 
             PlantCards {
                 Layout.fillWidth: true
+                viewport: scroller
             }
 
             EnergyMeter {
                 Layout.fillWidth: true
+                viewport: scroller
             }
         }
     }
