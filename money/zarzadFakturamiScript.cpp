@@ -172,7 +172,17 @@ void zarzadFakturamiScript::wierszeDla(std::size_t n) {
         Element& row = p_.ui.addRow(*rolkaFaktur, fakPref);
         klik_.push_back(std::make_unique<fakKlikScript>(*this, std::string()));
         fakKlikScript* k = klik_.back().get();
-        row.onClick = [k] { k->klik(); };
+        // A row of a closed list (tapped by a script) opens the invoice it shows once drawn.
+        row.onClick = [this, k] {
+            zarzadFakturamiScript* self = this;  // the row may go with the catching up
+            fakKlikScript* klik = k;
+            if (!self->fakturyPan->visible()) {
+                self->szykuj();
+                if (std::none_of(self->klik_.begin(), self->klik_.end(), [klik](const auto& o) { return o.get() == klik; }))
+                    return;
+            }
+            klik->klik();
+        };
         pokazane_.push_back(Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek")});
     }
 }

@@ -13,6 +13,8 @@ ApplicationWindow {
     readonly property real designHeight: 640
     readonly property real unit: Math.min(width / designWidth, height / designHeight)
     readonly property real safeMargin: 6
+    // The pages not shown at start are made once the first frame is up.
+    property bool firstFrameDrawn: false
 
     width: 360
     height: 640
@@ -24,6 +26,7 @@ ApplicationWindow {
     Material.theme: Material.Light
     Material.accent: Style.accent
     Material.primary: Style.primary
+    onFrameSwapped: window.firstFrameDrawn = true
 
     Item {
         id: stage
@@ -72,20 +75,38 @@ ApplicationWindow {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                BasicProductionPage {
+                PageSlot {
                     anchors.fill: parent
+                    panel: "ekranyScript.podstawowePan"
+                    warm: window.firstFrameDrawn
+                    sourceComponent: BasicProductionPage {}
                 }
-                TiersPage {
+                PageSlot {
                     anchors.fill: parent
+                    panel: "ekranyScript.tier1Pan"
+                    warm: window.firstFrameDrawn
+                    sourceComponent: TiersPage {}
                 }
-                UpgradePage {
+                PageSlot {
                     anchors.fill: parent
+                    panel: "ekranyScript.upgrPan"
+                    warm: window.firstFrameDrawn
+                    sourceComponent: UpgradePage {}
                 }
-                CompaniesPage {
+                PageSlot {
                     anchors.fill: parent
+                    panel: "ekranyScript.compPan"
+                    warm: window.firstFrameDrawn
+                    sourceComponent: CompaniesPage {}
                 }
-                MarketPage {
+                // Hidden, the market follows none of its live prices and its chart; they catch
+                // up as it shows.
+                PageSlot {
                     anchors.fill: parent
+                    panel: "ekranyScript.marketPan"
+                    warm: window.firstFrameDrawn
+                    holds: ["surowceMarketScript.", "wykresTest."]
+                    sourceComponent: MarketPage {}
                 }
                 PauseOverlay {
                     anchors.fill: parent

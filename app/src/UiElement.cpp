@@ -97,6 +97,11 @@ UiElement* UiElement::child(const QString& shortName) const {
     return bridge_.element(name_ + QLatin1Char('.') + shortName);
 }
 
+bool UiElement::has(const QString& shortName) const {
+    const QByteArray utf8 = shortName.toUtf8();
+    return e_ && e_->child(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
+}
+
 UiElement* UiElement::childAt(int index) const {
     const fab::Element* c = e_ && index >= 0 ? e_->childAt(static_cast<std::size_t>(index)) : nullptr;
     if (!c) return bridge_.element(name_ + QStringLiteral("[missing]"));

@@ -84,6 +84,10 @@ public:
     Q_INVOKABLE bool release();
     // The child "<this name>.<shortName>" (a row's or a panel's child).
     Q_INVOKABLE UiElement* child(const QString& shortName) const;
+    // Whether the element has that child now; unlike child(), it asks for no name, so a row's
+    // form can be told by its children. (Bind it next to a property, such as exists, that
+    // signals the row's changes.)
+    Q_INVOKABLE bool has(const QString& shortName) const;
     // The i-th child or row as it is now (an inert element when there is none).
     Q_INVOKABLE UiElement* childAt(int index) const;
 

@@ -19,15 +19,21 @@ inline QList<QQuickItem*> itemTree(QQuickItem* top) {
     return out;
 }
 
-// The item showing text, preferring a control (one with a clicked() signal).
+// The item showing text, preferring one that is visible, then a control (one with a clicked()
+// signal): a hidden sheet's control of the same caption is not what a player sees.
 inline QQuickItem* itemWithText(QQuickItem* top, const QString& text) {
-    QQuickItem* found = nullptr;
+    QQuickItem* best = nullptr;
+    int bestRank = -1;
     for (QQuickItem* i : itemTree(top)) {
         if (i->property("text").toString() != text) continue;
-        if (i->metaObject()->indexOfSignal("clicked()") >= 0) return i;
-        if (!found) found = i;
+        const int rank = (i->isVisible() ? 2 : 0) + (i->metaObject()->indexOfSignal("clicked()") >= 0 ? 1 : 0);
+        if (rank > bestRank) {
+            best = i;
+            bestRank = rank;
+        }
+        if (rank == 3) break;
     }
-    return found;
+    return best;
 }
 
 // Whether the whole item is on screen: inside the window and inside every clipping ancestor,

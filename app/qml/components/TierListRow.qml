@@ -8,7 +8,7 @@ Item {
 
     required property UiElement row
     required property int index
-    readonly property bool expanded: entry.row.child("buildB").exists
+    readonly property bool expanded: entry.row.exists && entry.row.has("buildB")
     readonly property string view: entry.expanded ? "TierRowExpanded.qml" : "TierRow.qml"
 
     // The row has just opened (and has its height): the list brings it into view and reports
