@@ -13,32 +13,43 @@ namespace {
 
 class Writer {
 public:
-    explicit Writer(Bytes& out) : out_(out) { queue_.reserve(16); }
+    // Full mode writes out afresh. Patch mode walks the bytes already in out as it would write
+    // them: the values (numbers, flags, primitive arrays' elements) are written over their
+    // places, every other byte (the layout, counts, lengths, ids, strings, chars) must be there
+    // already.
+    Writer(Bytes& out, bool patch) : out_(out), patch_(patch) { queue_.reserve(16); }
+
+    // Patch mode: whether out held the same layout and now holds the record.
+    bool ok() const { return !failed_ && (!patch_ || pos_ == out_.size()); }
 
     template <class R>
     void run(const R& r) {
-        out_.clear();
+        if (!patch_) out_.clear();
         append(prefix());
-        put(out_, kClassWithMembersAndTypes);
-        put32(out_, 1);
+        b(kClassWithMembersAndTypes);
+        b32(1);
         append(tailOf<R>());
         Layout<R>::each(r, *this);
         for (std::size_t head = 0; head < queue_.size(); ++head) {
             Pending p = queue_[head];
             process(p);
         }
-        put(out_, kMessageEnd);
+        b(kMessageEnd);
     }
 
     template <class T>
         requires isPrimitiveElement<T>
     void operator()(std::string_view, const T& x) {
-        if constexpr (std::is_same_v<T, bool>) put(out_, x ? 1 : 0);
-        else raw(x);
+        if constexpr (std::is_same_v<T, bool>) {
+            const std::uint8_t v = x ? 1 : 0;
+            value(&v, 1);
+        } else {
+            raw(x);
+        }
     }
     void operator()(std::string_view, char16_t x) {
-        std::string s = charToUtf8(x);
-        out_.insert(out_.end(), s.begin(), s.end());
+        const std::string s = charToUtf8(x);
+        layout(s.data(), s.size());
     }
     template <class T>
         requires isPrimitiveElement<T>
@@ -63,31 +74,88 @@ private:
     };
 
     Bytes& out_;
+    bool patch_;
+    std::size_t pos_ = 0;  // patch mode: where the next byte lies in out_
+    bool failed_ = false;
     std::vector<Pending> queue_;
     std::int32_t nextId_ = kFirstObjectId;
     std::int32_t fakturaMeta_ = 0, floatListMeta_ = 0, stringListMeta_ = 0, fakturaListMeta_ = 0;
 
-    void append(const Bytes& b) { out_.insert(out_.end(), b.begin(), b.end()); }
+    // Layout bytes: appended in full mode; in patch mode they must already stand at pos_.
+    void layout(const void* src, std::size_t n) {
+        if (!patch_) {
+            const auto* p = static_cast<const std::uint8_t*>(src);
+            out_.insert(out_.end(), p, p + n);
+            return;
+        }
+        if (failed_ || out_.size() - pos_ < n || (n && std::memcmp(out_.data() + pos_, src, n) != 0)) {
+            failed_ = true;
+            return;
+        }
+        pos_ += n;
+    }
+    void append(const Bytes& bytes) { layout(bytes.data(), bytes.size()); }
+    void b(std::uint8_t v) { layout(&v, 1); }
+    void b32(std::int32_t v) {
+        const auto u = static_cast<std::uint32_t>(v);
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
+                                       static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
+        layout(bytes, 4);
+    }
+    void bs(std::string_view v) {
+        std::uint8_t head[5];
+        std::size_t k = 0;
+        auto n = static_cast<std::uint32_t>(v.size());
+        while (n >= 0x80) {
+            head[k++] = static_cast<std::uint8_t>(n | 0x80);
+            n >>= 7;
+        }
+        head[k++] = static_cast<std::uint8_t>(n);
+        layout(head, k);
+        layout(v.data(), v.size());
+    }
+    // A run of value bytes (a number, a flag, a primitive array's elements), little-endian,
+    // written where it goes; null when patching has already failed.
+    std::uint8_t* value(const void* src, std::size_t n) {
+        std::uint8_t* dst = nullptr;
+        if (patch_) {
+            if (failed_ || out_.size() - pos_ < n) {
+                failed_ = true;
+                return nullptr;
+            }
+            dst = out_.data() + pos_;
+            pos_ += n;
+        } else {
+            const std::size_t at = out_.size();
+            out_.resize(at + n);
+            dst = out_.data() + at;
+        }
+        if (src && n) std::memcpy(dst, src, n);
+        return dst;
+    }
     template <class T>
     void raw(T v) {
-        std::size_t at = out_.size();
-        out_.resize(at + sizeof(T));
         if constexpr (std::endian::native == std::endian::big) {
-            std::uint8_t b[sizeof(T)];
-            std::memcpy(b, &v, sizeof(T));
-            for (std::size_t i = 0; i < sizeof(T); ++i) out_[at + i] = b[sizeof(T) - 1 - i];
+            std::uint8_t bytes[sizeof(T)], swapped[sizeof(T)];
+            std::memcpy(bytes, &v, sizeof(T));
+            for (std::size_t i = 0; i < sizeof(T); ++i) swapped[i] = bytes[sizeof(T) - 1 - i];
+            value(swapped, sizeof(T));
         } else {
-            std::memcpy(out_.data() + at, &v, sizeof(T));
+            value(&v, sizeof(T));
         }
     }
     template <class T>
     void values(const std::vector<T>& v) {
         if constexpr (std::endian::native == std::endian::little) {
-            std::size_t at = out_.size();
-            out_.resize(at + v.size() * sizeof(T));
-            if (!v.empty()) std::memcpy(out_.data() + at, v.data(), v.size() * sizeof(T));
+            value(v.empty() ? nullptr : v.data(), v.size() * sizeof(T));
         } else {
-            for (T x : v) raw(x);
+            std::uint8_t* dst = value(nullptr, v.size() * sizeof(T));
+            if (!dst) return;
+            for (T x : v) {
+                std::uint8_t bytes[sizeof(T)];
+                std::memcpy(bytes, &x, sizeof(T));
+                for (std::size_t i = 0; i < sizeof(T); ++i) *dst++ = bytes[sizeof(T) - 1 - i];
+            }
         }
     }
 
@@ -99,64 +167,63 @@ private:
     template <class T>
     void ref(Job job, const std::optional<T>& x) {
         if (!x) {
-            put(out_, kNull);
+            b(kNull);
             return;
         }
-        put(out_, kReference);
-        put32(out_, enqueue(job, &*x));
+        b(kReference);
+        b32(enqueue(job, &*x));
     }
 
     void classHeader(std::int32_t& meta, std::uint8_t kind, const Bytes& tail, std::int32_t id) {
         if (meta) {
-            put(out_, kClassWithId);
-            put32(out_, id);
-            put32(out_, meta);
+            b(kClassWithId);
+            b32(id);
+            b32(meta);
             return;
         }
-        put(out_, kind);
-        put32(out_, id);
+        b(kind);
+        b32(id);
         append(tail);
         meta = id;
     }
     void list(std::int32_t& meta, const Bytes& tail, const Pending& p, Job items, std::size_t size) {
         classHeader(meta, kSystemClassWithMembersAndTypes, tail, p.id);
-        put(out_, kReference);
-        put32(out_, enqueue(items, p.target));
-        put32(out_, static_cast<std::int32_t>(size));
-        put32(out_, static_cast<std::int32_t>(size));
+        b(kReference);
+        b32(enqueue(items, p.target));
+        b32(static_cast<std::int32_t>(size));
+        b32(static_cast<std::int32_t>(size));
     }
     void nullRun(std::size_t n) {
         if (n == 1) {
-            put(out_, kNull);
+            b(kNull);
         } else if (n < 256) {
-            put(out_, kNullMultiple256);
-            put(out_, static_cast<std::uint8_t>(n));
+            b(kNullMultiple256);
+            b(static_cast<std::uint8_t>(n));
         } else {
-            put(out_, kNullMultiple);
-            put32(out_, static_cast<std::int32_t>(n));
+            b(kNullMultiple);
+            b32(static_cast<std::int32_t>(n));
         }
     }
     template <class T>
     void primitiveArray(const Pending& p, PrimitiveType type) {
         const auto& v = *static_cast<const std::vector<T>*>(p.target);
-        put(out_, kArraySinglePrimitive);
-        put32(out_, p.id);
-        put32(out_, static_cast<std::int32_t>(v.size()));
-        put(out_, static_cast<std::uint8_t>(type));
+        b(kArraySinglePrimitive);
+        b32(p.id);
+        b32(static_cast<std::int32_t>(v.size()));
+        b(static_cast<std::uint8_t>(type));
         if constexpr (std::is_same_v<T, bool>) {
-            std::size_t at = out_.size();
-            out_.resize(at + v.size());
-            std::uint8_t* dst = out_.data() + at;
-            for (bool b : v) *dst++ = b ? 1 : 0;
+            std::uint8_t* dst = value(nullptr, v.size());
+            if (dst)
+                for (bool x : v) *dst++ = x ? 1 : 0;
         } else {
             values(v);
         }
     }
     void binaryArrayHead(std::int32_t id, std::size_t n, const Bytes& elementType) {
-        put(out_, kBinaryArray);
-        put32(out_, id);
+        b(kBinaryArray);
+        b32(id);
         append(singleArrayHead());
-        put32(out_, static_cast<std::int32_t>(n));
+        b32(static_cast<std::int32_t>(n));
         append(elementType);
     }
 
@@ -167,9 +234,9 @@ private:
             case Job::Bools: return primitiveArray<bool>(p, PrimitiveType::Boolean);
             case Job::Strings: {
                 const auto& v = *static_cast<const std::vector<OptString>*>(p.target);
-                put(out_, kArraySingleString);
-                put32(out_, p.id);
-                put32(out_, static_cast<std::int32_t>(v.size()));
+                b(kArraySingleString);
+                b32(p.id);
+                b32(static_cast<std::int32_t>(v.size()));
                 std::size_t nulls = 0;
                 for (const auto& s : v) {
                     if (!s) {
@@ -178,9 +245,9 @@ private:
                     }
                     if (nulls) nullRun(nulls);
                     nulls = 0;
-                    put(out_, kObjectString);
-                    put32(out_, nextId_++);
-                    putString(out_, *s);
+                    b(kObjectString);
+                    b32(nextId_++);
+                    bs(*s);
                 }
                 if (nulls) nullRun(nulls);
                 return;
@@ -197,8 +264,8 @@ private:
                 const auto& v = *static_cast<const std::vector<faktura>*>(p.target);
                 binaryArrayHead(p.id, v.size(), fakturaElementType());
                 for (const faktura& f : v) {
-                    put(out_, kReference);
-                    put32(out_, enqueue(Job::Faktura, &f));
+                    b(kReference);
+                    b32(enqueue(Job::Faktura, &f));
                 }
                 return;
             }
@@ -217,19 +284,19 @@ private:
                     }
                     if (nulls) nullRun(nulls);
                     nulls = 0;
-                    put(out_, kReference);
-                    put32(out_, enqueue(Job::FloatList, &*l));
+                    b(kReference);
+                    b32(enqueue(Job::FloatList, &*l));
                 }
                 if (nulls) nullRun(nulls);
                 return;
             }
             case Job::Grid: {
                 const auto& g = *static_cast<const IntGrid*>(p.target);
-                put(out_, kBinaryArray);
-                put32(out_, p.id);
+                b(kBinaryArray);
+                b32(p.id);
                 append(gridHead());
-                put32(out_, g.rows);
-                put32(out_, g.cols);
+                b32(g.rows);
+                b32(g.cols);
                 append(gridElementType());
                 values(g.cells);
                 return;
@@ -242,11 +309,19 @@ private:
 
 template <SaveRecord R>
 void writeCanonical(const R& record, std::vector<std::uint8_t>& out) {
-    Writer(out).run(record);
+    Writer(out, false).run(record);
 }
 
-#define FAB_INSTANTIATE(R, file) \
-    template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&);
+template <SaveRecord R>
+bool patchCanonical(const R& record, std::vector<std::uint8_t>& bytes) {
+    Writer w(bytes, true);
+    w.run(record);
+    return w.ok();
+}
+
+#define FAB_INSTANTIATE(R, file)                                               \
+    template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&); \
+    template bool patchCanonical<R>(const R&, std::vector<std::uint8_t>&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "nrbf/CanonicalCodec.h"
 #include "nrbf/RecordChecks.h"
 
 namespace fab::nrbf {
@@ -43,10 +44,12 @@ LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& ou
 
 template <SaveRecord R>
 bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
-                std::vector<std::uint8_t>& buffer) {
+                std::vector<std::uint8_t>& buffer, bool& encoded) {
     try {
-        encode(record, buffer);
+        if (!(encoded && detail::patchCanonical(record, buffer))) encode(record, buffer);
+        encoded = true;
     } catch (const std::invalid_argument& e) {
+        encoded = false;
         log.write("save file " + name + " not written: " + e.what());
         return false;
     }
@@ -57,9 +60,17 @@ bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& re
     return true;
 }
 
+template <SaveRecord R>
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
+                std::vector<std::uint8_t>& buffer) {
+    bool encoded = false;
+    return saveRecord(storage, log, name, record, buffer, encoded);
+}
+
 #define FAB_INSTANTIATE(R, file)                                               \
     template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&); \
-    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&);
+    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&); \
+    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&, bool&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 

@@ -28,10 +28,15 @@ template <SaveRecord R>
 LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& out);
 
 // Encodes record canonically into buffer and writes it to the file name. Returns false (and
-// logs why) when the write failed; the file then keeps its previous contents.
+// logs why) when the write failed; the file then keeps its previous contents. With encoded
+// set, buffer holds the encoding of the record saved last and is patched where that suffices
+// (detail::patchCanonical); encoded tells afterwards whether buffer holds this record's.
 template <SaveRecord R>
 bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
                 std::vector<std::uint8_t>& buffer);
+template <SaveRecord R>
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
+                std::vector<std::uint8_t>& buffer, bool& encoded);
 
 // One component's save file: where it lives and the buffer reused by every write.
 template <SaveRecord R>
@@ -41,15 +46,18 @@ public:
         : storage_(storage), log_(log), name_(std::move(name)) {}
 
     LoadStatus load(R& out) { return loadRecord(storage_, log_, name_, out); }
-    bool save(const R& record) { return saveRecord(storage_, log_, name_, record, buffer_); }
-    bool exists() const { return storage_.exists(name_); }
+    // The record's bytes, written over the bytes saved last where only its values changed
+    // (the counters, due times and prices of a second), in full otherwise.
+    bool save(const R& record) { return saveRecord(storage_, log_, name_, record, buffer_, encoded_); }
     const std::string& name() const { return name_; }
+    bool exists() const { return storage_.exists(name_); }
 
 private:
     Storage& storage_;
     Log& log_;
     std::string name_;
     std::vector<std::uint8_t> buffer_;
+    bool encoded_ = false;  // buffer_ holds the last record saved
 };
 
 }  // namespace fab::nrbf

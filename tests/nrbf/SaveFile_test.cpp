@@ -1,6 +1,10 @@
 // Loading and saving one component's file: missing, loaded, damaged (kept aside), failed writes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
+#include "nrbf/CanonicalCodec.h"
 #include "nrbf/SaveFile.h"
 #include "support/TempDir.h"
 
@@ -109,6 +113,84 @@ TEST(SaveFile, AFailedWriteIsReportedAndLogged) {
     EXPECT_FALSE(saveRecord(storage, log, "/daneComp.dat", bad, buffer));
     EXPECT_NE(log.lines().back().find("not written"), std::string::npos);
     EXPECT_FALSE(storage.exists("/daneComp.dat"));
+}
+
+// A second's save writes its new values over the bytes saved last; whatever else changed, the
+// record is encoded afresh. Either way each file holds exactly a full encoding's bytes.
+TEST(SaveFile, SavesAfterAnyChangeHoldExactlyAFullEncodingsBytes) {
+    auto invoice = [](int nr, int czas, std::vector<std::string> lines) {
+        faktura f;
+        f.kwota = 1.5f * static_cast<float>(nr);
+        f.czas = czas;
+        f.typ = u'p';
+        f.nr = nr;
+        f.listaSprzedanychT.emplace();
+        for (auto& l : lines) f.listaSprzedanychT->push_back(std::move(l));
+        return f;
+    };
+    daneFak fak;
+    fak.s_nastepnyNR = 3;
+    fak.s_fak->push_back(invoice(1, 40, {"16;1;2.5", "17;2;3.25"}));
+    fak.s_fak->push_back(invoice(2, 30, {"18;1;9"}));
+    daneKursy kursy;
+    for (int i = 0; i < 3; ++i) {
+        kursy.s_ceny->push_back(std::vector<float>{1.0f, 1.5f});
+        kursy.s_cenaAkt->push_back(2.0f + static_cast<float>(i));
+    }
+    kursy.s_listaSprzedanychT->push_back(std::string("0;1;2"));
+
+    using FakChange = std::function<void(daneFak&)>;
+    const std::pair<const char*, FakChange> fakChanges[] = {
+        {"due times and amounts", [](daneFak& r) { for (auto& f : *r.s_fak) { f.czas -= 1; f.kwota += 0.25f; } }},
+        {"the next number", [](daneFak& r) { r.s_nastepnyNR += 1; }},
+        {"a line of the same length", [](daneFak& r) { (*(*r.s_fak)[0].listaSprzedanychT)[1] = "17;2;3.75"; }},
+        {"a longer line", [](daneFak& r) { (*(*r.s_fak)[1].listaSprzedanychT)[0] = "18;1;9.5"; }},
+        {"a type", [](daneFak& r) { (*r.s_fak)[1].typ = u'm'; }},
+        {"a type of another length in UTF-8", [](daneFak& r) { (*r.s_fak)[1].typ = u'\u017c'; }},
+        {"an invoice added", [invoice](daneFak& r) { r.s_fak->push_back(invoice(3, 9, {"20;1;1"})); }},
+        {"an invoice gone", [](daneFak& r) { r.s_fak->erase(r.s_fak->begin()); }},
+        {"lines made null", [](daneFak& r) { (*r.s_fak)[0].listaSprzedanychT.reset(); }},
+        {"the list made null", [](daneFak& r) { r.s_fak.reset(); }},
+    };
+    // Only a change of values is written over the old bytes.
+    for (std::size_t i = 0; i < std::size(fakChanges); ++i) {
+        daneFak r = fak;
+        std::vector<std::uint8_t> bytes = encode(r);
+        fakChanges[i].second(r);
+        EXPECT_EQ(detail::patchCanonical(r, bytes), i < 2) << fakChanges[i].first;
+    }
+    for (const auto& [what, change] : fakChanges) {
+        MemoryStorage storage;
+        Log log;
+        SaveFile<daneFak> file(storage, log, "/fak.dat");
+        daneFak r = fak;
+        ASSERT_TRUE(file.save(r));
+        change(r);
+        ASSERT_TRUE(file.save(r)) << what;
+        EXPECT_EQ(*storage.read("/fak.dat"), encode(r)) << what;
+        change(r);  // and once more from the patched bytes
+        ASSERT_TRUE(file.save(r)) << what;
+        EXPECT_EQ(*storage.read("/fak.dat"), encode(r)) << what;
+    }
+
+    using KursyChange = std::function<void(daneKursy&)>;
+    const std::pair<const char*, KursyChange> kursyChanges[] = {
+        {"prices, the clock and a flag", [](daneKursy& r) { (*r.s_cenaAkt)[1] = 7.0f; r.s_czasSesji += 1; r.s_faktOtwarta = !r.s_faktOtwarta; }},
+        {"a history shifted at its full length", [](daneKursy& r) { auto& h = *(*r.s_ceny)[0]; h.erase(h.begin()); h.push_back(4.0f); }},
+        {"a history grown", [](daneKursy& r) { (*r.s_ceny)[2]->push_back(5.0f); }},
+        {"a history made null", [](daneKursy& r) { (*r.s_ceny)[1].reset(); }},
+        {"a sold line added", [](daneKursy& r) { r.s_listaSprzedanychT->push_back(std::string("1;1;1")); }},
+    };
+    for (const auto& [what, change] : kursyChanges) {
+        MemoryStorage storage;
+        Log log;
+        SaveFile<daneKursy> file(storage, log, "/kur.dat");
+        daneKursy r = kursy;
+        ASSERT_TRUE(file.save(r));
+        change(r);
+        ASSERT_TRUE(file.save(r)) << what;
+        EXPECT_EQ(*storage.read("/kur.dat"), encode(r)) << what;
+    }
 }
 
 TEST(Log, KeepsTheLastThousandLinesAndForwardsEach) {
