@@ -265,7 +265,22 @@ void zarzadFakturamiScript::load() {
 }
 
 void zarzadFakturamiScript::save() {
-    zapisywane().save(*this, dane);
+    // A second's countdown changes the due times and nothing else: the record takes those in
+    // place (and its file writes them over its last bytes) instead of copying every invoice.
+    const bool tenSam = dane.s_fak && dane.s_fak->size() == fak.size() &&
+                        std::equal(fak.begin(), fak.end(), dane.s_fak->begin(), [](const faktura& a, const faktura& b) {
+                            return a.nr == b.nr && a.typ == b.typ;
+                        });
+    if (tenSam) {
+        dane.s_nastepnyNR = nastepnyNR;
+        for (std::size_t i = 0; i < fak.size(); ++i) {
+            faktura& z = (*dane.s_fak)[i];
+            z.czas = fak[i].czas;
+            z.kwota = fak[i].kwota;
+        }
+    } else {
+        zapisywane().save(*this, dane);
+    }
     plik_.save(dane);
 }
 
