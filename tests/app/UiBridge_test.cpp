@@ -142,6 +142,46 @@ private Q_SLOTS:
         QCOMPARE(item->property("price").toString(), QStringLiteral("3,00"));
     }
 
+    // Two views of the same elements (plant cards on two screens): held only while both hold,
+    // and a view that goes takes its hold with it.
+    void aPrefixIsHeldWhileEveryViewerHoldsIt() {
+        Harness h;
+        fab::Element& bar = h.game.ui().add("zakladScript.pasek", fab::ElementKind::Image);
+        UiElement* e = h.bridge.element(QStringLiteral("zakladScript.pasek"));
+        h.bridge.sync();
+        QSignalSpy spy(e, &UiElement::changed);
+        QSignalSpy shown(&h.bridge, &UiBridge::shown);
+        QObject first, second;
+        auto* third = new QObject;
+        h.bridge.hold(QStringLiteral("zakladScript."), true, &first);
+        h.bridge.hold(QStringLiteral("zakladScript."), false, &second);
+        QVERIFY(!h.bridge.unseen(u"zakladScript.pasek"));
+        bar.setFill(0.5f);
+        h.bridge.sync();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(h.bridge.lastSyncShowed());
+        h.bridge.hold(QStringLiteral("zakladScript."), true, &second);
+        h.bridge.hold(QStringLiteral("zakladScript."), true, third);
+        QVERIFY(h.bridge.unseen(u"zakladScript."));
+        QVERIFY(!h.bridge.unseen(u"zegarScript."));
+        bar.setFill(0.75f);
+        h.bridge.sync();
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(h.bridge.lastSyncChanged() && !h.bridge.lastSyncShowed());
+        QCOMPARE(shown.count(), 1);  // the second viewer's following released the first's hold
+        h.bridge.hold(QStringLiteral("zakladScript."), false, &first);
+        QCOMPARE(spy.count(), 2);  // caught up at the release
+        QCOMPARE(shown.count(), 2);
+        h.bridge.hold(QStringLiteral("zakladScript."), true, &first);
+        bar.setFill(1.0f);
+        h.bridge.sync();
+        QCOMPARE(spy.count(), 2);
+        delete third;  // still held by the other two
+        QCOMPARE(spy.count(), 2);
+        h.bridge.hold(QStringLiteral("zakladScript."), false, &second);
+        QCOMPARE(spy.count(), 3);
+    }
+
     void missingElementIsInertUntilItAppears() {
         Harness h;
         QObject* text = h.load(R"(Text { text: Ui.element("laterScript.kasaT").text

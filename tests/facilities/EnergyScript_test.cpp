@@ -46,6 +46,22 @@ TEST(Energia, RateFollowsThePowerLevelOfTheWorkingPlants) {
     EXPECT_EQ(w.energy.zuzycie, zuz);
 }
 
+// The working plants report every frame; the meter shows their sum once, after the last.
+TEST(Energia, EveryFrameEndsWithTheMeterShowingAllThePlantsReports) {
+    PlantWorld w;
+    for (int i = 0; i < 3; ++i) {
+        w.plant(i, 0);
+        w.piece.piecStart(i, i, 0.0f);
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+        w.run(1.0 / 60);
+        const std::string shown = w.energy.zuzycieT->text() + "|" + w.energy.billT->text();
+        w.energy.wyswietlanieUpdate();
+        ASSERT_EQ(shown, w.energy.zuzycieT->text() + "|" + w.energy.billT->text()) << "frame " << frame;
+    }
+    EXPECT_GT(w.energy.zuzycie, 0.0f);
+}
+
 TEST(Energia, OneUnitAtLevelZeroBillsAboutTwoEighty) {
     PlantWorld w;
     w.plant(0, 0);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -136,6 +140,22 @@ TEST(Scheduler, UntilNextDueLeavesOutStoppedRestartedAndIdleRoutines) {
     EXPECT_EQ(steps, 4);
     idle = false;
     EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(0.25));
+
+    // A routine that only shows is left out while every prefix it shows is unseen.
+    s.stop(c);
+    const RoutineId d = s.every(0.5, [&] { ++steps; });
+    s.setOnlyShows(d, {"rynek.", "wykres."});
+    std::vector<std::string> unseen;
+    auto ask = [&](std::string_view p) { return std::find(unseen.begin(), unseen.end(), p) != unseen.end(); };
+    EXPECT_EQ(s.untilNextDue(ask), Scheduler::toTicks(0.5));
+    unseen = {"rynek."};
+    EXPECT_EQ(s.untilNextDue(ask), Scheduler::toTicks(0.5));
+    unseen = {"rynek.", "wykres."};
+    EXPECT_GT(*s.untilNextDue(ask), Scheduler::toTicks(0.5));  // the next routine is b's
+    EXPECT_EQ(s.untilNextDue(), Scheduler::toTicks(0.5));       // a host that asks plainly waits for it
+    const int before = steps;
+    s.advance(1.0);
+    EXPECT_EQ(steps, before + 2);  // still on time as the game advances
 }
 
 TEST(Scheduler, StopStartAndRestartByHandle) {

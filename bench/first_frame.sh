@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Time to the first frame and resident memory of the game's window (after a new game) against a
+# bare Qt Quick window on the same Qt, offscreen in software, five interleaved runs each; prints
+# every run and the medians' ratio.
+# Usage: bench/first_frame.sh [BUILD_DIR] (default build/release)
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${1:-$root/build/release}"
+bench="$build/bench/app/bench_first_frame"
+sim="$build/tools/fabrykant-sim"
+[ -x "$bench" ] && [ -x "$sim" ] || { echo "build bench_first_frame and the tools first (cmake --build --preset release)" >&2; exit 2; }
+dir="$(mktemp -d)"
+out="$(mktemp)"
+trap 'rm -rf "$dir" "$out"' EXIT
+printf 'call startPanelScript.newGameClick\nwait 1\n' | "$sim" --data-dir "$dir" > /dev/null
+for _ in 1 2 3 4 5; do
+    "$bench" bare 2> /dev/null | tee -a "$out"
+    "$bench" game "$dir" 2> /dev/null | tee -a "$out"
+done
+awk '/first frame/ { ms[$1] = ms[$1] " " $4; kb[$1] = kb[$1] " " $6 }
+     function median(list,   a, n) { n = split(list, a, " "); asort(a); return a[int((n + 1) / 2)] }
+     END { b = median(ms["bare:"]); g = median(ms["game:"]);
+           printf "median first frame: game %d ms, bare %d ms, %.2fx; memory at it: game %d KB, bare %d KB\n",
+                  g, b, g / b, median(kb["game:"]), median(kb["bare:"]) }' "$out"
