@@ -17,8 +17,8 @@ for _ in 1 2 3 4 5; do
     "$bench" bare 2> /dev/null | tee -a "$out"
     "$bench" game "$dir" 2> /dev/null | tee -a "$out"
 done
-awk '/first frame/ { ms[$1] = ms[$1] " " $4; kb[$1] = kb[$1] " " $6 }
-     function median(list,   a, n) { n = split(list, a, " "); asort(a); return a[int((n + 1) / 2)] }
-     END { b = median(ms["bare:"]); g = median(ms["game:"]);
-           printf "median first frame: game %d ms, bare %d ms, %.2fx; memory at it: game %d KB, bare %d KB\n",
-                  g, b, g / b, median(kb["game:"]), median(kb["bare:"]) }' "$out"
+median() {  # window (bare or game), field: the median over the runs
+    awk -v w="$1:" -v f="$2" '$1 == w { print $f }' "$out" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+awk -v g="$(median game 4)" -v b="$(median bare 4)" -v gk="$(median game 6)" -v bk="$(median bare 6)" \
+    'BEGIN { printf "median first frame: game %d ms, bare %d ms, %.2fx; resident then: game %d KB, bare %d KB\n", g, b, g / b, gk, bk }'
