@@ -120,6 +120,9 @@ QString Touch::checkItem(QQuickItem* item, const QString& name, bool pressable) 
         if (window_)
             for (QQuickItem* i : itemTree(window_->contentItem()))
                 if (i->objectName() == drawnName(name)) return name + QStringLiteral(" is hidden");
+        // A screen not shown yet is not made yet either; its controls are hidden all the same.
+        if (bridge_.model() && bridge_.model()->find(drawnName(name).toStdString()))
+            return name + QStringLiteral(" is hidden (its screen is not shown)");
         return QStringLiteral("no control ") + name + QStringLiteral(" is drawn");
     }
     for (const QQuickItem* a = item; a; a = a->parentItem())

@@ -76,7 +76,7 @@ void UiBridge::sync() {
     // children), which start up to date.
     for (std::size_t i = 0; i < rows_.size(); ++i) rows_[i]->refresh();
     for (UiElement* e : changed) {
-        if (!isHeld(*e)) {
+        if (!isHeld(*e) || e->visibilityMoved()) {
             lastShowed_ = true;
             e->notify();
         } else if (std::find(waiting_.begin(), waiting_.end(), e) == waiting_.end()) {

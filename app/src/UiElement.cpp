@@ -17,6 +17,7 @@ UiElement::UiElement(UiBridge& bridge, QString name)
         e_ = model->find(key_);
         if (e_) seen_ = e_->revision();
     }
+    notifiedVisible_ = visible();  // what its bindings read first
 }
 
 QString UiElement::kind() const { return e_ ? QString::fromLatin1(fab::kindName(e_->kind())) : QString(); }

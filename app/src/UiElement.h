@@ -96,7 +96,13 @@ public:
     // the last call. The bridge resolves every element before it notifies any, so no handler
     // reads an element the core has destroyed.
     bool resolve(const fab::UiModel& model, bool structureChanged);
-    void notify() { Q_EMIT changed(); }
+    void notify() {
+        notifiedVisible_ = visible();
+        Q_EMIT changed();
+    }
+    // Whether it is shown or hidden otherwise than when last signalled: a held element still
+    // signals that, since it moves the layout around it (a scrolled-out card that grows a bar).
+    bool visibilityMoved() const { return visible() != notifiedVisible_; }
     const fab::Element* element() const { return e_; }
 
 Q_SIGNALS:
@@ -112,4 +118,5 @@ private:
     const fab::Element* e_ = nullptr;
     std::uint64_t seen_ = 0;
     UiRows* rows_ = nullptr;
+    bool notifiedVisible_ = false;
 };
