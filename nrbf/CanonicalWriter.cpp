@@ -1,5 +1,6 @@
 #include "nrbf/CanonicalCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <stdexcept>
@@ -17,7 +18,11 @@ public:
     // them: the values (numbers, flags, primitive arrays' elements) are written over their
     // places, every other byte (the layout, counts, lengths, ids, strings, chars) must be there
     // already.
-    Writer(Bytes& out, bool patch) : out_(out), patch_(patch) { queue_.reserve(16); }
+    // The queue holds about one object per few dozen bytes (the last bytes, or the buffer's
+    // capacity kept from them), so a long list does not regrow it.
+    Writer(Bytes& out, bool patch) : out_(out), patch_(patch) {
+        queue_.reserve(std::max<std::size_t>(16, (patch ? out.size() : out.capacity()) / 32));
+    }
 
     // Patch mode: whether out held the same layout and now holds the record.
     bool ok() const { return !failed_ && (!patch_ || pos_ == out_.size()); }
