@@ -15,6 +15,7 @@ class EnergyScript : public Wired {
 public:
     // Creates zuzycieT, currentT and billT.
     explicit EnergyScript(Platform& p);
+    ~EnergyScript();
     EnergyScript(const EnergyScript&) = delete;
     EnergyScript& operator=(const EnergyScript&) = delete;
 
@@ -31,8 +32,6 @@ public:
     Element* billT = nullptr;
 
     energyData dane;
-
-    ~EnergyScript();
 
     // Adds a plant's energy report (may be negative) to the period's consumption.
     void zuzycieCalc(float ileDodac);
