@@ -1,12 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AppOptions.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+QString AppOptions::version() { return QStringLiteral(FABRYKANT_VERSION); }
+
 std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QString& error) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Fabrykant"));
-    parser.addHelpOption();
+    parser.setApplicationDescription(
+        QStringLiteral("Fabrykant: run a manufacturing company.\n\n"
+                       "Environment: QT_LOGGING_RULES=\"fabrykant.dev.debug=true\" shows the developer log\n"
+                       "as --log does; QT_QPA_PLATFORM picks Qt's platform (offscreen, wayland, xcb)."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Show the version and exit."));
+    const QCommandLineOption log(QStringLiteral("log"),
+                                 QStringLiteral("Print the developer log (market trends, files set aside) on standard error."));
+    parser.addOptions({help, version, log});
     const QCommandLineOption dataDir(QStringLiteral("data-dir"), QStringLiteral("Directory of the save files."),
                                      QStringLiteral("DIR"));
     const QCommandLineOption screenshot(QStringLiteral("screenshot"),
@@ -21,14 +31,24 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size in pixels."),
                                   QStringLiteral("WxH"));
     parser.addOptions({dataDir, screenshot, after, script, seed, size});
-    if (!parser.parse(arguments)) {
+    // Help and version win over a bad argument beside them (Qt's own options among them, when
+    // this runs before the application object has taken those out).
+    const bool parsed = parser.parse(arguments);
+    if (parser.isSet(help)) {
+        AppOptions o;
+        // The usage line names the executable as the player types it (Qt has no name for it
+        // before the application object exists).
+        o.exitText = parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("fabrykant"));
+        return o;
+    }
+    if (parser.isSet(version)) {
+        AppOptions o;
+        o.exitText = QStringLiteral("fabrykant ") + AppOptions::version() + QLatin1Char('\n');
+        return o;
+    }
+    if (!parsed) {
         error = parser.errorText();
         return std::nullopt;
-    }
-    if (parser.isSet(QStringLiteral("help"))) {
-        AppOptions help;
-        help.helpText = parser.helpText();
-        return help;
     }
     if (!parser.positionalArguments().isEmpty()) {
         error = QStringLiteral("unexpected argument: ") + parser.positionalArguments().first();
@@ -39,6 +59,7 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     o.dataDir = parser.value(dataDir);
     o.screenshot = parser.value(screenshot);
     o.script = parser.value(script);
+    o.log = parser.isSet(log);
     bool ok = false;
     o.after = parser.value(after).toDouble(&ok);
     // A day of frames is far more than any review needs; the cap keeps a typo from running forever.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The app's command line: where the saves live and the offscreen screenshot and script modes.
 #pragma once
 
@@ -15,8 +16,13 @@ struct AppOptions {
     QString script;           // a script of inputs to run instead of the touch screen
     std::optional<std::uint64_t> seed;
     QSize windowSize{360, 640};
-    QString helpText;         // set when --help was asked for: print it and exit
+    bool log = false;         // --log: the developer log on standard error
+    QString exitText;         // set for --help and --version: print it and exit
+
+    // The version the executable reports.
+    static QString version();
 
     // Parses the arguments (argv[0] included); on a bad argument returns nullopt and sets error.
+    // It needs no application object, so --help and --version work without a display.
     static std::optional<AppOptions> parse(const QStringList& arguments, QString& error);
 };

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "AppLog.h"
 #include "GameClockAnimations.h"
 #include "QtCulture.h"
 #include "Touch.h"
@@ -44,7 +45,7 @@ constexpr qint64 kTickNum = 441, kTickDen = 625;
 static_assert(fab::Scheduler::kTicksPerSecond / kTickNum * kTickDen == 1'000'000'000);
 constexpr double kFixedStep = 1.0 / 60.0;
 
-void fail(const QString& message) { std::fprintf(stderr, "fabrykant: %s\n", qPrintable(message)); }
+void fail(const QString& message) { qCCritical(lcApp, "%s", qPrintable(message)); }
 
 }  // namespace
 
@@ -81,7 +82,9 @@ bool GameHost::start() {
         go.screenWidth = px.width();
         go.screenHeight = px.height();
     }
-    go.logSink = [](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); };
+    // The developer log goes to its category, off unless asked for; a line is only formatted
+    // when the category is on.
+    if (lcDev().isDebugEnabled()) go.logSink = [](const std::string& line) { qCDebug(lcDev, "%s", line.c_str()); };
     try {
         game_ = std::make_unique<fab::Game>(std::move(go));
     } catch (const std::exception& e) {
@@ -91,7 +94,7 @@ bool GameHost::start() {
     // The window scales its design to any size, so a requested full-screen resolution only
     // needs noting.
     if (const auto& r = game_->screen().requested())
-        std::fprintf(stderr, "fabrykant: the game asks for %dx%d\n", r->width, r->height);
+        qCDebug(lcDev, "the game asks for %dx%d", r->width, r->height);
 
     if (!options_.script.isEmpty() && !loadScript()) return false;
 
