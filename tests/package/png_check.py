@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks that a PNG is WIDTHxHEIGHT and shows a rendered screen, not a blank or single-colour one.
 
-Usage: png_check.py FILE WIDTH HEIGHT. Reads 8-bit RGB and RGBA PNGs (what Qt writes) with the
+Usage: png_check.py [--size-only] FILE WIDTH HEIGHT (--size-only: only the size, for icons). Reads 8-bit RGB and RGBA PNGs (what Qt writes) with the
 standard library alone.
 """
 import struct
@@ -63,11 +63,33 @@ def read_png(path):
     return width, height, channels, rows
 
 
+def png_size(path):
+    with open(path, "rb") as f:
+        data = f.read(24)
+    if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
+        raise ValueError("not a PNG")
+    return struct.unpack(">II", data[16:24])
+
+
 def main():
-    if len(sys.argv) != 4:
+    args = sys.argv[1:]
+    size_only = args[:1] == ["--size-only"]
+    if size_only:
+        args = args[1:]
+    if len(args) != 3:
         print(__doc__.strip(), file=sys.stderr)
         return 2
-    path, want_w, want_h = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+    path, want_w, want_h = args[0], int(args[1]), int(args[2])
+    if size_only:
+        try:
+            size = png_size(path)
+        except (OSError, ValueError, struct.error) as e:
+            print(f"{path}: {e}", file=sys.stderr)
+            return 1
+        if size != (want_w, want_h):
+            print(f"{path}: {size[0]}x{size[1]}, expected {want_w}x{want_h}", file=sys.stderr)
+            return 1
+        return 0
     try:
         width, height, channels, rows = read_png(path)
     except (OSError, ValueError, zlib.error, struct.error) as e:

@@ -1,4 +1,6 @@
-// fabrykant-save: prints save files as JSON, checks a data directory, writes a file from JSON.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// fabrykant-save: prints save files as JSON, checks a data directory, writes a file from JSON,
+// exports a whole game to one file and imports it.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/GameArchive.h"
 #include "nrbf/Dump.h"
 #include "nrbf/Reader.h"
 #include "nrbf/RecordChecks.h"
@@ -23,7 +26,10 @@ constexpr int kUsage = 2;
 const char* kUsageText =
     "usage: fabrykant-save dump FILE...        print each save file as one JSON object per line\n"
     "       fabrykant-save check DIR           report each save file of a data directory\n"
-    "       fabrykant-save write IN.json OUT.dat   encode a dumped record as a save file\n";
+    "       fabrykant-save write IN.json OUT.dat   encode a dumped record as a save file\n"
+    "       fabrykant-save export DIR OUT      write the whole game of a data directory to one file\n"
+    "       fabrykant-save import FILE DIR     replace the game in DIR by an exported one\n"
+    "Close the game before export or import on its data directory.\n";
 
 int usage(const std::string& problem) {
     std::cerr << "fabrykant-save: " << problem << "\n" << kUsageText;
@@ -153,6 +159,68 @@ int write(const std::vector<std::string>& args) {
     return kOk;
 }
 
+int exportGame(const std::vector<std::string>& args) {
+    if (args.size() != 2) return usage("export needs DIR and OUT");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(args[0], ec)) {
+        std::cerr << "fabrykant-save: " << args[0] << " is not a directory\n";
+        return kUsage;
+    }
+    fab::Bytes archive;
+    {
+        // Opening the directory completes a save that was cut short, so the export has it.
+        fab::DiskStorage storage(args[0]);
+        archive = fab::exportGame(storage);
+    }
+    // Written beside the target and renamed over it, so a failed export leaves no half file.
+    const std::string temp = args[1] + ".part";
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(archive.data()), static_cast<std::streamsize>(archive.size()));
+    out.close();
+    if (!out) {
+        std::filesystem::remove(temp, ec);
+        std::cerr << args[1] << ": cannot be written\n";
+        return kFailed;
+    }
+    std::filesystem::rename(temp, args[1], ec);
+    if (ec) {
+        std::filesystem::remove(temp, ec);
+        std::cerr << args[1] << ": cannot be written\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
+int importGame(const std::vector<std::string>& args) {
+    if (args.size() != 2) return usage("import needs FILE and DIR");
+    std::vector<std::uint8_t> archive;
+    std::string error;
+    std::error_code ec;
+    if (std::filesystem::file_size(args[0], ec) > fab::kArchiveMaxBytes && !ec) {
+        std::cerr << args[0] << ": refused: too large to be a game export\n";
+        return kFailed;
+    }
+    if (!readFile(args[0], archive, error)) {
+        std::cerr << args[0] << ": " << error << "\n";
+        return kFailed;
+    }
+    // Checked before the directory is touched: a refused export changes nothing.
+    if (!fab::readArchive(archive, error)) {
+        std::cerr << args[0] << ": refused: " << error << "\n";
+        return kFailed;
+    }
+    if (!std::filesystem::is_directory(args[1], ec) && !std::filesystem::create_directories(args[1], ec)) {
+        std::cerr << "fabrykant-save: " << args[1] << " cannot be created\n";
+        return kFailed;
+    }
+    fab::DiskStorage storage(args[1]);
+    if (!fab::importGame(storage, archive, error)) {
+        std::cerr << args[0] << ": " << error << "\n";
+        return kFailed;
+    }
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +230,8 @@ int main(int argc, char** argv) {
     if (command == "dump") return dump(args);
     if (command == "check") return check(args);
     if (command == "write") return write(args);
+    if (command == "export") return exportGame(args);
+    if (command == "import") return importGame(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsageText;
         return kOk;
