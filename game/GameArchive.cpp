@@ -70,7 +70,10 @@ Bytes encodeArchive(const std::vector<FileWrite>& files) {
     return out;
 }
 
-std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::string& why) {
+std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::string& why, ArchiveFault* fault) {
+    ArchiveFault ignored;
+    ArchiveFault& problem = fault ? *fault : ignored;
+    problem = ArchiveFault::NotAnExport;
     if (archive.size() < sizeof kMagic + 8 || std::memcmp(archive.data(), kMagic, sizeof kMagic) != 0) {
         why = "this is not a Fabrykant game export";
         return std::nullopt;
@@ -78,6 +81,7 @@ std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::str
     Cursor c{archive, sizeof kMagic, archive.size() - 8};
     std::uint64_t version = 0;
     c.get(version, 4);
+    problem = ArchiveFault::Newer;
     if (version > kArchiveVersion) {
         why = "the export was made by a newer version of the game (format " + std::to_string(version) +
               "; this version reads format " + std::to_string(kArchiveVersion) + " and older): update the game first";
@@ -86,6 +90,7 @@ std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::str
     std::uint64_t sum = 0;
     Cursor tail{archive, archive.size() - 8, archive.size()};
     tail.get(sum, 8);
+    problem = ArchiveFault::Damaged;
     if (version == 0 || sum != fnv1a(archive.data(), archive.size() - 8)) {
         why = "the export is damaged (its checksum does not match): it was cut short or changed";
         return std::nullopt;
@@ -108,6 +113,7 @@ std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::str
         f.name.assign(name.begin(), name.end());
         const SaveFileEntry* entry = saveFile(f.name);
         if (!entry) {
+            problem = ArchiveFault::Newer;
             why = "the export holds a file this version of the game does not know (" + f.name +
                   "): it was made by a newer version, or it is damaged";
             return std::nullopt;
@@ -132,6 +138,7 @@ std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::str
         why = "the export is damaged (it has bytes after its last file)";
         return std::nullopt;
     }
+    problem = ArchiveFault::None;
     return files;
 }
 
@@ -144,8 +151,8 @@ Bytes exportGame(const Storage& dir) {
     return encodeArchive(files);
 }
 
-bool importGame(Storage& dir, const Bytes& archive, std::string& why) {
-    auto files = readArchive(archive, why);
+bool importGame(Storage& dir, const Bytes& archive, std::string& why, ArchiveFault* fault) {
+    auto files = readArchive(archive, why, fault);
     if (!files) return false;
     // The game loaded over the imported files alone writes what it would for the ones missing.
     auto staged = std::make_shared<MemoryStorage>();
@@ -162,6 +169,7 @@ bool importGame(Storage& dir, const Bytes& archive, std::string& why) {
         if (auto bytes = staged->read(name)) batch.push_back({name, std::move(*bytes)});
     }
     if (!dir.writeAll(batch)) {
+        if (fault) *fault = ArchiveFault::NotWritten;
         why = "the imported game could not be written to the data folder";
         return false;
     }

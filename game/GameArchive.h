@@ -21,13 +21,17 @@ inline constexpr std::uint32_t kArchiveVersion = 1;
 // An export names the save files the game knows; a larger file is not one of ours.
 inline constexpr std::size_t kArchiveMaxBytes = 64u << 20;
 
+// What is wrong with an export, for a caller that words it itself.
+enum class ArchiveFault { None, NotAnExport, Newer, Damaged, NotWritten };
+
 // The export file of files, in their order.
 Bytes encodeArchive(const std::vector<FileWrite>& files);
 
 // The files of an export, each checked as the game checks a save file it loads (the record
 // decodes, and holds only values the game writes). On any fault returns nullopt and sets why to
 // a sentence for the player: damaged, from a newer version, or not an export at all.
-std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::string& why);
+std::optional<std::vector<FileWrite>> readArchive(const Bytes& archive, std::string& why,
+                                                  ArchiveFault* fault = nullptr);
 
 // Every save file the directory holds, as one export file.
 Bytes exportGame(const Storage& dir);
@@ -39,6 +43,6 @@ Bytes exportGame(const Storage& dir);
 // new one. Open the directory just for the import (with no game running on it): opening it
 // completes, and marks done, any batch an old journal holds, so no record written for the old
 // files can replay over the imported ones. False, with why, when refused or not written.
-bool importGame(Storage& dir, const Bytes& archive, std::string& why);
+bool importGame(Storage& dir, const Bytes& archive, std::string& why, ArchiveFault* fault = nullptr);
 
 }  // namespace fab

@@ -16,10 +16,28 @@ ApplicationWindow {
     // The pages not shown at start are made once the first frame is up.
     property bool firstFrameDrawn: false
 
+    // Esc on a keyboard and Back on a phone close the topmost sheet or dialog, and otherwise do
+    // nothing: the game is never left by a key.
+    function topDismissible(item: Item): Item {
+        for (let i = item.children.length - 1; i >= 0; --i) {
+            const child = item.children[i]
+            if (!child.visible)
+                continue
+            const inner = window.topDismissible(child)
+            if (inner)
+                return inner
+            if (typeof child.dismiss === "function")
+                return child
+        }
+        return null
+    }
+
     width: 360
     height: 640
     visible: true
-    visibility: Window.AutomaticVisibility
+    // A phone keeps its status and navigation bars (and the cut-outs beside them) outside the
+    // window; a desktop chooses for itself.
+    visibility: Qt.platform.os === "android" ? Window.Maximized : Window.AutomaticVisibility
     title: "Fabrykant"
     color: Style.background
     font.family: Style.family
@@ -27,6 +45,16 @@ ApplicationWindow {
     Material.accent: Style.accent
     Material.primary: Style.primary
     onFrameSwapped: window.firstFrameDrawn = true
+
+    Shortcut {
+        sequences: [StandardKey.Cancel, "Back"]
+        context: Qt.ApplicationShortcut
+        onActivated: {
+            const top = window.topDismissible(stage)
+            if (top)
+                top.dismiss()
+        }
+    }
 
     Item {
         id: stage
@@ -134,6 +162,9 @@ ApplicationWindow {
             columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
         }
         OptionsSheet {
+            anchors.fill: parent
+        }
+        SettingsSheet {
             anchors.fill: parent
         }
         QuarterlyReport {

@@ -8,6 +8,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTimer>
 #include <QScreen>
 #include <QStandardPaths>
 
@@ -17,11 +20,13 @@
 #include <exception>
 
 #include "AppLog.h"
+#include "AppSettings.h"
 #include "GameClockAnimations.h"
 #include "QtCulture.h"
 #include "Touch.h"
 #include "UiBridge.h"
 #include "game/Game.h"
+#include "game/GameArchive.h"
 #include "game/Script.h"
 #include "platform/Tween.h"
 
@@ -55,28 +60,77 @@ GameHost::~GameHost() {
     timer_.stop();
     if (animations_) animations_->uninstall();
     // Every frame and input commits its own saves; this catches anything still pending.
-    if (game_) game_->commit();
-    // The finger and the screens go first: they hold elements that read the game's UI model.
-    scriptTouch_.reset();
-    touch_.reset();
-    engine_.reset();
-    bridge_.reset();
+    closeGame();
     script_.reset();
-    game_.reset();
 }
 
 bool GameHost::start() {
-    QString dir = options_.dataDir;
-    if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    if (dir.isEmpty() || !QDir().mkpath(dir)) {
-        fail(QStringLiteral("cannot create the data directory ") + dir);
+    dataDir_ = options_.dataDir;
+    if (dataDir_.isEmpty()) dataDir_ = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (dataDir_.isEmpty() || !QDir().mkpath(dataDir_)) {
+        fail(QStringLiteral("cannot create the data directory ") + dataDir_);
         return false;
     }
+    dataDir_ = QDir(dataDir_).absolutePath();
+    // With a data folder of its own the game keeps its settings and exports beside it, so a
+    // test or a second game never touches the player's.
+    QString exportDir;
+    std::unique_ptr<QSettings> store;
+    if (options_.dataDir.isEmpty()) {
+        store = std::make_unique<QSettings>();
+        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        exportDir = documents.isEmpty() ? QDir(dataDir_).filePath(QStringLiteral("exports"))
+                                        : QDir(documents).filePath(QStringLiteral("Fabrykant"));
+    } else {
+        store = std::make_unique<QSettings>(QDir(dataDir_).filePath(QStringLiteral("settings.ini")), QSettings::IniFormat);
+        exportDir = QDir(dataDir_).filePath(QStringLiteral("exports"));
+    }
+    settings_ = std::make_unique<AppSettings>(std::move(store), QDir::toNativeSeparators(dataDir_),
+                                              QDir::toNativeSeparators(exportDir));
+    settings_->setExporter([this](const QString& path) { return exportTo(path); });
+    settings_->setImporter([this](const QString& path) { return importFrom(path); });
 
+    if (!options_.script.isEmpty() && !loadScript()) return false;
+    if (!openGame()) return false;
+
+    // Every frame and every touch commits its own saves (Game); leaving the app commits too, as
+    // a safeguard.
+    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (game_) game_->commit();
+    });
+
+    if (!options_.screenshot.isEmpty() || script_) {
+        stepsLeft_ = script_ ? 0 : std::llround(options_.after / kFixedStep);
+        animations_ = std::make_unique<GameClockAnimations>();
+        animations_->install();
+        connect(&timer_, &QTimer::timeout, this, &GameHost::fixedStep);
+        timer_.start(0);
+    } else {
+        connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
+        timer_.setSingleShot(true);
+        timer_.setTimerType(Qt::PreciseTimer);
+        // A phone app in the background gets no frames; its game time waits for it.
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+            if (!game_) return;
+            if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
+                timer_.stop();
+                game_->commit();
+            } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
+                gameNs_ = clock_.nsecsElapsed();
+                scheduleFrame();
+            }
+        });
+        clock_.start();
+        scheduleFrame();
+    }
+    return true;
+}
+
+bool GameHost::openGame() {
     fab::GameOptions go;
     go.seed = options_.seed ? *options_.seed : QRandomGenerator::system()->generate64();
     go.culture = cultureFromLocale(QLocale::system());
-    go.storage = std::make_shared<fab::DiskStorage>(QDir(dir).absolutePath().toStdString());
+    go.storage = std::make_shared<fab::DiskStorage>(dataDir_.toStdString());
     if (const QScreen* s = QGuiApplication::primaryScreen()) {
         const QSize px = s->size() * s->devicePixelRatio();
         go.screenWidth = px.width();
@@ -93,15 +147,13 @@ bool GameHost::start() {
     }
     // The window scales its design to any size, so a requested full-screen resolution only
     // needs noting.
-    if (const auto& r = game_->screen().requested())
-        qCDebug(lcDev, "the game asks for %dx%d", r->width, r->height);
-
-    if (!options_.script.isEmpty() && !loadScript()) return false;
+    if (const auto& r = game_->screen().requested()) qCDebug(lcDev, "the game asks for %dx%d", r->width, r->height);
 
     bridge_ = std::make_unique<UiBridge>(&game_->ui());
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     UiBridge::install(*engine_, *bridge_);
+    AppSettings::install(*engine_, *settings_);
     engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) {
         fail(QStringLiteral("cannot load the screens"));
@@ -118,21 +170,7 @@ bool GameHost::start() {
         scriptTouch_ = std::make_unique<ScriptTouch>(*touch_);
         script_->setTouch(scriptTouch_.get());
     }
-
-    // Every frame and every touch commits its own saves (Game); leaving the app commits too, as
-    // a safeguard.
-    connect(qGuiApp, &QCoreApplication::aboutToQuit, this, [this] { game_->commit(); });
-
-    if (!options_.screenshot.isEmpty() || script_) {
-        stepsLeft_ = script_ ? 0 : std::llround(options_.after / kFixedStep);
-        animations_ = std::make_unique<GameClockAnimations>();
-        animations_->install();
-        connect(&timer_, &QTimer::timeout, this, &GameHost::fixedStep);
-        timer_.start(0);
-    } else {
-        connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
-        timer_.setSingleShot(true);
-        timer_.setTimerType(Qt::PreciseTimer);
+    if (!script_ && options_.screenshot.isEmpty()) {
         // A tap acts at the real time it happens, and may start routines or animations.
         connect(bridge_.get(), &UiBridge::inputArriving, this, [this] {
             if (timer_.isActive()) catchUpOrStop();
@@ -150,20 +188,82 @@ bool GameHost::start() {
             plannedNs_ = 0;
             timer_.start(0);
         });
-        // A phone app in the background gets no frames; its game time waits for it.
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-            if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
-                timer_.stop();
-                game_->commit();
-            } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
-                gameNs_ = clock_.nsecsElapsed();
-                scheduleFrame();
-            }
-        });
-        clock_.start();
-        scheduleFrame();
     }
     return true;
+}
+
+void GameHost::closeGame() {
+    if (game_) game_->commit();
+    // The finger and the screens go first: they hold elements that read the game's UI model.
+    if (script_) script_->setTouch(nullptr);
+    scriptTouch_.reset();
+    touch_.reset();
+    window_ = nullptr;
+    engine_.reset();
+    bridge_.reset();
+    // The game's end closes the data folder: its journals are marked done.
+    game_.reset();
+}
+
+QString GameHost::exportTo(const QString& path) {
+    if (!game_) return tr("gra nie działa");
+    game_->commit();
+    const fab::Bytes archive = fab::exportGame(game_->storage().directory());
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) ||
+        out.write(reinterpret_cast<const char*>(archive.data()), qint64(archive.size())) != qint64(archive.size()) ||
+        !out.commit())
+        return tr("nie można zapisać pliku %1").arg(path);
+    return QString();
+}
+
+QString GameHost::importFrom(const QString& path) {
+    QFile in(path);
+    if (in.size() > qint64(fab::kArchiveMaxBytes)) return tr("to nie jest eksport gry Fabrykant");
+    if (!in.open(QIODevice::ReadOnly)) return tr("nie można odczytać pliku");
+    const QByteArray bytes = in.readAll();
+    std::string why;
+    fab::ArchiveFault fault = fab::ArchiveFault::None;
+    if (!fab::readArchive(fab::Bytes(bytes.begin(), bytes.end()), why, &fault)) {
+        qCWarning(lcApp, "import of %s refused: %s", qPrintable(path), why.c_str());
+        switch (fault) {
+            case fab::ArchiveFault::NotAnExport: return tr("to nie jest eksport gry Fabrykant");
+            case fab::ArchiveFault::Newer: return tr("plik pochodzi z nowszej wersji gry; najpierw ją zaktualizuj");
+            default: return tr("plik jest uszkodzony");
+        }
+    }
+    // The sheet that asked is still on the call stack: the screens are replaced after it returns.
+    QTimer::singleShot(0, this, [this, bytes] { replaceGame(bytes); });
+    return QString();
+}
+
+// The running game ends first (its saves committed, the folder closed and its journals marked
+// done); the folder is then opened afresh, which completes any batch a journal still holds, and
+// the imported files are written as one journaled batch. No record of the old game can replay
+// over them afterwards: none is live, and the import's own record is the newest.
+void GameHost::replaceGame(const QByteArray& archive) {
+    const bool running = timer_.isActive();
+    const QSize size = window_ ? window_->size() : options_.windowSize;
+    timer_.stop();
+    closeGame();
+    std::string why;
+    {
+        fab::DiskStorage folder(dataDir_.toStdString());
+        if (!fab::importGame(folder, fab::Bytes(archive.begin(), archive.end()), why))
+            qCWarning(lcApp, "the import was not written: %s", why.c_str());
+    }
+    if (!openGame()) {
+        QCoreApplication::exit(1);
+        return;
+    }
+    window_->resize(size);
+    if (!running) return;
+    if (animations_) {
+        timer_.start(0);
+    } else {
+        gameNs_ = clock_.nsecsElapsed();
+        scheduleFrame();
+    }
 }
 
 bool GameHost::loadScript() {

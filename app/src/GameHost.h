@@ -11,6 +11,7 @@
 
 #include "AppOptions.h"
 
+class AppSettings;
 class GameClockAnimations;
 class ScriptTouch;
 class Touch;
@@ -34,6 +35,15 @@ public:
     bool start();
 
 private:
+    // The game over the data folder, its bridge and its screens; closeGame ends them (saving
+    // what is pending and closing the folder).
+    bool openGame();
+    void closeGame();
+    // The settings sheet's export: the whole game, as saved now, in one file.
+    QString exportTo(const QString& path);
+    // The settings sheet's import: checked now; the game is replaced once the screens are idle.
+    QString importFrom(const QString& path);
+    void replaceGame(const QByteArray& archive);
     void frame();
     // Brings game time up to the real time; a routine due within a few milliseconds is run now
     // rather than after another wakeup.
@@ -48,6 +58,8 @@ private:
     bool loadScript();
 
     AppOptions options_;
+    QString dataDir_;
+    std::unique_ptr<AppSettings> settings_;
     std::unique_ptr<fab::Game> game_;
     std::unique_ptr<UiBridge> bridge_;
     std::unique_ptr<QQmlApplicationEngine> engine_;

@@ -19,7 +19,7 @@ Rectangle {
 
     Behavior on y {
         NumberAnimation {
-            duration: 180
+            duration: Style.motion(180)
         }
     }
 

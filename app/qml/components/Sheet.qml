@@ -16,6 +16,11 @@ Item {
 
     signal backdropTapped()
 
+    // Esc and Back close the sheet as a tap beside it does.
+    function dismiss() {
+        root.backdropTapped()
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Style.scrim

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick
+import Fabrykant
 
 // The look shared by every screen: one light theme with an industrial accent. Every text size
 // and colour of the screens comes from here; no text is smaller than `caption`, and every text
@@ -37,13 +38,20 @@ QtObject {
     readonly property color chartBack: "#FAFAF8"
     readonly property int touch: 48
     readonly property int gap: 8
-    // Text sizes, in dp of the 360 dp design: the smallest is the legible floor.
-    readonly property int caption: 12
-    readonly property int small: 12
-    readonly property int body: 14
-    readonly property int title: 16
-    readonly property int large: 22
-    readonly property int huge: 34
+    // Text sizes, in dp of the 360 dp design: the smallest is the legible floor. The player's
+    // text size (the settings) scales them all.
+    readonly property real textScale: Settings.textScale
+    readonly property int caption: Math.round(12 * textScale)
+    readonly property int small: Math.round(12 * textScale)
+    readonly property int body: Math.round(14 * textScale)
+    readonly property int title: Math.round(16 * textScale)
+    readonly property int large: Math.round(22 * textScale)
+    readonly property int huge: Math.round(34 * textScale)
+    // The player asked for less movement: decorative animations take no time.
+    readonly property bool reducedMotion: Settings.reducedMotion
+    function motion(ms: int): int {
+        return reducedMotion ? 0 : ms
+    }
     // The market table's name, price, change and stock columns, shared by its header and rows;
     // the average price takes the rest of the row.
     readonly property list<int> marketColumns: [76, 70, 56, 46]

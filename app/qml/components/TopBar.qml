@@ -103,6 +103,18 @@ Rectangle {
         }
 
         ActionButton {
+            objectName: "settingsButton"
+            text: "\u2699"
+            Accessible.name: qsTr("USTAWIENIA")
+            implicitWidth: Style.touch
+            implicitHeight: Style.touch
+            font.pixelSize: Style.large
+            fillColor: Style.primaryLight
+            textColor: Style.lightText
+            onClicked: Settings.open = true
+        }
+
+        ActionButton {
             objectName: root.invoicesButton.name
             text: "FAKTURY " + root.invoices.count
             font.bold: true

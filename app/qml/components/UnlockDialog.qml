@@ -9,6 +9,11 @@ Item {
 
     readonly property UiElement panel: Ui.element("ProductionTiersScriptDwa.unlockPan")
 
+    // Esc and Back cancel, as the dialog's own button does.
+    function dismiss() {
+        Ui.element("unlockProdScript.cancelB").click()
+    }
+
     visible: root.panel.exists && root.panel.visible
 
     Rectangle {

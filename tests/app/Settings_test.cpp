@@ -1,0 +1,174 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The settings sheet from the top bar, Esc and Back, and a whole game exported and imported
+// from the sheet by the running app.
+#include <QDir>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/QQmlExtensionPlugin>
+#include <QtTest/QtTest>
+
+#include "AppSettings.h"
+#include "GameHost.h"
+#include "PlaySession.h"
+#include "game/Components.h"
+#include "nrbf/RecordCodec.h"
+
+Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
+
+using playtest::FreshSession;
+
+namespace {
+
+void press(QQuickWindow* w, Qt::Key k) {
+    QTest::keyClick(w, k);
+    QCoreApplication::processEvents();
+}
+
+QQuickWindow* gameWindow() {
+    for (QWindow* w : QGuiApplication::topLevelWindows())
+        if (auto* q = qobject_cast<QQuickWindow*>(w); q && q->isVisible()) return q;
+    return nullptr;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void escAndBackCloseTheTopSheetThenNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::newRow("Back") << int(Qt::Key_Back);
+    }
+    void escAndBackCloseTheTopSheetThenNothing() {
+        QFETCH(int, key);
+        FreshSession s(QSize(720, 1280));
+        QVERIFY(s.newGame());
+        s.run(0.2);
+        s.window()->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(s.window()));
+        // The invoices, and the settings over them.
+        QVERIFY(s.el("zarzadFakturamiScript.fakturyB")->click());
+        s.run(0.1);
+        QQuickItem* invoices = s.item("invoiceSheet");
+        QQuickItem* settings = s.item("settingsSheet");
+        QVERIFY(invoices && settings);
+        QVERIFY(invoices->isVisible());
+        // The invoices cover the top bar: the gear is pressed by its signal.
+        QVERIFY(QMetaObject::invokeMethod(s.item("settingsButton"), "clicked"));
+        QCoreApplication::processEvents();
+        QVERIFY(settings->isVisible());
+
+        press(s.window(), Qt::Key(key));
+        QVERIFY2(!settings->isVisible(), "the top sheet closes first");
+        QVERIFY(invoices->isVisible());
+        press(s.window(), Qt::Key(key));
+        s.run(0.1);
+        QVERIFY2(!invoices->isVisible(), "then the one under it");
+        for (int i = 0; i < 3; ++i) press(s.window(), Qt::Key(key));
+        s.run(0.1);
+        QVERIFY2(s.window()->isVisible(), "a key never leaves the game");
+        QCOMPARE(s.warnings(), QString());
+    }
+
+    // The sheet at phone sizes, each text size, for review (FABRYKANT_SCREENSHOTS=DIR).
+    void theSheetFitsThePhone_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("textSize");
+        for (const QSize size : {QSize(720, 1280), QSize(1080, 2340)})
+            for (int t : {0, 2})
+                QTest::addRow("%dx%d-text%d", size.width(), size.height(), t) << size << t;
+    }
+    void theSheetFitsThePhone() {
+        QFETCH(QSize, size);
+        QFETCH(int, textSize);
+        FreshSession s(size);
+        QVERIFY(s.newGame());
+        s.run(0.2);
+        QVERIFY(QMetaObject::invokeMethod(s.item("settingsButton"), "clicked"));
+        QQuickItem* textButton = s.item(qPrintable(QStringLiteral("textSize%1").arg(textSize)));
+        QVERIFY(textButton);
+        QVERIFY(QMetaObject::invokeMethod(textButton, "clicked"));
+        s.run(0.1);
+        QQuickItem* sheet = s.item("settingsSheet");
+        QVERIFY(sheet && sheet->isVisible());
+        for (const char* name : {"exportButton", "reducedMotion", "dataFolder", "textSize0", "textSize2"})
+            QVERIFY2(onScreen(s.item(name)), name);
+        QCOMPARE(s.tooSmall(), QString());
+        s.shoot(QStringLiteral("settings-%1x%2-text%3").arg(size.width()).arg(size.height()).arg(textSize));
+        QCOMPARE(s.warnings(), QString());
+    }
+
+    // The running app: an export from the sheet, more play, then the export imported from the
+    // sheet: the game is back at the time it was exported. A damaged copy is refused first and
+    // changes nothing.
+    void anImportFromTheSheetBringsBackTheExportedGame() {
+        QTemporaryDir dir;
+        AppOptions o;
+        o.dataDir = dir.path();
+        o.seed = 3;
+        o.windowSize = QSize(720, 1280);
+        GameHost host(o);
+        QVERIFY(host.start());
+        auto engine = [] { return qmlEngine(gameWindow()->contentItem()); };
+        auto* settings = engine()->property("fabrykantSettings").value<AppSettings*>();
+        auto* ui = engine()->property("fabrykantUiBridge").value<UiBridge*>();
+        QVERIFY(settings && ui);
+        QVERIFY(ui->element(QStringLiteral("startPanelScript.newGameB"))->click());
+        QTest::qWait(2200);
+        settings->setOpen(true);
+        settings->exportGame();
+        QVERIFY2(!settings->messageIsError(), qPrintable(settings->message()));
+        QCOMPARE(settings->exports().size(), 1);
+        const QString name = settings->exports().first();
+        QFile f(QDir(settings->exportFolder()).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray archive = f.readAll();
+        const int exportedAt = clockIn(dir.filePath(QStringLiteral("st.dat")));
+        QVERIFY(exportedAt >= 1);
+
+        QByteArray damaged = archive;
+        damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x10);
+        QFile bad(QDir(settings->exportFolder()).filePath(QStringLiteral("kopia.fabrykant")));
+        QVERIFY(bad.open(QIODevice::WriteOnly) && bad.write(damaged) == damaged.size());
+        bad.close();
+        settings->setOpen(false);
+        settings->setOpen(true);  // the sheet lists the folder when it opens
+        QTest::qWait(2200);
+        if (const QString shots = qEnvironmentVariable("FABRYKANT_SCREENSHOTS"); !shots.isEmpty())
+            QVERIFY(gameWindow()->grabWindow().save(shots + QStringLiteral("/play-settings-exports.png")));
+        const int later = clockIn(dir.filePath(QStringLiteral("st.dat")));
+        QVERIFY(later > exportedAt);
+        settings->importGame(QStringLiteral("kopia.fabrykant"));
+        QVERIFY(settings->messageIsError());
+        QVERIFY2(settings->message().contains(QStringLiteral("uszkodzony")), qPrintable(settings->message()));
+        QTest::qWait(50);
+        QVERIFY(clockIn(dir.filePath(QStringLiteral("st.dat"))) >= later);
+
+        settings->importGame(name);
+        QVERIFY2(!settings->messageIsError(), qPrintable(settings->message()));
+        QTest::qWait(100);  // the screens are replaced once the sheet's call has returned
+        QVERIFY(gameWindow());
+        const int after = clockIn(dir.filePath(QStringLiteral("st.dat")));
+        QVERIFY2(after >= exportedAt && after < later, qPrintable(QStringLiteral("%1 %2 %3").arg(exportedAt).arg(after).arg(later)));
+        // The new screens serve the imported game.
+        ui = engine()->property("fabrykantUiBridge").value<UiBridge*>();
+        QVERIFY(ui && ui->element(QStringLiteral("cashScript.kasaT"))->exists());
+    }
+
+private:
+    static int clockIn(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return -1;
+        const QByteArray b = f.readAll();
+        auto r = fab::nrbf::decodeAs("statsData", std::span(reinterpret_cast<const std::uint8_t*>(b.constData()),
+                                                             std::size_t(b.size())));
+        return r ? std::get<fab::statsData>(*r).s_gameTime : -1;
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "Settings_test.moc"
