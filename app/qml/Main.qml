@@ -47,7 +47,7 @@ ApplicationWindow {
     onFrameSwapped: window.firstFrameDrawn = true
 
     Shortcut {
-        sequences: [StandardKey.Cancel, "Back"]
+        sequences: ["Esc", "Back"]
         context: Qt.ApplicationShortcut
         onActivated: {
             const top = window.topDismissible(stage)

@@ -82,7 +82,8 @@ void AppSettings::listExports() {
     if (!exportFolder_.isEmpty()) {
         const auto files = QDir(exportFolder_).entryInfoList({QStringLiteral("*") + QLatin1String(kExportSuffix)},
                                                              QDir::Files, QDir::Time);
-        for (const QFileInfo& f : files) found << f.fileName();
+        // The newest few: an import is nearly always of the latest export.
+        for (const QFileInfo& f : files.mid(0, 5)) found << f.fileName();
     }
     if (found == exports_) return;
     exports_ = found;

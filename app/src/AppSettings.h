@@ -58,7 +58,7 @@ public:
     void setReducedMotion(bool reduced);
     QString dataFolder() const { return dataFolder_; }
     QString exportFolder() const { return exportFolder_; }
-    // The export files in the export folder, newest first.
+    // The newest export files in the export folder, newest first.
     QStringList exports() const { return exports_; }
     QString message() const { return message_; }
     bool messageIsError() const { return messageIsError_; }

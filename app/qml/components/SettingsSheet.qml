@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -123,7 +124,7 @@ Sheet {
                 color: Style.primaryLight
             }
             Repeater {
-                model: Settings.exports.slice(0, 5)
+                model: Settings.exports
 
                 ActionButton {
                     required property string modelData
