@@ -106,8 +106,11 @@ Rectangle {
             objectName: "settingsButton"
             text: "\u2699"
             Accessible.name: qsTr("USTAWIENIA")
-            implicitWidth: Style.touch
+            // Narrower than the other buttons: the balance and the countdown need the room.
+            implicitWidth: 40
             implicitHeight: Style.touch
+            leftPadding: 2
+            rightPadding: 2
             font.pixelSize: Style.large
             fillColor: Style.primaryLight
             textColor: Style.lightText
