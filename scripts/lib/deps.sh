@@ -6,8 +6,8 @@ FABRYKANT_BUILD_PACKAGES=(
   qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools libgl-dev
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-window
   qml6-module-qtquick-templates qml6-module-qtquick-layouts qml6-module-qtqml-workerscript
-  qml6-module-qtquick-shapes qml6-module-qttest
-  fonts-dejavu-core
+  qml6-module-qtquick-shapes qml6-module-qttest qml6-module-qtqml
+  fonts-dejavu-core librsvg2-bin
 )
 FABRYKANT_TEST_PACKAGES=(
   mono-mcs mono-runtime libmono-system-runtime-serialization4.0-cil
