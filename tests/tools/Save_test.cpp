@@ -116,5 +116,31 @@ TEST(FabrykantSave, WrongUsageExitsWithTwo) {
     EXPECT_EQ(runProcess(save("check /nonexistent/dir")).exitCode, 2);
 }
 
+// A played game exported and imported into a new folder by the tool: the same save files; a
+// damaged export is refused with its reason and leaves the folder as it was.
+TEST(FabrykantSave, ExportAndImportCarryAWholeGame) {
+    TempDir from, to;
+    const std::string sim = shellQuote(toolPath("fabrykant-sim")) + " --seed 4 --data-dir " + quoted(from.path());
+    ASSERT_EQ(runProcess(sim, "tap startPanelScript.newGameB\ncall surowceMarketScript.kupujTow 1\nwait 20\n").exitCode, 0);
+    const auto archive = to.path() / "gra.fabrykant";
+    auto r = runProcess(save("export " + quoted(from.path()) + " " + quoted(archive)));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    r = runProcess(save("import " + quoted(archive) + " " + quoted(to.path() / "nowa")));
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    for (const char* f : {"cas.dat", "st.dat", "podst.dat", "kur.dat", "fak.dat"})
+        EXPECT_EQ(readBytes(to.path() / "nowa" / f), readBytes(from.path() / f)) << f;
+
+    auto bytes = readBytes(archive);
+    bytes[bytes.size() / 3] ^= 1;
+    writeFile(archive, bytes);
+    const auto cash = readBytes(to.path() / "nowa" / "cas.dat");
+    r = runProcess(save("import " + quoted(archive) + " " + quoted(to.path() / "nowa")));
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("refused: the export is damaged"), std::string::npos) << r.err;
+    EXPECT_EQ(readBytes(to.path() / "nowa" / "cas.dat"), cash);
+    EXPECT_EQ(runProcess(save("import " + quoted(to.path() / "none") + " " + quoted(to.path()))).exitCode, 1);
+    EXPECT_EQ(runProcess(save("export " + quoted(from.path()))).exitCode, 2);
+}
+
 }  // namespace
 }  // namespace fab::test
