@@ -38,7 +38,8 @@ Bytes exportGame(const Storage& dir);
 
 // Replaces the game in dir by the one in archive. The archive is checked first (readArchive);
 // nothing is written when it fails. The files it lacks get the state a game loading it would
-// give them (a missing file is a new start of that record), and the whole set is written as one
+// give them (a missing file is a new start of that record; the rival companies' file, which no
+// game reads, is left as it is), and the whole set is written as one
 // batch (Storage::writeAll): a DiskStorage journals it, so a crash leaves the old game or the
 // new one. Open the directory just for the import (with no game running on it): opening it
 // completes, and marks done, any batch an old journal holds, so no record written for the old
