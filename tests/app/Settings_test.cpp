@@ -26,6 +26,17 @@ void press(QQuickWindow* w, Qt::Key k) {
     QCoreApplication::processEvents();
 }
 
+// Counts the presses of a key that reach the window as key events, not taken as a shortcut: on a
+// phone, a Back press nobody takes leaves the app.
+struct KeyPresses : QObject {
+    int key = 0;
+    int reached = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == key) ++reached;
+        return false;
+    }
+};
+
 QQuickWindow* gameWindow() {
     for (QWindow* w : QGuiApplication::topLevelWindows())
         if (auto* q = qobject_cast<QQuickWindow*>(w); q && q->isVisible()) return q;
@@ -68,9 +79,13 @@ private Q_SLOTS:
         press(s.window(), Qt::Key(key));
         s.run(0.1);
         QVERIFY2(!invoices->isVisible(), "then the one under it");
+        KeyPresses presses;
+        presses.key = key;
+        s.window()->installEventFilter(&presses);
         for (int i = 0; i < 3; ++i) press(s.window(), Qt::Key(key));
         s.run(0.1);
         QVERIFY2(s.window()->isVisible(), "a key never leaves the game");
+        QCOMPARE(presses.reached, 0);  // taken every time, even with nothing to close
         QCOMPARE(s.warnings(), QString());
     }
 
