@@ -214,6 +214,10 @@ int importGame(const std::vector<std::string>& args) {
         return kFailed;
     }
     fab::DiskStorage storage(args[1]);
+    if (storage.heldElsewhere()) {
+        std::cerr << "fabrykant-save: a game is running on " << args[1] << ": close it first\n";
+        return kFailed;
+    }
     if (!fab::importGame(storage, archive, error)) {
         std::cerr << args[0] << ": " << error << "\n";
         return kFailed;
