@@ -218,8 +218,6 @@ void companysScript::save() {
     plik_.save(dane);
 }
 
-void companysScript::start() {}
-
 void companysScript::expose(Registry& r) {
     const std::string c = "companysScript";
     auto floats = [](const Value& v) {

@@ -23,7 +23,7 @@ struct StatInfo {
     int ktory = 0;
 };
 
-class companysScript : public Wired {
+class companysScript : public Component {
 public:
     static constexpr int ileFirm = sizes::companies;
     // Catalogue entries; products are entries 16 to N-1.
@@ -80,7 +80,6 @@ public:
     void save();
 
     void expose(Registry& r);
-    void start();
 
 private:
     void theyBuildStep();

@@ -12,7 +12,7 @@ class statsScript;
 class cashScript;
 class companysScript;
 
-class quartellyRepScript : public Wired {
+class quartellyRepScript : public Component {
 public:
     // The panel is "quartellyRepScript" (hidden until shown) with the texts C1-C4, CT, I1, I2,
     // IT, P, prizeT, the ten ranking rows compNazwa[i] / compProfit[i], and wznowB (close and

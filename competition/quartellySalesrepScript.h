@@ -12,7 +12,7 @@ class companysScript;
 class daneScript;
 class upgradePanelScript;
 
-class quartellySalesrepScript : public Wired {
+class quartellySalesrepScript : public Component {
 public:
     // The panel is "quartellySalesrepScript" (hidden until shown) with the list lista, the
     // prize button prizeB and the close button zamknijB.

@@ -103,7 +103,6 @@ void EnergyScript::zeruj() {
 }
 
 void EnergyScript::start() {
-    load();
     wyswietlanieUpdate();
     cena = 0.2f;
     zuzycieUpdate();

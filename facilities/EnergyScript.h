@@ -11,7 +11,7 @@ namespace fab {
 class daneScript;
 class upgradePanelScript;
 
-class EnergyScript : public Wired {
+class EnergyScript : public Component {
 public:
     // Creates zuzycieT, currentT and billT.
     explicit EnergyScript(Platform& p);
@@ -45,12 +45,13 @@ public:
     void zuzycieUpdate();
 
     void load();
+    void onLoad() override { load(); }
     void save();
     void zeruj();
 
     void expose(Registry& r);
-    // Loads "/en.dat", sets the price and starts the 0.5 s routine (its first step at once).
-    void start();
+    // Once "/en.dat" is loaded: sets the price and starts the 0.5 s routine (its first step at once).
+    void start() override;
 
     RoutineId routine() const { return routine_; }
 

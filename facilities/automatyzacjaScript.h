@@ -19,7 +19,7 @@ class surowceMarketScript;
 class upgradeOptionsScript;
 class upgradePanelScript;
 
-class automatyzacjaScript : public Wired {
+class automatyzacjaScript : public Component {
 public:
     // Tasks: 0 raw buying, 1 raw processing, 2 building in tier 1, 3 building in tier 2. Task k's
     // cycle time comes from upgrade k.
@@ -66,8 +66,8 @@ public:
     bool upgrOptAny() const;
     int wybierzRaw();
     int wybierzPrzerob();
-    void pause();
-    void unPause();
+    void pause() override;
+    void unPause() override;
 
     // Start check of tasks 1-3: "n/a", "off" or "gotowy".
     std::string corWar(int k) const;
@@ -84,7 +84,7 @@ public:
 
     void expose(Registry& r);
     // Starts every task whose start check allows.
-    void start();
+    void start() override;
 
 private:
     std::vector<int> doPrzetworzenia() const;

@@ -210,7 +210,6 @@ void mineScript::zeruj() {
 }
 
 void mineScript::start() {
-    load();
     for (int i = 0; i < ileKopaln; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (DATA->mineLevel[k] < 1)

@@ -16,7 +16,7 @@ class cashScript;
 class daneScript;
 class surowceMarketScript;
 
-class mineScript : public Wired {
+class mineScript : public Component {
 public:
     static constexpr int ileMiejsc = sizes::materials;  // indicator slots, one per good
     static constexpr int ileKopaln = 2;   // goods 0 and 1 have a mine
@@ -45,8 +45,8 @@ public:
     void wkladAutoBuild(int i);
     void go(int i);
     void stop(int i);
-    void pause();
-    void unPause();
+    void pause() override;
+    void unPause() override;
 
     // Whether good k has a mine that runs (goods 0 and 1), and whether another level can be
     // built for it (below the top level).
@@ -56,12 +56,13 @@ public:
     bool dziala(int i) const;
 
     void load();
+    void onLoad() override { load(); }
     void save();
     void zeruj();
 
     void expose(Registry& r);
     // Restores the levels and switches, shows each mine's state and starts the mines that are on.
-    void start();
+    void start() override;
 
 private:
     void cykl(int i, float p0);

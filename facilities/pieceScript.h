@@ -15,7 +15,7 @@ class daneScript;
 class surowceMarketScript;
 class upgradePanelScript;
 
-class pieceScript : public Wired {
+class pieceScript : public Component {
 public:
     static constexpr int ilePiecow = sizes::plants;
 
@@ -53,8 +53,8 @@ public:
     void pieceTweenObsluga(int i, float ile);
     void wkladAutoBuild(int i);
     void pieceProgressSave();
-    void pause();
-    void unPause();
+    void pause() override;
+    void unPause() override;
 
     // Seconds one unit of entry prod takes in plant i at its current power level.
     float czasJednostki(int i, int prod) const;
@@ -63,7 +63,7 @@ public:
 
     void expose(Registry& r);
     // Resumes the units that were working when the game stopped, then starts the progress saving.
-    void start();
+    void start() override;
 
 private:
     void tween(int i, float ile);

@@ -1,7 +1,8 @@
 // The registry of the game's components: one line each, in start-up order. The assembly creates
 // them in this order, fills every reference they declare, binds their controls, registers their
-// names and runs their start-up, all from this list. A line names the component's class, the
-// member that holds it, and any arguments its constructor takes after the platform.
+// names, loads their saved state and starts them, all from this list. A line names the
+// component's class, the member that holds it, and any arguments its constructor takes after the
+// platform.
 #pragma once
 
 #include "competition/companysScript.h"
@@ -64,3 +65,13 @@
     X(ekranyScript, ekrany)                        \
     X(plusminusScript, plus, "ButtonPlus")         \
     X(plusminusScript, minus, "ButtonMinus")
+
+// A new game runs the nowaGra() of these members, in this order: the open sale lists are emptied
+// first (their units are not saved as stock), then the products, basic production, the queue, the
+// cash account, the invoices, the upgrades, the statistics, the challenges and the reward
+// notice. Every component with a nowaGra() is listed here, and only those (the build checks it).
+#define FAB_NEW_GAME(X) X(tiers) X(prodTiers) X(dane) X(prodQue) X(kasa) X(zarzadFaktur) X(upg) X(stats) X(chall) X(rew)
+
+// The pause stops, and the resume restarts, the routines of these members, in this order. Every
+// component with pause() and unPause() is listed here, and only those (the build checks it).
+#define FAB_PAUSED(X) X(mine) X(automat) X(piece)

@@ -47,9 +47,46 @@ std::vector<Instance> instances(const Components& components) {
 template <class C>
 constexpr bool wired = std::is_base_of_v<Wired, C>;
 
+// Whether a component overrides a hook: declares it as its own member function.
+template <class C>
+constexpr bool resets = std::is_same_v<decltype(&C::nowaGra), void (C::*)()>;
+template <class C>
+constexpr bool pauses = std::is_same_v<decltype(&C::pause), void (C::*)()>;
+template <class C>
+constexpr bool resumes = std::is_same_v<decltype(&C::unPause), void (C::*)()>;
+
+#define FAB_IS_COMPONENT(type, member, ...) \
+    static_assert(std::is_base_of_v<Component, type>, #type " derives from Component");
+FAB_COMPONENTS(FAB_IS_COMPONENT)
+#undef FAB_IS_COMPONENT
+
+// Every member of the new-game and pause lists has the hook, and every component with the hook
+// is listed: a new component's reset or pause cannot be left out.
+#define FAB_ONE(member) +1
+#define FAB_LISTED_RESETS(member) \
+    static_assert(resets<decltype(Components::member)>, #member " is in FAB_NEW_GAME without a nowaGra()");
+#define FAB_LISTED_PAUSES(member)                                                                      \
+    static_assert(pauses<decltype(Components::member)> && resumes<decltype(Components::member)>, #member \
+                  " is in FAB_PAUSED without pause() and unPause()");
+#define FAB_COUNT_RESETS(type, member, ...) +(resets<type> ? 1 : 0)
+#define FAB_COUNT_PAUSES(type, member, ...) +(pauses<type> || resumes<type> ? 1 : 0)
+FAB_NEW_GAME(FAB_LISTED_RESETS)
+FAB_PAUSED(FAB_LISTED_PAUSES)
+static_assert(0 FAB_COMPONENTS(FAB_COUNT_RESETS) == 0 FAB_NEW_GAME(FAB_ONE),
+              "every component with a nowaGra() is named once in FAB_NEW_GAME");
+static_assert(0 FAB_COMPONENTS(FAB_COUNT_PAUSES) == 0 FAB_PAUSED(FAB_ONE),
+              "every component with pause() or unPause() is named once in FAB_PAUSED");
+#undef FAB_ONE
+#undef FAB_LISTED_RESETS
+#undef FAB_LISTED_PAUSES
+#undef FAB_COUNT_RESETS
+#undef FAB_COUNT_PAUSES
+
 }  // namespace
 
-Components::Components(Platform& p) : platform(p) {}
+Components::Components(Platform& p) : platform(p) { platform.lifecycle = this; }
+
+Components::~Components() { platform.lifecycle = nullptr; }
 
 void Components::wire() {
     const std::vector<Instance> all = instances(*this);
@@ -91,9 +128,26 @@ void Components::expose(Registry& registry) {
 }
 
 void Components::startUp() {
-    forEach([](auto& c, std::string_view) {
-        if constexpr (requires { c.start(); }) c.start();
-    });
+    forEach([](Component& c, std::string_view) { c.onLoad(); });
+    forEach([](Component& c, std::string_view) { c.start(); });
+}
+
+void Components::newGame() {
+#define FAB_RESET(member) member.nowaGra();
+    FAB_NEW_GAME(FAB_RESET)
+#undef FAB_RESET
+}
+
+void Components::pauseAll() {
+#define FAB_PAUSE(member) member.pause();
+    FAB_PAUSED(FAB_PAUSE)
+#undef FAB_PAUSE
+}
+
+void Components::resumeAll() {
+#define FAB_RESUME(member) member.unPause();
+    FAB_PAUSED(FAB_RESUME)
+#undef FAB_RESUME
 }
 
 }  // namespace fab

@@ -1,5 +1,6 @@
-// The assembled game screen: every component of the registry, created, wired, bound, named and
-// started from that one list.
+// The assembled game screen: every component of the registry, created, wired, bound, named,
+// loaded and started from that one list, and the steps that reach all of them (a new game, the
+// pause), which the components ask of it through the Lifecycle of the platform.
 #pragma once
 
 #include <string>
@@ -11,8 +12,9 @@
 
 namespace fab {
 
-struct Components {
+struct Components final : Lifecycle {
     explicit Components(Platform& p);
+    ~Components();
     Components(const Components&) = delete;
     Components& operator=(const Components&) = delete;
 
@@ -26,8 +28,14 @@ struct Components {
     void bind(UiModel& ui);
     // Registers every component's operations and fields under its own name.
     void expose(Registry& registry);
-    // Start-up in registry order: loads the saved state and starts the timed routines.
+    // Start-up in registry order: every component's onLoad(), then every component's start().
     void startUp();
+
+    // The new-game resets (nowaGra) in the order of FAB_NEW_GAME.
+    void newGame() override;
+    // pause() and unPause() of the members of FAB_PAUSED, in its order.
+    void pauseAll() override;
+    void resumeAll() override;
 
     // Calls f(component, member name) for every component, in registry order.
     template <class F>

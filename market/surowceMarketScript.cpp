@@ -320,7 +320,6 @@ void surowceMarketScript::save() {
 
 void surowceMarketScript::start() {
     for (std::size_t i = 0; i < ileTow; ++i) nazwaT[i]->setText(DATA->prodNazwa[i]);
-    load();
     goTrendy();
     goCena();
     // A game saved in the settlement or the break starts with trading closed: a sale then would

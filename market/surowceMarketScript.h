@@ -22,7 +22,7 @@ class upgradeOptionsScript;
 class wykresTest;
 class zarzadFakturamiScript;
 
-class surowceMarketScript : public Wired {
+class surowceMarketScript : public Component {
 public:
     static constexpr int ileTow = 11;    // market goods 0-10
     static constexpr int ileSlotow = 16;  // the secondary-material slots its arrays are sized for
@@ -143,14 +143,15 @@ public:
 
     void zeruj();
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void expose(Registry& r);
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
-    // Loads "/kur.dat", starts the trend, price and session routines with trading open, and
+    // Once "/kur.dat" is loaded: starts the trend, price and session routines with trading open, and
     // shows the stock.
-    void start();
+    void start() override;
 
 private:
     // Registers the saved fields, as the save record pairs them.

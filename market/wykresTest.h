@@ -7,7 +7,7 @@
 
 namespace fab {
 
-class wykresTest {
+class wykresTest : public Component {
 public:
     // Chart units: x is a value's position in its history (0 for the oldest, at most 299), y a
     // height from 0 (lowest price of the window) to wysokosc (highest). The line element's size

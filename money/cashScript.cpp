@@ -33,8 +33,6 @@ cashScript::cashScript(Platform& p)
       plik_(p.storage, p.log, "/cas.dat"),
       kasaN_(*kasaT, p.culture, "#.00") {
     kasaDT = &p.ui.add("cashScript.kasaDT", ElementKind::Text);
-    load();
-    kasaup(kasa.get());
 }
 
 cashScript::~cashScript() {
@@ -200,7 +198,7 @@ void cashScript::save() {
     plik_.save(dane);
 }
 
-void cashScript::start() {}
+void cashScript::start() { kasaup(kasa.get()); }
 
 void cashScript::expose(Registry& r) {
     const std::string c = "cashScript";

@@ -17,10 +17,10 @@ class daneScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class cashScript : public Wired {
+class cashScript : public Component {
 public:
-    // Creates kasaT and kasaDT, loads "/cas.dat" (a missing file starts a new game's account) and
-    // shows the balance without animation.
+    // Creates kasaT and kasaDT; once loaded ("/cas.dat", a missing file starts a new game's
+    // account), start() shows the balance without animation.
     explicit cashScript(Platform& p);
     ~cashScript();
     cashScript(const cashScript&) = delete;
@@ -59,11 +59,13 @@ public:
     void kasadown(int punktyy2);
 
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void expose(Registry& r);
-    void start();
+    void start() override;
 
 private:
     void kasaR();

@@ -9,7 +9,7 @@ namespace fab {
 class daneScript;
 class zarzadFakturamiScript;
 
-class specialOfferScript : public Wired {
+class specialOfferScript : public Component {
 public:
     // The panel is "specialOfferScript" (hidden) with the texts ileSztT, rewT, normPrT, czasT
     // and karaT, which no offer fills yet.

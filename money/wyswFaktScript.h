@@ -12,7 +12,7 @@ class statsScript;
 class daneScript;
 class zarzadFakturamiScript;
 
-class wyswFaktScript : public Wired {
+class wyswFaktScript : public Component {
 public:
     // The panel is "wyswFaktScript.<nazwa>" (hidden until an invoice opens it), with the
     // children total, fakNr, poleFakt (the line rows) and wznowB (close and resume).

@@ -285,7 +285,6 @@ void zarzadFakturamiScript::save() {
 }
 
 void zarzadFakturamiScript::start() {
-    load();
     dueRoutine_ = p_.scheduler.every(1.0, [this] { postepCheck(); });
     // Offers are not generated on a timer: the routine only keeps its slot.
     offerRoutine_ = p_.scheduler.every(15.0, [] {});

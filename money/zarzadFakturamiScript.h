@@ -23,7 +23,7 @@ class quartellyRepScript;
 class statsScript;
 class wyswFaktScript;
 
-class zarzadFakturamiScript : public Wired {
+class zarzadFakturamiScript : public Component {
 public:
     // Creates the invoice list container and its row template.
     explicit zarzadFakturamiScript(Platform& p);
@@ -75,13 +75,15 @@ public:
     void postepCheck();
 
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void expose(Registry& r);
     void bind(UiModel& ui);
-    // Loads "/fak.dat", then starts the due routine and the offer routine.
-    void start();
+    // Once "/fak.dat" is loaded: starts the due routine and the offer routine.
+    void start() override;
 
 private:
     void settle(const faktura& f);

@@ -1,7 +1,8 @@
 // The services every component is built with: time, animations, UI model, culture, randomness,
-// developer log, data directory, display and the name registry.
+// developer log, data directory, display, the name registry and the assembly's lifecycle.
 #pragma once
 
+#include "platform/Component.h"
 #include "platform/Culture.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -25,6 +26,8 @@ struct Platform {
     Storage& storage;
     Screen& screen;
     Registry& registry;
+    // The assembled game screen, set by the assembly once every component exists.
+    Lifecycle* lifecycle = nullptr;
 };
 
 }  // namespace fab

@@ -15,7 +15,7 @@ class daneScript;
 class statsScript;
 class upgradePanelScript;
 
-class PodstawoweProdScript : public Wired {
+class PodstawoweProdScript : public Component {
 public:
     static constexpr int ileSurowcow = sizes::rawMaterials;
     static constexpr int ileButtonow = 5;  // allocated; at most four are used
@@ -94,7 +94,7 @@ public:
 
     void expose(Registry& r);
     void bind(UiModel& ui);
-    void start();
+    void start() override;
 
 private:
     static bool surowiec(int r) { return r >= 0 && r < ileSurowcow; }

@@ -313,7 +313,6 @@ void ProdQueScript::bind(UiModel& ui) {
 }
 
 void ProdQueScript::start() {
-    load();
     odliczanie_ = p_.scheduler.every(okres, [this] { odliczanie(); }, WhilePaused::Skips);
     p_.scheduler.setIdleWhen(odliczanie_, [this] { return kolejka_.empty(); });
 }

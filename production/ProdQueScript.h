@@ -22,7 +22,7 @@ class daneScript;
 class statsScript;
 class surowceMarketScript;
 
-class ProdQueScript : public Wired {
+class ProdQueScript : public Component {
 public:
     static constexpr int maxKolejki = 98;  // waiting orders the queue holds
     static constexpr int widoczne = 5;     // the head and the four behind it show their icons
@@ -82,13 +82,15 @@ public:
     void odliczanie();
 
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void expose(Registry& r);
     void bind(UiModel& ui);
     // Restores the saved orders and starts the countdown.
-    void start();
+    void start() override;
 
 private:
     friend class QueProdIcoScript;

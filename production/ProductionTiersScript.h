@@ -21,7 +21,7 @@ class statsScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class ProductionTiersScript : public Wired, public ListaSprzedazy {
+class ProductionTiersScript : public Component, public ListaSprzedazy {
 public:
     static constexpr const char* prefProdukt = "ProductionTiersScript.prefProdukt";
     static constexpr const char* prefLista = "ProductionTiersScript.prefLista";
@@ -78,7 +78,7 @@ public:
     void sellCA();
     void selliRobFakture();
     // A new game: the listed units belong to the old game, so the list is emptied.
-    void nowaGra();
+    void nowaGra() override;
 
     void bind(UiModel& ui);
     void expose(Registry& r);

@@ -23,7 +23,7 @@ class unlockProdScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
 
-class ProductionTiersScriptDwa : public Wired, public ListaSprzedazy {
+class ProductionTiersScriptDwa : public Component, public ListaSprzedazy {
 public:
     static constexpr const char* prefProdukt = "ProductionTiersScriptDwa.prefProdukt";
     static constexpr const char* prefProdExpand = "ProductionTiersScriptDwa.prefProdExpand";
@@ -122,12 +122,12 @@ public:
     std::string demandToText(int demand) const;
     void czyscUsrednieniaCeny();
     // A new game: the listed units belong to the old game, so the list is emptied, not returned.
-    void nowaGra();
+    void nowaGra() override;
 
     void bind(UiModel& ui);
     void expose(Registry& r);
     // Completes a unit whose last step was saved while its completion never ran.
-    void start();
+    void start() override;
 
 private:
     bool produkt(int k) const;

@@ -13,7 +13,7 @@ class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 class rewardScript;
 
-class unlockProdScript : public Wired {
+class unlockProdScript : public Component {
 public:
     // Creates the two labels and the two buttons; the dialog's panel is the tier screen's unlockPan.
     explicit unlockProdScript(Platform& p);

@@ -146,8 +146,6 @@ void challangeScript::save() {
     plik_.save(dane);
 }
 
-void challangeScript::start() { load(); }
-
 void challangeScript::bind(UiModel& ui) {
     ui.at("challangeScript.collectB").onClick = [this] { collectBClick(); };
 }

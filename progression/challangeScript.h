@@ -16,7 +16,7 @@ namespace fab {
 class daneScript;
 class upgradePanelScript;
 
-class challangeScript : public Wired {
+class challangeScript : public Component {
 public:
     static constexpr int ileChall = 11;       // challenges in the chain
     static constexpr int ileMiejsc = 100;     // slots of the progress arrays
@@ -66,12 +66,13 @@ public:
 
     // The start of the chain (a new game or a missing file), saved.
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void bind(UiModel& ui);
     void expose(Registry& r);
-    void start();
 
 private:
     int postep() const { return aktualnyChallProgressInt[static_cast<std::size_t>(aktualnyChall)]; }

@@ -13,7 +13,7 @@ namespace fab {
 class daneScript;
 class upgradePanelScript;
 
-class rewardScript : public Wired {
+class rewardScript : public Component {
 public:
     struct Prog {
         int ile;
@@ -46,7 +46,7 @@ public:
     // new milestone restarts it, so no earlier routine hides a later message or shows it again.
     void showRew(const std::string& t);
     // A new game: the old game's message, waiting or shown, is dropped with its routine.
-    void nowaGra();
+    void nowaGra() override;
 
     void expose(Registry& r);
 

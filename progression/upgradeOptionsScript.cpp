@@ -63,7 +63,6 @@ upgradeOptionsScript::upgradeOptionsScript(Platform& p) : p_(p), plik_(p.storage
     okButt = &ui.add(kNazwa + ".okButt", ElementKind::Button);
     zamknijB = &ui.add(kNazwa + ".zamknijB", ElementKind::Button);
     ukryjListy();
-    load();
 }
 
 Element* upgradeOptionsScript::panel() const { return UPG ? UPG->upgOptions : nullptr; }

@@ -18,7 +18,7 @@ class daneScript;
 class surowceMarketScript;
 class upgradePanelScript;
 
-class upgradeOptionsScript : public Wired {
+class upgradeOptionsScript : public Component {
 public:
     static constexpr int ileRawBuy = sizes::marketGoods;
     static constexpr int ileRawProcess = sizes::materials;  // goods 0-15 in order
@@ -33,7 +33,7 @@ public:
         16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 27, 28, 29, 30, 31, 32, 33, 34, 61, 62,
         26, 35, 36, 37, 38, 40, 41, 43, 44, 45, 46, 47, 48, 50, 55, 74, 79, 86};
 
-    // Creates the panel's elements and reads "/upgOpt.dat" (a missing file sets the defaults).
+    // Creates the panel's elements; onLoad() reads "/upgOpt.dat" (a missing file sets the defaults).
     explicit upgradeOptionsScript(Platform& p);
 
     Ref<daneScript> DATA{this, "DATA"};
@@ -80,13 +80,14 @@ public:
     bool panelWidoczny() const;
 
     void load();
+    void onLoad() override { load(); }
     void save();
     void zeruj();
 
     void bind(UiModel& ui);
     void expose(Registry& r);
     // Names the toggles after their goods and products.
-    void start();
+    void start() override;
 
 private:
     void ukryjListy();

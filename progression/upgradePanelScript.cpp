@@ -52,7 +52,6 @@ upgradePanelScript::upgradePanelScript(Platform& p)
     buyPointsButt = &p.ui.add("upgradePanelScript.buyPointsButt", ElementKind::Button);
     upgrPointsT = &p.ui.add("upgradePanelScript.upgrPointsT", ElementKind::Text);
     upgrPointsMainT = &p.ui.add("upgradePanelScript.upgrPointsMainT", ElementKind::Text);
-    load();
 }
 
 int upgradePanelScript::level(int k) const {

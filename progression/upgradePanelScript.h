@@ -18,10 +18,10 @@ class daneScript;
 class pieceScript;
 class upgradeOptionsScript;
 
-class upgradePanelScript : public Wired {
+class upgradePanelScript : public Component {
 public:
-    // Creates the panel's elements and reads "/upg.dat" (a missing file starts from level 0 and
-    // 10 points), so the levels are there before any other component starts.
+    // Creates the panel's elements; onLoad() reads "/upg.dat" (a missing file starts from level 0
+    // and 10 points), so the levels are there before any component starts.
     explicit upgradePanelScript(Platform& p);
     upgradePanelScript(const upgradePanelScript&) = delete;
     upgradePanelScript& operator=(const upgradePanelScript&) = delete;
@@ -88,14 +88,16 @@ public:
     int poziom(int k) const;
 
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     void expose(Registry& r);
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
     // Shows the panel's texts once the game state is wired.
-    void start();
+    void start() override;
 
 private:
     int level(int k) const;

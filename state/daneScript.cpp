@@ -179,7 +179,7 @@ daneScript::daneScript(Platform& p)
     pieceSpeed.assign(ilePiecow, szybkoscPieca);
 }
 
-void daneScript::start() {
+void daneScript::onLoad() {
     // The panel the tier screen lives on, made with the screens.
     if (ekrScr) prodTierPan = ekrScr->tier1Pan;
     prod.assign(prodNazwa.size(), produkt{});

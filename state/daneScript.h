@@ -18,7 +18,7 @@ class PodstawoweProdScript;
 class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 
-class daneScript : public Wired {
+class daneScript : public Component {
 public:
     static constexpr int ileTowPodst = 5;
     static constexpr int ilePiecow = sizes::plants;
@@ -129,6 +129,11 @@ public:
     void zeruj();
     void zerujPods();
     void zerujPiece();
+    // A new game: the products and basic production start again; the plants keep their state.
+    void nowaGra() override {
+        zeruj();
+        zerujPods();
+    }
     void load();
     void save();
     void loadPods();
@@ -143,8 +148,9 @@ public:
     bool wKatalogu(int entry) const { return entry >= 0 && entry < ileProdWGrze; }
 
     void expose(Registry& r);
-    // The enabling step: recipes, upgrade tables, mine rows, profits, then the three files.
-    void start();
+    // The enabling step, the first of the loads: recipes, upgrade tables, mine rows, profits,
+    // then the three files.
+    void onLoad() override;
 
 private:
     Platform& p_;

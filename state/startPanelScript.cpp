@@ -1,15 +1,5 @@
 #include "state/startPanelScript.h"
 
-#include "money/cashScript.h"
-#include "money/zarzadFakturamiScript.h"
-#include "production/ProdQueScript.h"
-#include "production/ProductionTiersScript.h"
-#include "production/ProductionTiersScriptDwa.h"
-#include "progression/challangeScript.h"
-#include "progression/rewardScript.h"
-#include "progression/upgradePanelScript.h"
-#include "state/daneScript.h"
-#include "state/statsScript.h"
 #include "ui/ekranyScript.h"
 
 namespace fab {
@@ -29,20 +19,8 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
 
 void startPanelScript::newGameClick() {
     if (p_.storage.heldElsewhere()) return;
-    // The open sale list belongs to the old game; emptied first, its units are not saved as stock.
-    if (PROD) PROD->nowaGra();
-    if (PTS) PTS->nowaGra();
-    if (DATA) {
-        DATA->zeruj();
-        DATA->zerujPods();
-    }
-    if (PQS) PQS->zeruj();
-    if (KASA) KASA->zeruj();
-    if (FAK) FAK->zeruj();
-    if (UPG) UPG->zeruj();
-    if (STAT) STAT->zeruj();
-    if (CHALL) CHALL->zeruj();
-    if (REW) REW->nowaGra();
+    // Every component's new-game reset, in the order the registry gives them.
+    p_.lifecycle->newGame();
     zamknij();
 }
 
@@ -51,7 +29,6 @@ void startPanelScript::contClick() {
 }
 
 void startPanelScript::zamknij() {
-    if (!EKR) return;
     EKR->startPan->setVisible(false);
     EKR->podstPanShow();
 }

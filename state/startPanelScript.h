@@ -1,42 +1,19 @@
-// The start panel's two buttons: a new game (resets in a fixed order) and continue.
+// The start panel's two buttons: a new game (the assembly resets the game in its fixed order)
+// and continue.
 #pragma once
 
 #include "platform/Platform.h"
 
 namespace fab {
 
-class ProdQueScript;
-class cashScript;
-class challangeScript;
-class daneScript;
 class ekranyScript;
-class ProductionTiersScript;
-class ProductionTiersScriptDwa;
-class rewardScript;
-class statsScript;
-class upgradePanelScript;
-class zarzadFakturamiScript;
 
-class startPanelScript : public Wired {
+class startPanelScript : public Component {
 public:
     // Creates the two buttons newGameB and contB.
     explicit startPanelScript(Platform& p);
 
-    Ref<daneScript> DATA{this, "DATA"};
-    Ref<cashScript> KASA{this, "KASA"};
-    Ref<zarzadFakturamiScript> FAK{this, "FAK"};
     Ref<ekranyScript> EKR{this, "EKR"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
-    Ref<statsScript> STAT{this, "STAT"};
-    // The production queue: a new game leaves no order of the old one waiting.
-    Ref<ProdQueScript> PQS{this, "PQS"};
-    // The tier screen: a new game empties its sale list.
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
-    Ref<ProductionTiersScript> PTS{this, "PTS"};
-    // A new game starts the chain of challenges again, as its points start again.
-    Ref<challangeScript> CHALL{this, "CHALL"};
-    // The reward pop-up: the old game's milestone is not announced in the new one.
-    Ref<rewardScript> REW{this, "REW"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

@@ -4,9 +4,6 @@
 #include <string>
 
 #include "facilities/EnergyScript.h"
-#include "facilities/automatyzacjaScript.h"
-#include "facilities/mineScript.h"
-#include "facilities/pieceScript.h"
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
@@ -88,17 +85,13 @@ void statsScript::fakturaEnergii() {
 }
 
 void statsScript::pauzuj() {
-    if (MINE) MINE->pause();
-    if (AUTO) AUTO->pause();
-    if (PIEC) PIEC->pause();
+    p_.lifecycle->pauseAll();
     pause = true;
     odpauzujB->setVisible(true);
 }
 
 void statsScript::odpauzuj() {
-    if (MINE) MINE->unPause();
-    if (AUTO) AUTO->unPause();
-    if (PIEC) PIEC->unPause();
+    p_.lifecycle->resumeAll();
     pause = false;
     odpauzujB->setVisible(false);
 }
@@ -156,7 +149,6 @@ void statsScript::save() {
 }
 
 void statsScript::start() {
-    load();
     zegar_ = p_.scheduler.every(1.0, [this] { zegarKrok(); }, WhilePaused::Skips);
 }
 

@@ -12,15 +12,12 @@
 namespace fab {
 
 class EnergyScript;
-class automatyzacjaScript;
 class daneScript;
 class ekranyScript;
-class mineScript;
-class pieceScript;
 class rewardScript;
 class zarzadFakturamiScript;
 
-class statsScript : public Wired {
+class statsScript : public Component {
 public:
     // Chooses the full-screen resolution from the display's aspect ratio.
     explicit statsScript(Platform& p);
@@ -32,9 +29,6 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<ekranyScript> EKR{this, "EKR"};
     Ref<zarzadFakturamiScript> ZARZ{this, "ZARZ"};
-    Ref<mineScript> MINE{this, "MINE"};
-    Ref<automatyzacjaScript> AUTO{this, "AUTO"};
-    Ref<pieceScript> PIEC{this, "PIEC"};
     Ref<EnergyScript> ENER{this, "ENER"};
 
     int gameTime = 0;
@@ -51,13 +45,16 @@ public:
     // could be). Empty in the assembled game; a tool or test may observe billing periods here.
     std::function<void(int gameTime)> naKoniecOkresuEnergii;
 
+    // The pause: the facilities stop their routines (the assembly knows which), then the flag.
     void pauzuj();
     void odpauzuj();
     void prodAdd(int ktory);
     void rawAdd(int ktory);
 
     void zeruj();
+    void nowaGra() override { zeruj(); }
     void load();
+    void onLoad() override { load(); }
     void save();
 
     // One step of the clock routine.
@@ -72,8 +69,8 @@ public:
     void expose(Registry& r);
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
-    // Loads "/st.dat", then starts the clock routine.
-    void start();
+    // Starts the clock routine ("/st.dat" is loaded by then).
+    void start() override;
 
 private:
     Platform& p_;

@@ -16,7 +16,7 @@ class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 class quartellySalesrepScript;
 
-class ekranyScript : public Wired {
+class ekranyScript : public Component {
 public:
     static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
     static constexpr double czasKomunikatu = 2.0;

@@ -11,7 +11,7 @@ namespace fab {
 
 class upgradeOptionsScript;
 
-class plusminusScript : public Wired {
+class plusminusScript : public Component {
 public:
     static constexpr double opoznienie = 0.05;
 

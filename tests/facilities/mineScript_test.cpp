@@ -169,6 +169,10 @@ TEST_F(Kopalnie, LevelsAndSwitchesSurviveARestart) {
     c().market.clickWProd(1);
     przelacz();
     restart();
+    // Every file is read before anything starts, so the market card shows the selected good's
+    // mine (good 0) as it was saved, not as not built.
+    EXPECT_EQ(g->ui().at("surowceMarketScript.poziomKopalniT").text(), "KOPALNIA: POZ. 2 Z 5");
+    EXPECT_EQ(g->ui().at("surowceMarketScript.buildMineB").text(), "BUDUJ POZ. 3 · 2.80");
     EXPECT_EQ(c().dane.mineLevel[0], 2);
     EXPECT_EQ(c().dane.mineLevel[1], 1);
     EXPECT_TRUE(c().dane.mineAct[0]);

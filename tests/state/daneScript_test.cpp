@@ -26,7 +26,7 @@ protected:
         ekrany = std::make_unique<ekranyScript>(rig->p);
         dane = std::make_unique<daneScript>(rig->p);
         dane->ekrScr = ekrany.get();
-        dane->start();
+        dane->onLoad();
     }
     daneScript& d() { return *dane; }
 

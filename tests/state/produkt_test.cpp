@@ -13,7 +13,7 @@ namespace {
 
 class RecipeTest : public ::testing::Test {
 protected:
-    void SetUp() override { dane.start(); }
+    void SetUp() override { dane.onLoad(); }
     const produkt& p(int i) { return dane.prod[static_cast<std::size_t>(i)]; }
 
     test::PlatformRig rig;
