@@ -5,7 +5,7 @@
 #include <numeric>
 
 #include "nrbf/RecordCodec.h"
-#include "production/ProductionTiersScriptDwa.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -130,7 +130,7 @@ void companysScript::generateNewDemand() {
         DATA->save();
     }
     resetKW();
-    if (PROD) PROD->fastUpdateTier();
+    p_.events.publish(events::ProductFiguresChanged{});
 }
 
 void companysScript::resetKW() {
@@ -216,6 +216,12 @@ void companysScript::save() {
     dane.s_companyProdBuildAn = toGrid(companyProdBuildAn);
     dane.s_companySkill = toGrid(companySkill);
     plik_.save(dane);
+}
+
+void companysScript::listen(Events& e) {
+    e.subscribe<events::ProductBuilt>([this](const events::ProductBuilt& b) { playerBuild(b.entry); });
+    e.subscribe<events::ProductsPaid>([this](const events::ProductsPaid& p) { companysProdSoldAdd(p.lines); });
+    e.subscribe<events::ResultChanged>([this](const events::ResultChanged& r) { playerCashChange(r.result); });
 }
 
 void companysScript::expose(Registry& r) {

@@ -15,7 +15,6 @@ namespace fab {
 
 class daneScript;
 class statsScript;
-class ProductionTiersScriptDwa;
 
 // A count and the company it belongs to, for the product ranking.
 struct StatInfo {
@@ -38,7 +37,6 @@ public:
     companysScript& operator=(const companysScript&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
 
     // The name the rankings show for the player's own company (companyName[0] stays empty).
     static constexpr const char* playerName = "TWOJA FIRMA";
@@ -79,6 +77,8 @@ public:
     void load();
     void save();
 
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
 
 private:

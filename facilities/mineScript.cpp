@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "market/surowceMarketScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -141,7 +141,7 @@ void mineScript::wkladAutoBuild(int i) {
     const float c = DATA->mineAquireCost[0][static_cast<std::size_t>(l)];
     KASA->useCash(c, cash::mine);
     DATA->dodajTowar(static_cast<int>(k), c);
-    SUR->updateStan();
+    p_.events.publish(events::MarketStockChanged{});
     DATA->savePods();
 }
 

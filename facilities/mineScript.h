@@ -14,7 +14,6 @@ namespace fab {
 
 class cashScript;
 class daneScript;
-class surowceMarketScript;
 
 class mineScript : public Component {
 public:
@@ -30,7 +29,6 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<cashScript> KASA{this, "KASA"};
-    Ref<surowceMarketScript> SUR{this, "SUR"};
 
     std::array<Element*, ileMiejsc> wskIm{};
     std::array<Element*, ileMiejsc> wskT{};

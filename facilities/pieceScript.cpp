@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "facilities/EnergyScript.h"
-#include "market/surowceMarketScript.h"
-#include "progression/challangeScript.h"
 #include "nrbf/Codes.h"
 #include "progression/upgradePanelScript.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -129,8 +128,8 @@ void pieceScript::wkladAutoBuild(int i) {
     DATA->dodajGotowy(static_cast<int>(p), totalZuz[k] * (ENER ? ENER->cena : 0.0f) + DATA->pieceSrCenaRaw[k]);
     DATA->pieceProgres[k] = 0;
     DATA->pierwszaSztuka(static_cast<int>(p));
-    if (SUR) SUR->updateStan();
-    if (CHALL) CHALL->marketChallCheck(static_cast<int>(p), event::built);
+    p_.events.publish(events::MarketStockChanged{});
+    p_.events.publish(events::UnitProcessed{static_cast<int>(p)});
     DATA->savePods();
     DATA->save();
     DATA->savePiece();

@@ -10,9 +10,7 @@
 namespace fab {
 
 class EnergyScript;
-class challangeScript;
 class daneScript;
-class surowceMarketScript;
 class upgradePanelScript;
 
 class pieceScript : public Component {
@@ -26,11 +24,8 @@ public:
     pieceScript& operator=(const pieceScript&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<surowceMarketScript> SUR{this, "SUR"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<EnergyScript> ENER{this, "ENER"};
-    // Told of every unit made, so a challenge to make a material counts it.
-    Ref<challangeScript> CHALL{this, "CHALL"};
 
     std::array<Element*, ilePiecow> pieceIm{};
     std::array<Element*, ilePiecow> pieceT{};

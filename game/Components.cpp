@@ -128,6 +128,7 @@ void Components::expose(Registry& registry) {
 }
 
 void Components::startUp() {
+    forEach([this](Component& c, std::string_view) { c.listen(platform.events); });
     forEach([](Component& c, std::string_view) { c.onLoad(); });
     forEach([](Component& c, std::string_view) { c.start(); });
 }

@@ -28,7 +28,7 @@ struct Components final : Lifecycle {
     void bind(UiModel& ui);
     // Registers every component's operations and fields under its own name.
     void expose(Registry& registry);
-    // Start-up in registry order: every component's onLoad(), then every component's start().
+    // Start-up in registry order: every component's listen(), then its onLoad(), then its start().
     void startUp();
 
     // The new-game resets (nowaGra) in the order of FAB_NEW_GAME.

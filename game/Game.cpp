@@ -21,7 +21,7 @@ Game::Game(GameOptions options)
       tweens_(scheduler_),
       random_(options_.seed),
       screen_(options_.screenWidth, options_.screenHeight),
-      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *step_, screen_, registry_} {
+      platform_{scheduler_, tweens_, ui_, options_.culture, random_, log_, *step_, screen_, registry_, events_} {
     if (options_.logSink) log_.setSink(options_.logSink);
     scheduler_.setLog(&log_);
     takeStorageNotes();

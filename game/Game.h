@@ -76,6 +76,7 @@ private:
     Log log_;
     Screen screen_;
     Registry registry_;
+    Events events_;
     Platform platform_;
     std::unique_ptr<Components> components_;
 };

@@ -6,6 +6,7 @@
 #include "facilities/automatyzacjaScript.h"
 #include "market/wykresTest.h"
 #include "nrbf/SavedFields.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -316,6 +317,15 @@ void surowceMarketScript::zapisywaneExpose(Registry& r, const std::string& c) { 
 void surowceMarketScript::save() {
     zapisywane().save(*this, dane_);
     plik_.save(dane_);
+}
+
+void surowceMarketScript::listen(Events& e) {
+    const Element* panel = p_.ui.find("ekranyScript.marketPan");
+    e.subscribe<events::MarketStockChanged>([this](const events::MarketStockChanged&) { updateStan(); });
+    // The queue's units are shown only while the market is open.
+    e.subscribe<events::ReadyStockChanged>([this, panel](const events::ReadyStockChanged&) {
+        if (!panel || panel->visible()) updateStan();
+    });
 }
 
 void surowceMarketScript::start() {

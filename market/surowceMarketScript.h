@@ -13,7 +13,6 @@ namespace fab {
 
 class PodstawoweProdScript;
 class automatyzacjaScript;
-class challangeScript;
 class daneScript;
 class mineScript;
 class pieceScript;
@@ -38,8 +37,7 @@ public:
     Ref<wykresTest> WYK{this, "WYK"};
     Ref<mineScript> MINE{this, "MINE"};
     Ref<automatyzacjaScript> AUTO{this, "AUTO"};
-    // Built later; the market calls them once they exist and are wired.
-    Ref<challangeScript> CHALL{this, "CHALL"};
+    // Built later; the market calls it once it exists and is wired.
     Ref<upgradeOptionsScript> OPT{this, "OPT"};
 
     // Prices and sessions.
@@ -146,6 +144,8 @@ public:
     void onLoad() override { load(); }
     void save();
 
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
@@ -161,7 +161,6 @@ private:
     void ustawSesje(bool otwarta);
     void zaznacz(int ktory);
     void automatGo();
-    void zglosWyzwanie(int ktory, char typ);
 
     Platform& p_;
     // Sale lines are written the same way on every device, so the invoice panel reads them back.

@@ -9,8 +9,8 @@
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/Codes.h"
 #include "production/PodstawoweProdScript.h"
-#include "progression/challangeScript.h"
 #include "progression/upgradeOptionsScript.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -48,7 +48,7 @@ void surowceMarketScript::kupujTow(int ktory) {
     PODST->kupProdSec(ktory);
     DATA->savePods();
     updateStan();
-    zglosWyzwanie(ktory, 'B');
+    p_.events.publish(events::GoodBought{ktory, DATA->towDrugCena[k]});
 }
 
 void surowceMarketScript::sprzedTow() {
@@ -76,7 +76,7 @@ void surowceMarketScript::sprzedTow() {
     faktOtwarta = true;
 
     updateStan();
-    zglosWyzwanie(ktory, 'S');
+    p_.events.publish(events::GoodSold{ktory, p});
     // The unit, the invoice and the session's running total are saved in the same step.
     DATA->savePods();
     FAK->save();
@@ -105,7 +105,7 @@ void surowceMarketScript::przetworz(int ktory) {
     DATA->savePods();
     if (DATA->towDrugIle[k] == 0) DATA->towDrugUsrCena[k] = 0;
     updateStan();
-    zglosWyzwanie(ktory, 'P');
+    p_.events.publish(events::GoodSentToPlant{ktory});
 }
 
 void surowceMarketScript::updateStan() {
@@ -189,8 +189,6 @@ void surowceMarketScript::autoBuildToggleClick(int ktory) {
     // A first permitted good lets the buyer start without waiting for the next session.
     automatGo();
 }
-
-void surowceMarketScript::zglosWyzwanie(int ktory, char typ) { CHALL->marketChallCheck(ktory, typ); }
 
 void surowceMarketScript::buildMine() {
     // No level is sold for a good without a running mine, nor above the top level.

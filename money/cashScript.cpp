@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cmath>
 
-#include "competition/companysScript.h"
 #include "money/Konwerter.h"
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 
 namespace fab {
 
@@ -54,6 +54,7 @@ void cashScript::addCash(float ile, std::string tyt) {
     }
     kasaUpd();
     save();
+    p_.events.publish(events::CashMoved{ile, std::move(tyt)});
 }
 
 void cashScript::useCash(float ile, std::string tyt) {
@@ -72,11 +73,12 @@ void cashScript::useCash(float ile, std::string tyt) {
     }
     kasaUpd();
     save();
+    p_.events.publish(events::CashMoved{-ile, std::move(tyt)});
 }
 
 void cashScript::kasaUpd() {
     kasaR();
-    if (COMP) COMP->playerCashChange(iTot - cTot);
+    p_.events.publish(events::ResultChanged{iTot - cTot});
     if (UPG) UPG->stacNa();
     bankrutCheck();
 }

@@ -12,7 +12,6 @@
 
 namespace fab {
 
-class companysScript;
 class daneScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
@@ -28,7 +27,6 @@ public:
 
     Ref<zarzadFakturamiScript> FAK{this, "FAK"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
-    Ref<companysScript> COMP{this, "COMP"};
 
     SafeFloat kasa;
     bool odliczanieBankrut = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "competition/companysScript.h"
 #include "competition/quartellyRepScript.h"
 #include "money/cashScript.h"
 #include "money/fakKlikScript.h"
@@ -10,6 +9,7 @@
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -66,7 +66,7 @@ void zarzadFakturamiScript::settle(const faktura& f) {
         kasaScr->addCash(f.kwota, cash::rawSale);
     } else if (f.typ == invoice::productSale) {
         kasaScr->addCash(f.kwota, cash::productSale);
-        if (COMP) COMP->companysProdSoldAdd(linesOf(f));
+        p_.events.publish(events::ProductsPaid{linesOf(f)});
     }
 }
 

@@ -16,7 +16,6 @@
 namespace fab {
 
 class cashScript;
-class companysScript;
 class daneScript;
 class fakKlikScript;
 class quartellyRepScript;
@@ -34,7 +33,6 @@ public:
     Ref<cashScript> kasaScr{this, "kasaScr"};
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
-    Ref<companysScript> COMP{this, "COMP"};
     Ref<wyswFaktScript> WYSFAK{this, "WYSFAK"};
     Ref<wyswFaktScript> WYSMARK{this, "WYSMARK"};
     // The quarterly report; showing it fills it and runs the quarter's demand step.

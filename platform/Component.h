@@ -3,6 +3,7 @@
 // declared `override`, so a misnamed one fails to build.
 #pragma once
 
+#include "platform/Events.h"
 #include "platform/Wiring.h"
 
 namespace fab {
@@ -12,6 +13,8 @@ public:
     Component() = default;
     virtual ~Component() = default;
 
+    // After every reference is filled, before any load: subscribes to the game events it follows.
+    virtual void listen(Events&) {}
     // After every reference is filled: reads the component's saved state (its load()).
     virtual void onLoad() {}
     // After every component has loaded: shows the loaded state and starts the timed routines.

@@ -1,9 +1,11 @@
 // The services every component is built with: time, animations, UI model, culture, randomness,
-// developer log, data directory, display, the name registry and the assembly's lifecycle.
+// developer log, data directory, display, the name registry, the channel of game events and the
+// assembly's lifecycle.
 #pragma once
 
 #include "platform/Component.h"
 #include "platform/Culture.h"
+#include "platform/Events.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Registry.h"
@@ -26,6 +28,7 @@ struct Platform {
     Storage& storage;
     Screen& screen;
     Registry& registry;
+    Events& events;
     // The assembled game screen, set by the assembly once every component exists.
     Lifecycle* lifecycle = nullptr;
 };

@@ -4,8 +4,8 @@
 
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/Codes.h"
-#include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -41,7 +41,7 @@ void ListaSprzedazy::zwrocDoMagazynu(daneScript& dane) {
 }
 
 void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const upgradePanelScript& upg,
-                                   zarzadFakturamiScript& faktury, challangeScript& wyzwania) {
+                                   zarzadFakturamiScript& faktury) {
     const float t = najdluzszyCzas;
     const float p = upg.wartosc(ulepszenieSprzedazy);
     faktura f;
@@ -54,7 +54,7 @@ void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const upgradePanelScrip
     faktury.fak.push_back(std::move(f));
     faktury.odswiez();
     faktury.save();
-    wyzwania.sprzedazFaktura(listaSprzedanych);
+    lp_.events.publish(events::ProductsInvoiced{listaSprzedanych, wartoscNaSellLiscie});
     sellPan->setVisible(false);
 }
 

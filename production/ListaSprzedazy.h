@@ -10,7 +10,6 @@
 
 namespace fab {
 
-class challangeScript;
 class daneScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
@@ -41,10 +40,9 @@ protected:
     // The listed units go back to stock and the panel closes; the list is left to the caller.
     void zwrocDoMagazynu(daneScript& dane);
     // The list becomes a product-sale invoice, due after najdluzszyCzas (the longest sale time
-    // of its units) shortened by the sale-speed upgrade, and the challenges hear of the sale.
+    // of its units) shortened by the sale-speed upgrade, published as ProductsInvoiced.
     // The panel closes; the list is left to the caller.
-    void wystawFakture(float najdluzszyCzas, const upgradePanelScript& upg, zarzadFakturamiScript& faktury,
-                       challangeScript& wyzwania);
+    void wystawFakture(float najdluzszyCzas, const upgradePanelScript& upg, zarzadFakturamiScript& faktury);
     void opisListy();
     void wyczyscListe();
     void exposeListe(Registry& r, const std::string& c);

@@ -6,6 +6,7 @@
 #include "production/ProdQueScript.h"
 #include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -251,6 +252,13 @@ void PodstawoweProdScript::bind(UiModel& ui) {
             naliczKlikNowy(j);
         };
     ui.at("PodstawoweProdScript.speedUpB").onClick = [this] { speedUpButtNew(); };
+}
+
+void PodstawoweProdScript::listen(Events& e) {
+    e.subscribe<events::BasicStockChanged>([this](const events::BasicStockChanged& c) {
+        if (c.upper) goraAkt();
+        if (c.lower) dolAkt();
+    });
 }
 
 void PodstawoweProdScript::start() {

@@ -92,6 +92,8 @@ public:
     float czas(int k) const;
     float koszt(int k) const;
 
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
     void bind(UiModel& ui);
     void start() override;

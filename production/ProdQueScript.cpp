@@ -4,12 +4,10 @@
 #include <cmath>
 #include <optional>
 
-#include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "production/PodstawoweProdScript.h"
-#include "production/ProductionTiersScriptDwa.h"
-#include "progression/challangeScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -114,10 +112,9 @@ void ProdQueScript::zakoncz() {
     // The unit joins the ready stock with what it cost, averaged as the plants average theirs.
     DATA->dodajGotowy(glowa.prod, glowa.koszt);
 
-    if (SUR && (!panelSUR || panelSUR->visible())) SUR->updateStan();
-    if (PROD && panelTier && panelTier->visible()) PROD->fastUpdateTier();
+    p_.events.publish(events::ReadyStockChanged{});
     DATA->pierwszaSztuka(glowa.prod);
-    if (CHALL) CHALL->marketChallCheck(glowa.prod, event::built);
+    p_.events.publish(events::QueueOrderDone{glowa.prod});
 
     glowa.znikaj();
     kolejka_.pop_front();
@@ -307,11 +304,6 @@ void ProdQueScript::load() {
 
 // ---- assembly ------------------------------------------------------------------------------
 
-void ProdQueScript::bind(UiModel& ui) {
-    if (!panelSUR) panelSUR = ui.find("ekranyScript.marketPan");
-    if (!panelTier) panelTier = ui.find("ekranyScript.tier1Pan");
-}
-
 void ProdQueScript::start() {
     odliczanie_ = p_.scheduler.every(okres, [this] { odliczanie(); }, WhilePaused::Skips);
     p_.scheduler.setIdleWhen(odliczanie_, [this] { return kolejka_.empty(); });
@@ -365,15 +357,10 @@ void ProdQueScript::expose(Registry& r) {
         return Value(std::move(a));
     });
     zapisywane().expose(r, c, *this);
-    // What the references point at, by component and element name.
-    auto nazwa = [](const Element* e) { return e ? Value(e->name()) : Value(); };
+    // What the references point at, by component name.
     r.field(c, "DATA", [this] { return DATA ? Value("daneScript") : Value(); });
     r.field(c, "STAT", [this] { return STAT ? Value("statsScript") : Value(); });
-    r.field(c, "SUR", [this] { return SUR ? Value("surowceMarketScript") : Value(); });
-    r.field(c, "PROD", [this] { return PROD ? Value("ProductionTiersScriptDwa") : Value(); });
     r.field(c, "PODST", [this] { return PODST ? Value("PodstawoweProdScript") : Value(); });
-    r.field(c, "panelSUR", [this, nazwa] { return nazwa(panelSUR); });
-    r.field(c, "panelTier", [this, nazwa] { return nazwa(panelTier); });
     // The icon's own operations, on the icon at a position of the strip.
     const std::string ico = "QueProdIcoScript";
     auto ikona = [this](const Value& v) -> QueProdIcoScript& {

@@ -16,11 +16,8 @@
 namespace fab {
 
 class PodstawoweProdScript;
-class challangeScript;
-class ProductionTiersScriptDwa;
 class daneScript;
 class statsScript;
-class surowceMarketScript;
 
 class ProdQueScript : public Component {
 public:
@@ -45,16 +42,8 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
-    Ref<surowceMarketScript> SUR{this, "SUR"};
-    Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     // The basic-production panel, whose counts and buttons follow the queue.
     Ref<PodstawoweProdScript> PODST{this, "PODST"};
-    // Told of every unit made, so a challenge to make a material counts it.
-    Ref<challangeScript> CHALL{this, "CHALL"};
-    // The market and tier panels, refreshed on completion while shown. Without a market panel
-    // of its own the market always refreshes; the tier screen only once it has its panel.
-    Element* panelSUR = nullptr;
-    Element* panelTier = nullptr;
 
     Element* lista = nullptr;   // the strip, a list of icon rows
     Element* cyfra = nullptr;   // the overflow label
@@ -88,7 +77,6 @@ public:
     void save();
 
     void expose(Registry& r);
-    void bind(UiModel& ui);
     // Restores the saved orders and starts the countdown.
     void start() override;
 

@@ -4,6 +4,7 @@
 
 #include "production/ProductionTiersScriptDwa.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 #include "ui/ekranyScript.h"
@@ -230,7 +231,7 @@ void ProductionTiersScript::selliRobFakture() {
     // Due when its slowest unit sells at the base sale time, as paid on the full view.
     float t = 0;
     for (int k : listaSprzedanych) t = std::max(t, DATA->prodCzasSell[u(k)]);
-    wystawFakture(t, *UPG, *zarzFak, *CHALL);
+    wystawFakture(t, *UPG, *zarzFak);
     wyczyscListe();
     DATA->save();
     fastUpdateTier();
@@ -243,6 +244,12 @@ void ProductionTiersScript::bind(UiModel& ui) {
     ui.at(std::string(C) + "fakturaB").onClick = [this] { selliRobFakture(); };
     widokT->onToggle = [this](bool on) { widokZmien(on); };
     lista->onSlide = [this](float y) { lista->setPosition({lista->position().x, y}); };
+}
+
+void ProductionTiersScript::listen(Events& e) {
+    e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked&) {
+        if (pokazany()) wype();
+    });
 }
 
 void ProductionTiersScript::expose(Registry& r) {

@@ -14,7 +14,6 @@
 namespace fab {
 
 class ProductionTiersScriptDwa;
-class challangeScript;
 class daneScript;
 class ekranyScript;
 class statsScript;
@@ -43,7 +42,6 @@ public:
     Ref<statsScript> STAT{this, "STAT"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
-    Ref<challangeScript> CHALL{this, "CHALL"};
     Ref<ekranyScript> EKR{this, "EKR"};
     // The full view of the same tier: its tier number, and the completion every unit shares.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
@@ -81,6 +79,8 @@ public:
     void nowaGra() override;
 
     void bind(UiModel& ui);
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
 
 private:

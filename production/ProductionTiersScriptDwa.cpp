@@ -3,13 +3,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "competition/companysScript.h"
 #include "production/konkretnyProdScript.h"
 #include "production/unlockProdScript.h"
-#include "progression/challangeScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
-#include "state/statsScript.h"
 #include "ui/ekranyScript.h"
 
 
@@ -223,9 +221,7 @@ void ProductionTiersScriptDwa::gotowyBezEkranu(int ktory) {
     DATA->prodGotoweSzt[k] += 1;
     kosztProdFinalizuj(ktory);
     DATA->save();
-    STAT->prodAdd(ktory);
-    CHALL->marketChallCheck(ktory, event::built);
-    COMP->playerBuild(ktory);
+    p_.events.publish(events::ProductBuilt{ktory});
 }
 
 void ProductionTiersScriptDwa::gotowy(int ktory) {
@@ -388,6 +384,17 @@ void ProductionTiersScriptDwa::bind(UiModel& ui) {
     ui.at("ProductionTiersScriptDwa.fakturaB").onClick = [this] { selliRobFakture(); };
     // The screen reports where the player has scrolled the list; leaving a tier remembers it.
     lista->onSlide = [this](float y) { lista->setPosition({lista->position().x, y}); };
+}
+
+void ProductionTiersScriptDwa::listen(Events& e) {
+    e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked&) { wype(); });
+    e.subscribe<events::ProductRevealed>([this](const events::ProductRevealed&) {
+        if (pokazany()) wype();
+    });
+    e.subscribe<events::ReadyStockChanged>([this](const events::ReadyStockChanged&) {
+        if (pokazany()) fastUpdateTier();
+    });
+    e.subscribe<events::ProductFiguresChanged>([this](const events::ProductFiguresChanged&) { fastUpdateTier(); });
 }
 
 void ProductionTiersScriptDwa::expose(Registry& r) {

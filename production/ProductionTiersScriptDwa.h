@@ -13,12 +13,9 @@
 
 namespace fab {
 
-class challangeScript;
-class companysScript;
 class daneScript;
 class ekranyScript;
 class konkretnyProdScript;
-class statsScript;
 class unlockProdScript;
 class upgradePanelScript;
 class zarzadFakturamiScript;
@@ -53,14 +50,11 @@ public:
     ProductionTiersScriptDwa& operator=(const ProductionTiersScriptDwa&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<statsScript> STAT{this, "STAT"};
-    Ref<companysScript> COMP{this, "COMP"};
     Ref<unlockProdScript> UNLOCK{this, "UNLOCK"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
     Ref<upgradePanelScript> UPG{this, "UPG"};
     // The screens: their tier1Pan is the panel this screen lives on.
     Ref<ekranyScript> EKR{this, "EKR"};
-    Ref<challangeScript> CHALL{this, "CHALL"};
 
     // ---- building and expansion ----
     int tierNum = 1;
@@ -125,6 +119,8 @@ public:
     void nowaGra() override;
 
     void bind(UiModel& ui);
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
     // Completes a unit whose last step was saved while its completion never ran.
     void start() override;

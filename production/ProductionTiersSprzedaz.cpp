@@ -44,7 +44,7 @@ void ProductionTiersScriptDwa::nowaGra() {
 void ProductionTiersScriptDwa::selliRobFakture() {
     float t = 0;
     for (float c : listaSprzedanychCzas) t = std::max(t, c);
-    wystawFakture(t, *UPG, *zarzFak, *CHALL);
+    wystawFakture(t, *UPG, *zarzFak);
     czyscUsrednieniaCeny();
     wyczyscListe();
     DATA->save();

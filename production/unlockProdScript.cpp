@@ -3,11 +3,9 @@
 #include <string>
 
 #include "money/cashScript.h"
-#include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
-#include "progression/challangeScript.h"
-#include "progression/rewardScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 
@@ -46,10 +44,7 @@ void unlockProdScript::OK() {
     KASA->useCash(cena(), cash::unlock);
     DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
     DATA->save();
-    PROD->wype();
-    if (PTS->pokazany()) PTS->wype();
-    REW->unlock(tier());
-    CHALL->marketChallCheck(ktory, event::unlocked);
+    p_.events.publish(events::ProductUnlocked{ktory, tier()});
     cancel();
 }
 

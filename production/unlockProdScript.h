@@ -7,11 +7,8 @@
 namespace fab {
 
 class cashScript;
-class challangeScript;
 class daneScript;
-class ProductionTiersScript;
 class ProductionTiersScriptDwa;
-class rewardScript;
 
 class unlockProdScript : public Component {
 public:
@@ -21,10 +18,6 @@ public:
     Ref<cashScript> KASA{this, "KASA"};
     Ref<daneScript> DATA{this, "DATA"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
-    // The compact view of the tier screen, rebuilt too while it is the one shown.
-    Ref<ProductionTiersScript> PTS{this, "PTS"};
-    Ref<rewardScript> REW{this, "REW"};
-    Ref<challangeScript> CHALL{this, "CHALL"};
 
     int ktory = 0;
     Element* coT = nullptr;

@@ -8,6 +8,7 @@
 #include "nrbf/SavedFields.h"
 #include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -144,6 +145,17 @@ void challangeScript::load() {
 void challangeScript::save() {
     zapisywane().save(*this, dane);
     plik_.save(dane);
+}
+
+void challangeScript::listen(Events& e) {
+    e.subscribe<events::ProductBuilt>([this](const events::ProductBuilt& b) { marketChallCheck(b.entry, event::built); });
+    e.subscribe<events::QueueOrderDone>([this](const events::QueueOrderDone& d) { marketChallCheck(d.entry, event::built); });
+    e.subscribe<events::UnitProcessed>([this](const events::UnitProcessed& u) { marketChallCheck(u.entry, event::built); });
+    e.subscribe<events::GoodBought>([this](const events::GoodBought& b) { marketChallCheck(b.good, event::bought); });
+    e.subscribe<events::GoodSold>([this](const events::GoodSold& s) { marketChallCheck(s.good, event::sold); });
+    e.subscribe<events::GoodSentToPlant>([this](const events::GoodSentToPlant& s) { marketChallCheck(s.good, event::processed); });
+    e.subscribe<events::ProductsInvoiced>([this](const events::ProductsInvoiced& s) { sprzedazFaktura(s.entries); });
+    e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked& u) { marketChallCheck(u.entry, event::unlocked); });
 }
 
 void challangeScript::bind(UiModel& ui) {

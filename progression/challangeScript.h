@@ -72,6 +72,8 @@ public:
     void save();
 
     void bind(UiModel& ui);
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
 
 private:

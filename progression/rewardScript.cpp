@@ -1,6 +1,7 @@
 #include "progression/rewardScript.h"
 
 #include "progression/upgradePanelScript.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -112,6 +113,10 @@ void rewardScript::nowaGra() {
     upgradePanel->setVisible(false);
     upgradeText->setText("");
     tekst.clear();
+}
+
+void rewardScript::listen(Events& e) {
+    e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked& u) { unlock(u.tier); });
 }
 
 void rewardScript::expose(Registry& r) {

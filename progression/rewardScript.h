@@ -48,6 +48,8 @@ public:
     // A new game: the old game's message, waiting or shown, is dropped with its routine.
     void nowaGra() override;
 
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
 
 private:

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "facilities/automatyzacjaScript.h"
-#include "market/surowceMarketScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "platform/Saturating.h"
 #include "progression/upgradePanelScript.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -199,7 +199,7 @@ void upgradeOptionsScript::zamknij() {
     // once (a switch or toggle flipped on the panel has already started or stopped its task).
     if (AUTO)
         for (int z = 0; z < 4; ++z) AUTO->go(z);
-    if (SUR) SUR->updateStan();
+    p_.events.publish(events::MarketStockChanged{});
 }
 
 // ---- the file ------------------------------------------------------------------------------

@@ -15,7 +15,6 @@ namespace fab {
 
 class automatyzacjaScript;
 class daneScript;
-class surowceMarketScript;
 class upgradePanelScript;
 
 class upgradeOptionsScript : public Component {
@@ -39,7 +38,6 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<automatyzacjaScript> AUTO{this, "AUTO"};
     Ref<upgradePanelScript> UPG{this, "UPG"};  // holds the panel, upgOptions
-    Ref<surowceMarketScript> SUR{this, "SUR"};  // shows the selected good's buy flag
 
     int kery = 0;  // 0 raw buying, 1 raw processing, 2 tier-1 building, 3 tier-2 building
     bool RawBuyActive = false;

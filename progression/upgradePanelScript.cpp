@@ -6,12 +6,12 @@
 
 #include "facilities/automatyzacjaScript.h"
 #include "facilities/pieceScript.h"
-#include "market/surowceMarketScript.h"
 #include "money/cashScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/upgradeOptionsScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 
 namespace fab {
@@ -110,7 +110,7 @@ void upgradePanelScript::podniesPoziom(int ktory) {
                 DATA->pieceProd[i] = 0;
                 if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText(plant::idle);
                 // The market's process button can take the new plant at once.
-                if (PIECE && PIECE->SUR) PIECE->SUR->updateStan();
+                p_.events.publish(events::MarketStockChanged{});
             }
             DATA->pieceSpeed[i] = wartosc(ktory);
             DATA->savePiece();

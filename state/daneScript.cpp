@@ -5,10 +5,10 @@
 
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
-#include "production/PodstawoweProdScript.h"
 #include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "ui/ekranyScript.h"
 
 namespace fab {
@@ -240,10 +240,7 @@ void daneScript::revCheck(int prodNum) {
         for (int c : dist)
             if (c != prodNum) gotowy = gotowy && czyZrobiony(c);
         prodRevealed[i] = gotowy;
-        if (gotowy) {
-            if (ekrScr) ekrScr->noweProd();
-            if (prodTierPan && prodTierPan->visible() && PROD) PROD->wype();
-        }
+        if (gotowy) p_.events.publish(events::ProductRevealed{static_cast<int>(i)});
     }
 }
 
@@ -269,10 +266,7 @@ void daneScript::zerujPods() {
         for (std::size_t i = 0; i < 16 && i < v->size(); ++i) (*v)[i] = 0;
     savePods();
     // The panel shows the reset stock at once.
-    if (PODST) {
-        PODST->goraAkt();
-        PODST->dolAkt();
-    }
+    p_.events.publish(events::BasicStockChanged{true, true});
 }
 
 void daneScript::zerujPiece() {

@@ -14,7 +14,6 @@
 namespace fab {
 
 class ekranyScript;
-class PodstawoweProdScript;
 class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 
@@ -34,7 +33,6 @@ public:
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     // The compact view of a tier, whose sale list is kept in stock as the tier screen's is.
     Ref<ProductionTiersScript> KOMP{this, "KOMP"};
-    Ref<PodstawoweProdScript> PODST{this, "PODST"};
     // The product tier panel; revCheck rebuilds the tier list only while it is visible.
     Element* prodTierPan = nullptr;
 

@@ -9,6 +9,7 @@
 #include "nrbf/SavedFields.h"
 #include "progression/rewardScript.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "ui/ekranyScript.h"
 
@@ -150,6 +151,10 @@ void statsScript::save() {
 
 void statsScript::start() {
     zegar_ = p_.scheduler.every(1.0, [this] { zegarKrok(); }, WhilePaused::Skips);
+}
+
+void statsScript::listen(Events& e) {
+    e.subscribe<events::ProductBuilt>([this](const events::ProductBuilt& b) { prodAdd(b.entry); });
 }
 
 void statsScript::expose(Registry& r) {

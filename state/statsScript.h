@@ -66,6 +66,8 @@ public:
     // The resolution requested for a display of the given height and aspect (none when empty).
     static std::optional<Resolution> rozdzielczosc(int wysokosc, float aspekt);
 
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);

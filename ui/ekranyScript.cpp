@@ -5,6 +5,7 @@
 #include "production/ProductionTiersScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 
 namespace fab {
 
@@ -143,6 +144,10 @@ void ekranyScript::bind(UiModel& ui) {
     ui.at("ekranyScript.market").onClick = [this] { marketPanShow(); };
     ui.at("ekranyScript.alfabetI").onClick = [this] { sortButtAlph(); };
     ui.at("ekranyScript.profitI").onClick = [this] { sortButtProfit(); };
+}
+
+void ekranyScript::listen(Events& e) {
+    e.subscribe<events::ProductRevealed>([this](const events::ProductRevealed&) { noweProd(); });
 }
 
 void ekranyScript::expose(Registry& r) {

@@ -71,6 +71,8 @@ public:
 
     // Binds the tabs, the sort buttons and the companies screen's report control.
     void bind(UiModel& ui);
+    // Follows the game events it reacts to (the assembly calls it in registry order).
+    void listen(Events& e) override;
     void expose(Registry& r);
 
 private:

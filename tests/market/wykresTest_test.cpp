@@ -16,7 +16,8 @@ struct ChartFixture : ::testing::Test {
     MemoryStorage storage;
     Screen screen;
     Registry registry;
-    Platform p{scheduler, tweens, ui, culture, random, log, storage, screen, registry};
+    Events events;
+    Platform p{scheduler, tweens, ui, culture, random, log, storage, screen, registry, events};
 };
 
 TEST(WykresPunkty, ScalesLowestToZeroAndHighestToFullHeight) {

@@ -219,8 +219,7 @@ TEST(KolejkaNazwy, EveryOperationFieldAndElementHasItsName) {
                           "PodstawoweProdScript.panelPods", "ProdQueScript.entries", "ProdQueScript.prod",
                           "ProdQueScript.czas", "ProdQueScript.postep", "ProdQueScript.nazwa", "ProdQueScript.pref",
                           "ProdQueScript.xNorm", "ProdQueScript.xMin", "ProdQueScript.xMove", "ProdQueScript.minim",
-                          "ProdQueScript.DATA", "ProdQueScript.STAT", "ProdQueScript.SUR", "ProdQueScript.panelSUR",
-                          "ProdQueScript.PROD", "ProdQueScript.panelTier"})
+                          "ProdQueScript.DATA", "ProdQueScript.STAT"})
         EXPECT_NE(g.registry().findField(f), nullptr) << f;
     for (const char* e : {"PodstawoweProdScript.towPodstIleT[4]", "PodstawoweProdScript.towPodstCenaT[4]",
                           "PodstawoweProdScript.dolProdT", "PodstawoweProdScript.dolIleProdT",

@@ -26,6 +26,8 @@ protected:
         ekrany = std::make_unique<ekranyScript>(rig->p);
         dane = std::make_unique<daneScript>(rig->p);
         dane->ekrScr = ekrany.get();
+        // The screens hear of every revealed product.
+        ekrany->listen(rig->p.events);
         dane->onLoad();
     }
     daneScript& d() { return *dane; }

@@ -32,7 +32,8 @@ struct PlatformRig {
     Log log;
     Screen screen;
     Registry registry;
-    Platform p{scheduler, tweens, ui, culture, random, log, *storage, screen, registry};
+    Events events;
+    Platform p{scheduler, tweens, ui, culture, random, log, *storage, screen, registry, events};
 };
 
 }  // namespace fab::test
