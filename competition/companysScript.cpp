@@ -107,7 +107,7 @@ void companysScript::playerCashChange(float prof) {
 void companysScript::playerBuild(int) {}
 
 void companysScript::generateNewDemand() {
-    if (N >= 17 && DATA) {
+    if (N >= 17) {
         for (int i = pierwszyProd; i < N; ++i) {
             int s = 0;
             for (int c = 0; c < ileFirm; ++c) s += companyProdBuildKw[idx(c)][idx(i)];
@@ -183,7 +183,7 @@ void companysScript::theyBuildStep() {
             if (companySkill[idx(i)][idx(j)] < a) continue;
             companyProdBuildKw[idx(i)][idx(j)] += 1;
             companyProdBuildAn[idx(i)][idx(j)] += 1;
-            if (DATA && idx(j) < DATA->profitProd.size()) companyProfit[idx(i)] += DATA->profitProd[idx(j)];
+            if (idx(j) < DATA->profitProd.size()) companyProfit[idx(i)] += DATA->profitProd[idx(j)];
         }
     }
     refreshList();

@@ -32,28 +32,25 @@ quartellyRepScript::quartellyRepScript(Platform& p) : p_(p) {
 
 void quartellyRepScript::show() {
     panel->setVisible(true);
-    if (CASH) {
-        auto f = [this](float v) { return p_.culture.format(v, "#.00"); };
-        C1->setText(f(CASH->cRawB));
-        C2->setText(f(CASH->cRawP));
-        C3->setText(f(CASH->cUnl));
-        C4->setText(f(CASH->cRawM));
-        CT->setText(f(CASH->cTot));
-        I1->setText(f(CASH->iRawS));
-        I2->setText(f(CASH->iProd));
-        IT->setText(f(CASH->iTot));
-        P->setText(f(CASH->iTot - CASH->cTot));
-        // The player's line of the ranking shows this same result, also after a restart or a
-        // new game, before any cash operation has passed it on.
-        if (COMP) COMP->playerCashChange(CASH->iTot - CASH->cTot);
-    }
+    auto f = [this](float v) { return p_.culture.format(v, "#.00"); };
+    C1->setText(f(CASH->cRawB));
+    C2->setText(f(CASH->cRawP));
+    C3->setText(f(CASH->cUnl));
+    C4->setText(f(CASH->cRawM));
+    CT->setText(f(CASH->cTot));
+    I1->setText(f(CASH->iRawS));
+    I2->setText(f(CASH->iProd));
+    IT->setText(f(CASH->iTot));
+    P->setText(f(CASH->iTot - CASH->cTot));
+    // The player's line of the ranking shows this same result, also after a restart or a
+    // new game, before any cash operation has passed it on.
+    COMP->playerCashChange(CASH->iTot - CASH->cTot);
     fillRanking();
     if (qEnd) prizeT->setVisible(true);
-    if (COMP) COMP->generateNewDemand();
+    COMP->generateNewDemand();
 }
 
 void quartellyRepScript::fillRanking() {
-    if (!COMP) return;
     std::vector<int> order = COMP->rankingOrder();
     for (std::size_t row = 0; row < order.size() && row < compNazwa.size(); ++row) {
         int k = order[row];

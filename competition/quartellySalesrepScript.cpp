@@ -35,14 +35,13 @@ void quartellySalesrepScript::czysc() {
 
 void quartellySalesrepScript::wype() {
     czysc();
-    if (!DATA) return;
     for (int k : listaGeneruj(0)) {
         auto i = static_cast<std::size_t>(k);
         Element& row = p_.ui.addRow(*lista, prefProdukt);
         row.setScale({1, 1});
         row.child("tierT")->setText(p_.culture.toString(DATA->prodTier[i]));
         row.child("nazwaT")->setText(DATA->prodNazwa[i]);
-        int sold = COMP && k < companysScript::N ? COMP->companyProdBuildKw[0][i] : 0;
+        int sold = k < companysScript::N ? COMP->companyProdBuildKw[0][i] : 0;
         row.child("ileT")->setText(p_.culture.toString(sold));
         rowProd_.push_back(k);
     }
@@ -69,7 +68,6 @@ void quartellySalesrepScript::sortGroup(std::vector<int>& g, int sortMeth) const
 
 std::vector<int> quartellySalesrepScript::listaGeneruj(int sortMeth) {
     std::vector<int> unlocked, locked;
-    if (!DATA) return {};
     const std::size_t n = DATA->prodNazwa.size();
     for (std::size_t k = 16; k < n; ++k) {
         if (k >= DATA->prodRevealed.size() || !DATA->prodRevealed[k]) continue;
@@ -83,7 +81,7 @@ std::vector<int> quartellySalesrepScript::listaGeneruj(int sortMeth) {
 }
 
 void quartellySalesrepScript::collectPrize() {
-    if (UPGRD) UPGRD->add(0);
+    UPGRD->add(0);
 }
 
 void quartellySalesrepScript::expose(Registry& r) {

@@ -61,17 +61,15 @@ void EnergyScript::wyswietlanieUpdate() {
 
 void EnergyScript::zuzycieUpdate() {
     current = 0;
-    if (DATA) {
-        const std::size_t plants = std::min<std::size_t>(6, DATA->pieceStatus.size());
-        for (std::size_t i = 0; i < plants; ++i) {
-            if (DATA->pieceStatus[i] != plant::working) continue;
-            const auto lv = static_cast<std::size_t>(UPGR ? UPGR->poziom(7 + 2 * static_cast<int>(i)) : 0);
-            const auto prod = static_cast<std::size_t>(DATA->pieceProd[i]);
-            if (prod >= DATA->towDrugCzas.size()) continue;
-            const float b = DATA->pieceEnergiaBaza[lv];
-            const float t = DATA->towDrugCzas[prod] / b - DATA->pieceEnergiaParam[lv];
-            current += b * (b * t) / 10 / t;
-        }
+    const std::size_t plants = std::min<std::size_t>(6, DATA->pieceStatus.size());
+    for (std::size_t i = 0; i < plants; ++i) {
+        if (DATA->pieceStatus[i] != plant::working) continue;
+        const auto lv = static_cast<std::size_t>(UPGR->poziom(7 + 2 * static_cast<int>(i)));
+        const auto prod = static_cast<std::size_t>(DATA->pieceProd[i]);
+        if (prod >= DATA->towDrugCzas.size()) continue;
+        const float b = DATA->pieceEnergiaBaza[lv];
+        const float t = DATA->towDrugCzas[prod] / b - DATA->pieceEnergiaParam[lv];
+        current += b * (b * t) / 10 / t;
     }
     wyswietlanieUpdate();
 }

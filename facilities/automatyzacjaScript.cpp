@@ -49,7 +49,7 @@ bool automatyzacjaScript::dziala(int k) const {
 // ---- start checks and cycle times ----------------------------------------------------------
 
 float automatyzacjaScript::czasCyklu(int k) const {
-    if (!zadanie(k) || !UPG) return 0;
+    if (!zadanie(k)) return 0;
     const float w = UPG->wartosc(k);
     // Buying and processing: the value is the cycle time in seconds. Building: the value is the
     // number of build steps per second.

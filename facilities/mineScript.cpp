@@ -70,7 +70,7 @@ mineScript::~mineScript() {
 }
 
 bool mineScript::moznaBudowac(int k) const {
-    return maKopalnie(k) && DATA && DATA->mineLevel[static_cast<std::size_t>(k)] < najwyzszyPoziom;
+    return maKopalnie(k) && DATA->mineLevel[static_cast<std::size_t>(k)] < najwyzszyPoziom;
 }
 
 bool mineScript::dziala(int i) const { return maKopalnie(i) && p_.scheduler.active(routine(i)); }

@@ -64,7 +64,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
     // the previous unit left behind.
     DATA->pieceProgres[i] = 0;
     DATA->savePiece();
-    if (ENER) ENER->save();
+    ENER->save();
 }
 
 void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
@@ -114,7 +114,7 @@ void pieceScript::pieceTweenObsluga(int i, float ile) {
     currentUsage = totalZuz[k] * ile;
     ileDodac = currentUsage - ileZuzWyslano[k];
     ileZuzWyslano[k] = currentUsage;
-    if (ENER) ENER->zuzycieZKlatki(ileDodac);
+    ENER->zuzycieZKlatki(ileDodac);
 }
 
 void pieceScript::wkladAutoBuild(int i) {
@@ -125,7 +125,7 @@ void pieceScript::wkladAutoBuild(int i) {
     DATA->pieceStatus[k] = plant::idle;
     pieceIm[k]->setVisible(false);
 
-    DATA->dodajGotowy(static_cast<int>(p), totalZuz[k] * (ENER ? ENER->cena : 0.0f) + DATA->pieceSrCenaRaw[k]);
+    DATA->dodajGotowy(static_cast<int>(p), totalZuz[k] * ENER->cena + DATA->pieceSrCenaRaw[k]);
     DATA->pieceProgres[k] = 0;
     DATA->pierwszaSztuka(static_cast<int>(p));
     p_.events.publish(events::MarketStockChanged{});
@@ -133,18 +133,17 @@ void pieceScript::wkladAutoBuild(int i) {
     DATA->savePods();
     DATA->save();
     DATA->savePiece();
-    if (ENER) ENER->save();
+    ENER->save();
 }
 
 void pieceScript::pieceProgressSave() {
-    if (!DATA) return;
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         if (pieceIm[k]->fill() > 0) DATA->pieceProgres[k] = pieceIm[k]->fill();
     }
     DATA->savePiece();
     // The meter holds the energy of the same progress: both are saved in one step.
-    if (ENER) ENER->save();
+    ENER->save();
 }
 
 void pieceScript::pause() {
@@ -168,7 +167,6 @@ void pieceScript::unPause() {
 }
 
 void pieceScript::start() {
-    if (!DATA) return;  // nothing to resume or save without the game state
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const std::string& status = DATA->pieceStatus[k];

@@ -208,7 +208,7 @@ void surowceMarketScript::sesjaStep() {
 }
 
 void surowceMarketScript::automatGo() {
-    if (AUTO) AUTO->go(0);
+    AUTO->go(0);
 }
 
 void surowceMarketScript::trendChange() {

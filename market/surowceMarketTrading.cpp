@@ -18,9 +18,9 @@ namespace fab {
 // ---- selection ---------------------------------------------------------------------------
 
 void surowceMarketScript::clickWProd(int ktory) {
-    if (WYK) WYK->showWykres(przeliczDoWykresu(ktory, trybWykresu));
+    WYK->showWykres(przeliczDoWykresu(ktory, trybWykresu));
     ktoryProdAct = ktory;
-    if (PODST) PODST->wybranyProd = ktory;
+    PODST->wybranyProd = ktory;
     przygotujPoKlik(ktory);
     updateStan();
 }
@@ -28,7 +28,7 @@ void surowceMarketScript::clickWProd(int ktory) {
 void surowceMarketScript::przygotujPoKlik(int ktory) {
     // The auto-buy toggle follows the selected good; its change event must not flip the flag.
     zmianaProd = true;
-    if (OPT) autoBuildToggle->setOn(OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)]);
+    autoBuildToggle->setOn(OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)]);
     prodNazNaListwie->setText(DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
     zaznacz(ktory);
     zmianaProd = false;
@@ -101,7 +101,7 @@ void surowceMarketScript::przetworz(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
     DATA->towDrugIle[k] -= 1;
     const int piec = wybierzPiec();
-    if (piec != 99 && PIEC) PIEC->piecStart(piec, ktory, DATA->towDrugUsrCena[k]);
+    if (piec != 99) PIEC->piecStart(piec, ktory, DATA->towDrugUsrCena[k]);
     DATA->savePods();
     if (DATA->towDrugIle[k] == 0) DATA->towDrugUsrCena[k] = 0;
     updateStan();
@@ -119,10 +119,10 @@ void surowceMarketScript::updateStan() {
     sellB->setEnabled(naStanie && czySesja);
     buttMineStatText->setText(DATA->mineAct[k] ? "Shut Down" : "Turn On");
     // The auto-buy toggle shows the flag also after the options panel has changed it.
-    if (OPT) autoBuildToggle->setOn(OPT->RawBuyProdActive[k]);
+    autoBuildToggle->setOn(OPT->RawBuyProdActive[k]);
     // Only goods 0 and 1 have mines: a built one can be switched, and built up to its top level.
     mineToggleB->setEnabled(mineScript::maKopalnie(ktoryProdAct) && DATA->mineLevel[k] >= 1);
-    buildMineB->setEnabled(MINE && MINE->moznaBudowac(ktoryProdAct));
+    buildMineB->setEnabled(MINE->moznaBudowac(ktoryProdAct));
     opiszKopalnie();
     powody();
 }
@@ -168,12 +168,10 @@ void surowceMarketScript::MineToggleClick() {
     const bool wlacz = !dziala;
     dziala = wlacz;
     updateStan();
-    if (MINE) {
-        if (wlacz)
-            MINE->go(k);
-        else
-            MINE->stop(k);
-    }
+    if (wlacz)
+        MINE->go(k);
+    else
+        MINE->stop(k);
 }
 
 void surowceMarketScript::autoBuildToggleClick() {
@@ -182,7 +180,6 @@ void surowceMarketScript::autoBuildToggleClick() {
 }
 
 void surowceMarketScript::autoBuildToggleClick(int ktory) {
-    if (!OPT) return;
     auto&& flaga = OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)];
     flaga = !flaga;
     OPT->save();
@@ -192,7 +189,7 @@ void surowceMarketScript::autoBuildToggleClick(int ktory) {
 
 void surowceMarketScript::buildMine() {
     // No level is sold for a good without a running mine, nor above the top level.
-    if (!MINE || !MINE->moznaBudowac(ktoryProdAct)) return;
+    if (!MINE->moznaBudowac(ktoryProdAct)) return;
     // Basic production builds for its wybranyProd, which its own panel may have changed since
     // this good was selected.
     PODST->wybranyProd = ktoryProdAct;
@@ -218,7 +215,7 @@ std::vector<Vec2> surowceMarketScript::przeliczDoWykresu(int ktory, int tr) {
         minWykrT->setText(p_.culture.format(lo, "0.00"));
         maxWykrT->setText(p_.culture.format(hi, "0.00"));
         // The line's price range, so the screen can keep a small move from filling its height.
-        if (WYK) WYK->LineRenderer->setRange(lo, hi);
+        WYK->LineRenderer->setRange(lo, hi);
     }
     return tab;
 }
@@ -245,7 +242,7 @@ void surowceMarketScript::zaznaczTryb() {
 }
 
 void surowceMarketScript::odswiezWykres() {
-    if (WYK) WYK->showWykres(przeliczDoWykresu(ktoryProdAct, trybWykresu));
+    WYK->showWykres(przeliczDoWykresu(ktoryProdAct, trybWykresu));
 }
 
 }  // namespace fab

@@ -79,7 +79,7 @@ void cashScript::useCash(float ile, std::string tyt) {
 void cashScript::kasaUpd() {
     kasaR();
     p_.events.publish(events::ResultChanged{iTot - cTot});
-    if (UPG) UPG->stacNa();
+    UPG->stacNa();
     bankrutCheck();
 }
 
@@ -87,23 +87,20 @@ void cashScript::bankrutCheck() {
     float b = kasa.get();
     if (odliczanieBankrut && b > 0) {
         odliczanieBankrut = false;
-        if (FAK) FAK->odliczanieBankrut = false;
+        FAK->odliczanieBankrut = false;
     } else if (!odliczanieBankrut && b < 0) {
         odliczanieBankrut = true;
-        if (FAK) {
-            FAK->odliczanieBankrut = true;
-            faktura f;
-            f.kwota = 0;
-            f.czas = upgrade11Seconds();
-            f.typ = 'b';
-            f.nr = FAK->fakNast();
-            FAK->fak.push_back(std::move(f));
-        }
+        FAK->odliczanieBankrut = true;
+        faktura f;
+        f.kwota = 0;
+        f.czas = upgrade11Seconds();
+        f.typ = 'b';
+        f.nr = FAK->fakNast();
+        FAK->fak.push_back(std::move(f));
     }
 }
 
 void cashScript::fastLoan() {
-    if (!FAK) return;
     faktura f;
     f.kwota = kasa.get() * -1.2f * -1.2f;
     f.czas = upgrade11Seconds();
@@ -155,7 +152,7 @@ float cashScript::shownValue() const {
 
 int cashScript::upgrade11Seconds() const {
     // Cut towards zero, as the due time is whole seconds.
-    return UPG ? static_cast<int>(UPG->wartosc(11)) : 0;
+    return static_cast<int>(UPG->wartosc(11));
 }
 
 void cashScript::zeruj() {

@@ -19,7 +19,6 @@ specialOfferScript::specialOfferScript(Platform& p) : p_(p) {
 }
 
 void specialOfferScript::generate() {
-    if (!FAK) return;
     faktura o;
     o.kwota = 0;
     o.czas = p_.random.range(20, 60);
@@ -30,9 +29,8 @@ void specialOfferScript::generate() {
 
 void specialOfferScript::wymyslOff() {
     std::vector<int> unlocked;
-    if (DATA)
-        for (std::size_t k = 16; k < DATA->prodUnlocked.size() && unlocked.size() < 100; ++k)
-            if (DATA->prodUnlocked[k]) unlocked.push_back(static_cast<int>(k));
+    for (std::size_t k = 16; k < DATA->prodUnlocked.size() && unlocked.size() < 100; ++k)
+        if (DATA->prodUnlocked[k]) unlocked.push_back(static_cast<int>(k));
     // The offer's product, quantity and price factor; what an offer holds is not settled yet.
     (void)p_.random.range(0, static_cast<int>(unlocked.size()));
     (void)p_.random.range(1, 5);

@@ -44,7 +44,7 @@ wyswFaktScript::wyswFaktScript(Platform& p, std::string nazwa) : p_(p), nazwa_(s
 std::string wyswFaktScript::nameOf(const std::string& field) const {
     int k = -1;
     auto r = std::from_chars(field.data(), field.data() + field.size(), k);
-    if (r.ec != std::errc() || r.ptr != field.data() + field.size() || !DATA) return "";
+    if (r.ec != std::errc() || r.ptr != field.data() + field.size()) return "";
     if (k < 0 || static_cast<std::size_t>(k) >= DATA->prodNazwa.size()) return "";
     return DATA->prodNazwa[static_cast<std::size_t>(k)];
 }

@@ -59,7 +59,6 @@ void zarzadFakturamiScript::ukryjFaktury() { fakturyPan->setVisible(false); }
 int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
 
 void zarzadFakturamiScript::settle(const faktura& f) {
-    if (!kasaScr) return;
     if (f.kwota <= 0) {
         kasaScr->useCash(-f.kwota, f.typ == invoice::energy ? cash::energy : cash::toBeCounted);
     } else if (f.typ == invoice::market) {
@@ -72,7 +71,7 @@ void zarzadFakturamiScript::settle(const faktura& f) {
 
 void zarzadFakturamiScript::postepCheck() {
     if (znane_ > fak.size()) znane_ = 0;  // the list was cut down elsewhere: take it all as new
-    if (!(STAT && STAT->pause)) {
+    if (!STAT->pause) {
         // Settling may append (the bankruptcy countdown), so the length is read afresh and no
         // reference into the list is held across a payment.
         for (std::size_t i = 0; i < fak.size(); ++i) {
@@ -123,10 +122,8 @@ std::uint64_t zarzadFakturamiScript::kluczPelnego(const faktura& f) {
 
 float zarzadFakturamiScript::fillOf(const faktura& f, Pelny*& known) {
     int ref = f.czas;
-    if (DATA) {
-        if (f.typ == invoice::quarter) ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
-        if (f.typ == invoice::energy) ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
-    }
+    if (f.typ == invoice::quarter) ref = std::max(ref, static_cast<int>(DATA->czasKwartalu));
+    if (f.typ == invoice::energy) ref = std::max(ref, static_cast<int>(DATA->terminPlatnosciEnergia));
     if (!known) known = &pelnyCzas_[kluczPelnego(f)];
     Pelny& seen = *known;
     seen.czas = std::max(seen.czas, ref);
@@ -216,19 +213,15 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
     if (it == fak.end()) return;
     const faktura f = *it;
     if (f.typ == invoice::quarter) {
-        if (WYSQUA) WYSQUA->show();
+        WYSQUA->show();
     } else if (f.typ == invoice::market) {
-        if (WYSMARK) {
-            WYSMARK->show();
-            WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
-        }
+        WYSMARK->show();
+        WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
     } else if (f.typ == invoice::productSale) {
-        if (WYSFAK) {
-            WYSFAK->show();
-            WYSFAK->wypelnij(f.nr, f.kwota, linesOf(f), 'p');
-        }
+        WYSFAK->show();
+        WYSFAK->wypelnij(f.nr, f.kwota, linesOf(f), 'p');
     }
-    if (STAT) STAT->pauzuj();
+    STAT->pauzuj();
 }
 
 void zarzadFakturamiScript::zeruj() {
@@ -238,7 +231,7 @@ void zarzadFakturamiScript::zeruj() {
     for (Pokazany& p : pokazane_) p.pelny = nullptr;
     faktura marker;
     marker.kwota = 0;
-    marker.czas = DATA ? static_cast<int>(DATA->czasKwartalu) : 100;
+    marker.czas = static_cast<int>(DATA->czasKwartalu);
     marker.typ = invoice::quarter;
     marker.nr = nastepnyNR;
     fak.clear();

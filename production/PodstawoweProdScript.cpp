@@ -56,7 +56,6 @@ PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {
     // The market writes the shared selection directly, and the speed-up's power comes with an
     // upgrade this panel does not hear of: the bottom panel and the speed-up follow both here.
     sledzenie_ = p.scheduler.onFrame([this](double) {
-        if (!DATA) return;
         if (wybranyProd != pokazany_) dolAkt();
         przyspieszenie();
     });
@@ -80,7 +79,7 @@ int PodstawoweProdScript::prodNumSpr(int ktory) const {
     return surowiec(wybranyProd) ? pierwszy(wybranyProd) + ktory : brakWpisu;
 }
 
-float PodstawoweProdScript::upgWart(int upgrade) const { return UPG ? UPG->wartosc(upgrade) : 0; }
+float PodstawoweProdScript::upgWart(int upgrade) const { return UPG->wartosc(upgrade); }
 
 float PodstawoweProdScript::czas(int k) const {
     const float t = wTabeli(DATA->towDrugCzas, k);
@@ -104,7 +103,7 @@ void PodstawoweProdScript::kupPodst() {
     kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);
     goraAkt();
     dolAkt();
-    if (STAT) STAT->rawAdd(r);
+    STAT->rawAdd(r);
     DATA->savePods();
 }
 
@@ -126,7 +125,7 @@ void PodstawoweProdScript::naliczKlikNowy(int ktory) { naliczKlikNowy(wybranyPro
 void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
     // A full queue takes no order, and nothing is paid for one it would refuse.
-    if (PQS && PQS->pelna()) return;
+    if (PQS->pelna()) return;
     const int k = pierwszy(r) + s;
     const auto kk = static_cast<std::size_t>(k);
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
@@ -136,7 +135,7 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     goraAkt();
     // The unit carries what it cost: the raw material's price and its processing.
     const float cena = static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]) + kosztK;
-    if (PQS) PQS->queAdd(k, czas(k), DATA->prodNazwa[kk], cena);
+    PQS->queAdd(k, czas(k), DATA->prodNazwa[kk], cena);
     przyspieszenie();
     DATA->savePods();
 }
@@ -158,14 +157,14 @@ void PodstawoweProdScript::naliczKlik(int r, int s) {
 
 // A speed-up does nothing with no order waiting or before the upgrade gives it any power.
 void PodstawoweProdScript::przyspieszenie() {
-    const bool sa = PQS && PQS->ile() > 0;
+    const bool sa = PQS->ile() > 0;
     const bool moc = upgWart(upgPrzyspieszenia) > 0;
     speedUpB->setEnabled(sa && moc);
     speedUpPowodT->setText(!sa ? powodPusta : !moc ? powodBezMocy : "");
 }
 
 void PodstawoweProdScript::speedUpButtNew() {
-    if (PQS) PQS->speedUp(upgWart(upgPrzyspieszenia));
+    PQS->speedUp(upgWart(upgPrzyspieszenia));
 }
 
 // ---- the market's operations ---------------------------------------------------------------
@@ -209,7 +208,7 @@ void PodstawoweProdScript::dolAkt() {
 
     przyspieszenie();
     const int s = sloty(r);
-    const bool pelna = PQS && PQS->pelna();
+    const bool pelna = PQS->pelna();
     const bool mozna = ile > 0 && !pelna;
     const char* powod = pelna ? powodPelna : ile <= 0 ? powodBrakSurowca : "";
     const float wysokosc = pasek->size().y;

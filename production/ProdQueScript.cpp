@@ -70,7 +70,7 @@ bool ProdQueScript::queAdd(int prod, float czas, const std::string& nazwa, float
     if (pelna()) return false;
     dodaj(prod, czas, czas, nazwa, koszt);
     save();
-    if (pelna() && PODST) PODST->dolAkt();
+    if (pelna()) PODST->dolAkt();
     return true;
 }
 
@@ -120,7 +120,7 @@ void ProdQueScript::zakoncz() {
     kolejka_.pop_front();
     if (ile() >= widoczne) kolejka_[widoczne - 1]->row->setVisible(true);
     widocznosc();
-    if (PODST) PODST->dolAkt();
+    PODST->dolAkt();
 }
 
 // ---- speed-up ------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ ProductionTiersScript::ProductionTiersScript(Platform& p)
 ProductionTiersScript::~ProductionTiersScript() = default;
 
 bool ProductionTiersScript::pokazany() const {
-    return panel->visible() && EKR && EKR->tier1Pan && EKR->tier1Pan->visible();
+    return panel->visible() && EKR->tier1Pan && EKR->tier1Pan->visible();
 }
 
 bool ProductionTiersScript::produkt(int k) const {

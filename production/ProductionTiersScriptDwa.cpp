@@ -47,7 +47,7 @@ ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p)
 
 ProductionTiersScriptDwa::~ProductionTiersScriptDwa() = default;
 
-bool ProductionTiersScriptDwa::pokazany() const { return EKR && EKR->tier1Pan && EKR->tier1Pan->visible(); }
+bool ProductionTiersScriptDwa::pokazany() const { return EKR->tier1Pan && EKR->tier1Pan->visible(); }
 
 bool ProductionTiersScriptDwa::produkt(int k) const {
     return k >= sizes::firstProduct && DATA->wKatalogu(k) && u(k) < DATA->prod.size();
@@ -239,7 +239,6 @@ void ProductionTiersScriptDwa::kosztProdFinalizuj(int ktory) {
 }
 
 void ProductionTiersScriptDwa::start() {
-    if (!DATA) return;
     const auto n = std::min(static_cast<std::size_t>(DATA->ileProdWGrze), DATA->prod.size());
     for (auto k = static_cast<std::size_t>(sizes::firstProduct); k < n; ++k)
         if (DATA->prodBuildSteps[k] > 0 && DATA->prodBuildStepsCompl[k] >= DATA->prodBuildSteps[k])

@@ -39,7 +39,7 @@ challangeScript::challangeScript(Platform& p) : p_(p), plik_(p.storage, p.log, p
 
 bool challangeScript::odblokowany(int prod) const {
     if (prod >= 0 && prod < sizes::firstProduct) return true;
-    return DATA && DATA->wKatalogu(prod) && DATA->prodUnlocked[static_cast<std::size_t>(prod)];
+    return DATA->wKatalogu(prod) && DATA->prodUnlocked[static_cast<std::size_t>(prod)];
 }
 
 void challangeScript::marketChallCheck(int prod, char typ) {
@@ -101,7 +101,7 @@ void challangeScript::collectBClick() {
     // The move on is saved before the points, so no restart in between can pay the reward twice.
     aktualnyChall += 1;
     save();
-    if (UPGR) UPGR->add(nagroda);
+    UPGR->add(nagroda);
     completedT->setEnabled(false);
     collectB->setVisible(false);
     if (!wszystkieZrobione() && typCh[static_cast<std::size_t>(aktualnyChall)] == event::unlocked)

@@ -58,7 +58,7 @@ rewardScript::~rewardScript() {
 }
 
 void rewardScript::nagroda(int punkty, std::string t) {
-    if (UPG) UPG->add(punkty);
+    UPG->add(punkty);
     tekst = std::move(t);
 }
 
@@ -83,7 +83,7 @@ void rewardScript::rewRawCheck(int razem, int poszcz, int ktory) {
         nowa = true;
     }
     if (const Prog* p = znajdz(rawSzRew, poszcz)) {
-        const bool maNazwe = DATA && ktory >= 0 && static_cast<std::size_t>(ktory) < DATA->towPodst.size();
+        const bool maNazwe = ktory >= 0 && static_cast<std::size_t>(ktory) < DATA->towPodst.size();
         // Both amounts are paid; the material's own message is the one shown.
         nagroda(p->punkty, (maNazwe ? DATA->towPodst[static_cast<std::size_t>(ktory)] : std::string()) +
                                std::string(p->tekst));

@@ -65,7 +65,7 @@ upgradeOptionsScript::upgradeOptionsScript(Platform& p) : p_(p), plik_(p.storage
     ukryjListy();
 }
 
-Element* upgradeOptionsScript::panel() const { return UPG ? UPG->upgOptions : nullptr; }
+Element* upgradeOptionsScript::panel() const { return UPG->upgOptions; }
 
 bool upgradeOptionsScript::panelWidoczny() const {
     const Element* p = panel();
@@ -147,7 +147,6 @@ void upgradeOptionsScript::plusMinusOpt(int i) {
 }
 
 void upgradeOptionsScript::przelaczZadanie(int zadanie, bool wlacz) {
-    if (!AUTO) return;
     if (wlacz)
         AUTO->go(zadanie);
     else
@@ -180,7 +179,7 @@ void upgradeOptionsScript::activateToggleProdClick(int ktory) {
         return;
     }
     // A task waiting for something to be permitted starts at once.
-    if (AUTO) AUTO->go(kery);
+    AUTO->go(kery);
 }
 
 void upgradeOptionsScript::okButtClick() {
@@ -197,8 +196,7 @@ void upgradeOptionsScript::zamknij() {
     if (Element* p = panel()) p->setVisible(false);
     // The tasks follow the options the panel leaves behind: a moved threshold is checked at
     // once (a switch or toggle flipped on the panel has already started or stopped its task).
-    if (AUTO)
-        for (int z = 0; z < 4; ++z) AUTO->go(z);
+    for (int z = 0; z < 4; ++z) AUTO->go(z);
     p_.events.publish(events::MarketStockChanged{});
 }
 
@@ -233,7 +231,6 @@ void upgradeOptionsScript::zeruj() {
 // ---- assembly ------------------------------------------------------------------------------
 
 void upgradeOptionsScript::start() {
-    if (!DATA) return;
     auto nazwa = [&](int entry) {
         return DATA->wKatalogu(entry) ? DATA->prodNazwa[static_cast<std::size_t>(entry)] : std::string();
     };

@@ -69,12 +69,12 @@ bool upgradePanelScript::canBuy(int k) const {
     const int l = level(k);
     if (l >= topLevel(k)) return false;
     // Without the tables there is no price to charge.
-    return DATA && static_cast<std::size_t>(k) < DATA->daneUpg.size() &&
+    return static_cast<std::size_t>(k) < DATA->daneUpg.size() &&
            static_cast<std::size_t>(l) < DATA->daneUpg[static_cast<std::size_t>(k)].upgCena.size();
 }
 
 float upgradePanelScript::wartosc(int k) const {
-    if (!DATA || k < 0 || static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
+    if (k < 0 || static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
     const auto& w = DATA->daneUpg[static_cast<std::size_t>(k)].upgWart;
     const auto l = static_cast<std::size_t>(std::max(0, level(k)));
     return l < w.size() ? w[l] : 0.0f;
@@ -85,7 +85,7 @@ void upgradePanelScript::upgrklik(int ktory) {
     if (!canBuy(ktory)) return;
     const auto k = static_cast<std::size_t>(ktory);
     const float cena = DATA->daneUpg[k].upgCena[static_cast<std::size_t>(currUpgrLev[k])];
-    if (KASA) KASA->useCash(std::trunc(cena), cash::upgrade);
+    KASA->useCash(std::trunc(cena), cash::upgrade);
     podniesPoziom(ktory);
 }
 
@@ -108,7 +108,7 @@ void upgradePanelScript::podniesPoziom(int ktory) {
                 DATA->pieceStatus[i] = plant::idle;
                 DATA->pieceProgres[i] = 0;
                 DATA->pieceProd[i] = 0;
-                if (PIECE && PIECE->pieceT[i]) PIECE->pieceT[i]->setText(plant::idle);
+                if (PIECE->pieceT[i]) PIECE->pieceT[i]->setText(plant::idle);
                 // The market's process button can take the new plant at once.
                 p_.events.publish(events::MarketStockChanged{});
             }
@@ -119,13 +119,12 @@ void upgradePanelScript::podniesPoziom(int ktory) {
     odsw();
     save();
     // Upgrades 0-3 give the automation tasks their cycle times: a first level starts the task.
-    if (AUTO && ktory < 4) AUTO->go(ktory);
+    if (ktory < 4) AUTO->go(ktory);
 }
 
 void upgradePanelScript::upgrOptions(int ktory) {
     // The panel's contents and its closing button belong to the options component: without it
     // an opened panel could not be closed again.
-    if (!UOPT) return;
     UOPT->kery = ktory;
     upgOptions->setVisible(true);
     UOPT->pokazPanel();
@@ -138,7 +137,7 @@ void upgradePanelScript::odsw() {
         return c.toString(DATA->daneUpg[static_cast<std::size_t>(k)].upgCena[static_cast<std::size_t>(level(k))]);
     };
     auto wartoscNa = [&](int k, int l) -> float {
-        if (!DATA || static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
+        if (static_cast<std::size_t>(k) >= DATA->daneUpg.size()) return 0;
         const auto& w = DATA->daneUpg[static_cast<std::size_t>(k)].upgWart;
         return l >= 0 && static_cast<std::size_t>(l) < w.size() ? w[static_cast<std::size_t>(l)] : 0.0f;
     };
@@ -168,7 +167,6 @@ void upgradePanelScript::odsw() {
 }
 
 void upgradePanelScript::stacNa() {
-    if (!KASA || !DATA) return;
     const float kasa = KASA->kasa.get();
     auto oznacz = [&](Element* cenaT, int k) {
         if (!cenaT) return;
@@ -207,8 +205,7 @@ void upgradePanelScript::zeruj() {
     odsw();
     save();
     // Without their upgrades the automation tasks stop (a new game ends the running cycles).
-    if (AUTO)
-        for (int k = 0; k < 4; ++k) AUTO->go(k);
+    for (int k = 0; k < 4; ++k) AUTO->go(k);
 }
 
 namespace {

@@ -181,7 +181,7 @@ daneScript::daneScript(Platform& p)
 
 void daneScript::onLoad() {
     // The panel the tier screen lives on, made with the screens.
-    if (ekrScr) prodTierPan = ekrScr->tier1Pan;
+    prodTierPan = ekrScr->tier1Pan;
     prod.assign(prodNazwa.size(), produkt{});
     daneUpg.assign(upgradeCount, upgradeData{});
     mineTime[0][0] = 0;

@@ -17,8 +17,6 @@ namespace fab {
 
 namespace {
 
-constexpr float okresEnergiiDomyslny = 100;
-
 template <class T>
 bool wZakresie(const std::vector<T>& v, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < v.size();
@@ -62,15 +60,14 @@ bool statsScript::koniecOkresuEnergii(int t, float okres) {
 void statsScript::zegarKrok() {
     gameTime += 1;
     save();
-    if (koniecOkresuEnergii(gameTime, DATA ? DATA->okresEnergii : okresEnergiiDomyslny)) {
+    if (koniecOkresuEnergii(gameTime, DATA->okresEnergii)) {
         fakturaEnergii();
         if (naKoniecOkresuEnergii) naKoniecOkresuEnergii(gameTime);
     }
-    if (EKR && EKR->gameTime) EKR->gameTime->setText("czas gry: " + std::to_string(gameTime));
+    if (EKR->gameTime) EKR->gameTime->setText("czas gry: " + std::to_string(gameTime));
 }
 
 void statsScript::fakturaEnergii() {
-    if (!ZARZ || !ENER || !DATA) return;
     faktura f;
     f.czas = static_cast<int>(DATA->terminPlatnosciEnergia);
     f.listaSprzedanychT = std::nullopt;
@@ -115,7 +112,7 @@ void statsScript::rawAdd(int ktory) {
 
 void statsScript::zeruj() {
     gameTime = 0;
-    ileProdBuild = std::vector<int>(DATA ? static_cast<std::size_t>(DATA->ileProdWGrze) : sizes::catalogue, 0);
+    ileProdBuild = std::vector<int>(static_cast<std::size_t>(DATA->ileProdWGrze), 0);
     ileRawKupione = 0;
     ileRawKupioneSz = std::vector<int>(sizes::rawMaterials, 0);
     save();

@@ -45,7 +45,6 @@ void ekranyScript::zaznacz(Element& tab, bool wybrany) {
 }
 
 void ekranyScript::pamietajPozycje() {
-    if (!PROD) return;
     const int t = PROD->tierNum;
     if (t >= 0 && static_cast<std::size_t>(t) < PROD->Ylista.size())
         PROD->Ylista[static_cast<std::size_t>(t)] = PROD->lista->position().y;
@@ -112,7 +111,7 @@ void ekranyScript::startPanShow() {
 }
 
 void ekranyScript::quartellySalesShow() {
-    if (quartellySalesPan) quartellySalesPan->show();
+    quartellySalesPan->show();
 }
 
 void ekranyScript::sortButtAlph() {

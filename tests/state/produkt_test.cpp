@@ -7,16 +7,21 @@
 
 #include "state/daneScript.h"
 #include "support/PlatformRig.h"
+#include "ui/ekranyScript.h"
 
 namespace fab {
 namespace {
 
 class RecipeTest : public ::testing::Test {
 protected:
-    void SetUp() override { dane.onLoad(); }
+    void SetUp() override {
+        dane.ekrScr = &ekrany;
+        dane.onLoad();
+    }
     const produkt& p(int i) { return dane.prod[static_cast<std::size_t>(i)]; }
 
     test::PlatformRig rig;
+    ekranyScript ekrany{rig.p};
     daneScript dane{rig.p};
 };
 
