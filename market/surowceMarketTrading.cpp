@@ -63,23 +63,19 @@ void surowceMarketScript::sprzedTow() {
     wartoscNaPodsum += p;
     if (DATA->towDrugIle[k] < 1) srednia = 0;
 
-    auto& fak = FAK->fak;
-    if (faktOtwarta)
-        fak.erase(std::remove_if(fak.begin(), fak.end(), [](const faktura& f) { return f.typ == invoice::market; }), fak.end());
     faktura f;
     f.kwota = wartoscNaPodsum;
     f.czas = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
     f.typ = invoice::market;
     f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
     f.nr = FAK->fakNast();
-    fak.push_back(std::move(f));
+    FAK->wystaw(std::move(f), faktOtwarta);
     faktOtwarta = true;
 
     updateStan();
     p_.events.publish(events::GoodSold{ktory, p});
-    // The unit, the invoice and the session's running total are saved in the same step.
+    // The unit and the session's running total are saved in the step that saved the invoice.
     DATA->savePods();
-    FAK->save();
     save();
 }
 

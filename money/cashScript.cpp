@@ -96,7 +96,7 @@ void cashScript::bankrutCheck() {
         f.czas = upgrade11Seconds();
         f.typ = 'b';
         f.nr = FAK->fakNast();
-        FAK->fak.push_back(std::move(f));
+        FAK->wystaw(std::move(f));
     }
 }
 
@@ -106,7 +106,7 @@ void cashScript::fastLoan() {
     f.czas = upgrade11Seconds();
     f.typ = 's';
     f.nr = 0;
-    FAK->fak.push_back(std::move(f));
+    FAK->wystaw(std::move(f));
 }
 
 void cashScript::koniecKwartalu() {

@@ -24,7 +24,7 @@ void specialOfferScript::generate() {
     o.czas = p_.random.range(20, 60);
     o.typ = invoice::offer;
     o.nr = 0;
-    FAK->fak.push_back(std::move(o));
+    FAK->wystaw(std::move(o));
 }
 
 void specialOfferScript::wymyslOff() {

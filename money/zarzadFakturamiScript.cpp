@@ -58,6 +58,13 @@ void zarzadFakturamiScript::ukryjFaktury() { fakturyPan->setVisible(false); }
 
 int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
 
+void zarzadFakturamiScript::wystaw(faktura f, bool replacesOpen) {
+    if (replacesOpen)
+        std::erase_if(fak, [typ = f.typ](const faktura& o) { return o.typ == typ; });
+    fak.push_back(std::move(f));
+    save();
+}
+
 void zarzadFakturamiScript::settle(const faktura& f) {
     if (f.kwota <= 0) {
         kasaScr->useCash(-f.kwota, f.typ == invoice::energy ? cash::energy : cash::toBeCounted);

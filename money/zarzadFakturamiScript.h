@@ -59,6 +59,10 @@ public:
     void ukryjFaktury();
 
     int fakNast();
+    // The one way an invoice joins the list: appended and the list saved in the same step. The
+    // due routine sorts and redraws it at its next second, as every other invoice. A market
+    // invoice with replacesOpen takes the place of the session's open one.
+    void wystaw(faktura f, bool replacesOpen = false);
     // Brings the rows to the list: a row per invoice in list order, updated in place, so a
     // second's step rewrites only what changed (the times and the bars).
     void szykuj();

@@ -51,9 +51,8 @@ void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const upgradePanelScrip
     f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
     f.typ = invoice::productSale;
     f.nr = faktury.fakNast();
-    faktury.fak.push_back(std::move(f));
+    faktury.wystaw(std::move(f));
     faktury.odswiez();
-    faktury.save();
     lp_.events.publish(events::ProductsInvoiced{listaSprzedanych, wartoscNaSellLiscie});
     sellPan->setVisible(false);
 }

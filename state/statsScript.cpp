@@ -75,10 +75,9 @@ void statsScript::fakturaEnergii() {
     // The bill is read before the meter closes its period.
     f.kwota = -ENER->bill;
     f.nr = ZARZ->fakNast();
-    ZARZ->fak.push_back(std::move(f));
+    ZARZ->wystaw(std::move(f));
     ENER->koniecOkresu();
-    // The bill and the meter's new period are saved in the step that made them.
-    ZARZ->save();
+    // The meter's new period is saved in the step that made it, as the bill is.
     ENER->save();
 }
 
