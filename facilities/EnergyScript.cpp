@@ -1,6 +1,8 @@
 #include "facilities/EnergyScript.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "nrbf/Codes.h"
@@ -41,7 +43,11 @@ void EnergyScript::zuzycieZKlatki(float ileDodac) {
 }
 
 void EnergyScript::zuzycieCalc(float ileDodac) {
-    zuzycie += ileDodac;
+    // The meter is billed as it stands: a sum past the float range would be an infinite bill.
+    if (!std::isfinite(ileDodac)) return;
+    const double suma = static_cast<double>(zuzycie) + ileDodac;
+    const auto najwiecej = static_cast<double>(std::numeric_limits<float>::max());
+    zuzycie = static_cast<float>(std::clamp(suma, -najwiecej, najwiecej));
     wyswietlanieUpdate();
 }
 

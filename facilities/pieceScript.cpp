@@ -108,7 +108,9 @@ void pieceScript::piecTween4(float ile) { pieceTweenObsluga(4, ile); }
 void pieceScript::piecTween5(float ile) { pieceTweenObsluga(5, ile); }
 
 void pieceScript::pieceTweenObsluga(int i, float ile) {
-    if (i < 0 || i >= ilePiecow) return;
+    // The bar's fill is a fraction of the unit; the progress saved from it must stay one.
+    if (i < 0 || i >= ilePiecow || !(ile >= 0.0f)) return;
+    ile = std::min(ile, 1.0f);
     const auto k = static_cast<std::size_t>(i);
     pieceIm[k]->setFill(ile);
     currentUsage = totalZuz[k] * ile;

@@ -55,6 +55,10 @@ void surowceMarketScript::sprzedTow() {
     const int ktory = ktoryProdAct;
     const auto k = static_cast<std::size_t>(ktory);
     if (DATA->towDrugIle[k] <= 0) return;
+    // After the settlement the session's invoice is paid and closed: a sale in the break would
+    // be due before now, and never paid.
+    const int doRozliczenia = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
+    if (doRozliczenia < 0) return;
     DATA->towDrugIle[k] -= 1;
     const float p = DATA->towDrugCena[k];
     float& srednia = DATA->towDrugUsrCena[k];
@@ -65,7 +69,7 @@ void surowceMarketScript::sprzedTow() {
 
     faktura f;
     f.kwota = wartoscNaPodsum;
-    f.czas = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
+    f.czas = doRozliczenia;
     f.typ = invoice::market;
     f.listaSprzedanychT = std::vector<OptString>(listaSprzedanychT.begin(), listaSprzedanychT.end());
     f.nr = FAK->fakNast();
@@ -95,6 +99,8 @@ void surowceMarketScript::przetworz() { przetworz(ktoryProdAct); }
 
 void surowceMarketScript::przetworz(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
+    // No unit leaves a stock that holds none.
+    if (DATA->towDrugIle[k] < 1) return;
     DATA->towDrugIle[k] -= 1;
     const int piec = wybierzPiec();
     if (piec != 99) PIEC->piecStart(piec, ktory, DATA->towDrugUsrCena[k]);

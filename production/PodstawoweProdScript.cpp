@@ -126,6 +126,8 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
     // A full queue takes no order, and nothing is paid for one it would refuse.
     if (PQS->pelna()) return;
+    // Nor without the raw material it is made of.
+    if (DATA->towPodstIle[static_cast<std::size_t>(r)] < 1) return;
     const int k = pierwszy(r) + s;
     const auto kk = static_cast<std::size_t>(k);
     DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
@@ -144,6 +146,7 @@ void PodstawoweProdScript::naliczKlik(int ktory) { naliczKlik(wybranyProd, ktory
 
 void PodstawoweProdScript::naliczKlik(int r, int s) {
     if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
+    if (DATA->towPodstIle[static_cast<std::size_t>(r)] < 1) return;
     const int k = pierwszy(r) + s;
     const auto kk = static_cast<std::size_t>(k);
     DATA->nalicz[kk] += 1;
