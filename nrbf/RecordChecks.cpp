@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "nrbf/Codes.h"
 
@@ -32,92 +34,216 @@ std::string show(float v) {
 
 std::string at(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
+template <class T, class Like>
+using SameConst = std::conditional_t<std::is_const_v<Like>, const T, T>;
+
 // Collects the first value that the game could not have written. Each check returns the
-// checker, so that a record's check reads as the list of its constraints.
+// checker, so that a record's check reads as the list of its constraints. A mending checker over
+// a record it may change puts right the values the game's rules allow (clamped into range, set
+// to 0, dropped from a list) and notes each; the others stay problems. Names are built only for
+// a value that is wrong.
 class Checker {
 public:
+    explicit Checker(bool mend = false) : mend_(mend) {}
+
     std::optional<std::string> problem;
+    std::vector<std::string> mended;
 
     Checker& fail(std::string what) {
         if (!problem) problem = std::move(what);
         return *this;
     }
 
+    // A value that is wrong: mended by fix where the record may change, otherwise a problem.
+    template <class T, class Fix>
+    void wrong(std::string what, T& v, const char* done, Fix fix) {
+        if constexpr (!std::is_const_v<T>) {
+            if (mend_) {
+                fix(v);
+                mended.push_back(std::move(what) + "; " + done);
+                return;
+            }
+        }
+        fail(std::move(what));
+    }
+
+    // Money, prices and energy: not a number is not mended.
     Checker& finite(const std::string& name, float v) {
         if (!std::isfinite(v)) fail(name + " is " + show(v) + ", not a finite number");
         return *this;
     }
-    Checker& finite(std::string_view name, const OptVector<float>& a) {
-        return each(a, [&](std::size_t i, float v) { finite(at(name, i), v); });
+    template <class A>
+        requires(!std::is_floating_point_v<std::remove_const_t<A>>)
+    Checker& finite(std::string_view name, A& a) {
+        return each(a, [&](std::size_t i, auto& v) {
+            if (!std::isfinite(v)) fail(at(name, i) + " is " + show(v) + ", not a finite number");
+        });
     }
-    Checker& within(const std::string& name, float v, float lo, float hi) {
-        if (!(v >= lo && v <= hi)) fail(name + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi));
+    // Averages, timers and statistics: not a number starts afresh at 0.
+    template <class F>
+        requires std::is_floating_point_v<std::remove_const_t<F>>
+    Checker& finiteOrZero(const std::string& name, F& v) {
+        if (!std::isfinite(v)) wrong(name + " is " + show(v) + ", not a finite number", v, "set to 0", [](auto& x) { x = 0; });
         return *this;
-    }
-    Checker& within(std::string_view name, const OptVector<float>& a, float lo, float hi) {
-        return each(a, [&](std::size_t i, float v) { within(at(name, i), v, lo, hi); });
-    }
-    Checker& within(const std::string& name, std::int32_t v, std::int32_t lo, std::int32_t hi) {
-        if (v < lo || v > hi)
-            fail(name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi));
-        return *this;
-    }
-    Checker& within(std::string_view name, const OptVector<std::int32_t>& a, std::int32_t lo, std::int32_t hi) {
-        return each(a, [&](std::size_t i, std::int32_t v) { within(at(name, i), v, lo, hi); });
     }
     template <class A>
-    Checker& count(std::string_view name, const A& v) {
-        return within(std::string(name), v, 0, kMaxCount);
+        requires(!std::is_floating_point_v<std::remove_const_t<A>>)
+    Checker& finiteOrZero(std::string_view name, A& a) {
+        return each(a, [&](std::size_t i, auto& v) {
+            if (!std::isfinite(v))
+                wrong(at(name, i) + " is " + show(v) + ", not a finite number", v, "set to 0", [](auto& x) { x = 0; });
+        });
     }
-    Checker& count(std::string_view name, const std::optional<IntGrid>& g) {
+    // A fraction or level within its range: brought back into it (not a number to lo).
+    template <class A>
+    Checker& within(std::string_view name, A& a, float lo, float hi) {
+        return each(a, [&](std::size_t i, auto& v) {
+            if (!(v >= lo && v <= hi))
+                wrong(at(name, i) + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi), v, clampedText(v, lo, hi),
+                      [&](auto& x) { x = std::isnan(x) ? lo : std::clamp(x, lo, hi); });
+        });
+    }
+    template <class I>
+        requires std::is_integral_v<std::remove_const_t<I>>
+    Checker& within(const std::string& name, I& v, std::int32_t lo, std::int32_t hi) {
+        if (v < lo || v > hi)
+            wrong(name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi), v,
+                  v < lo ? "set to the lowest" : "set to the highest", [&](auto& x) { x = std::clamp<std::int32_t>(x, lo, hi); });
+        return *this;
+    }
+    template <class A>
+        requires(!std::is_integral_v<std::remove_const_t<A>>)
+    Checker& within(std::string_view name, A& a, std::int32_t lo, std::int32_t hi) {
+        return each(a, [&](std::size_t i, auto& v) {
+            if (v < lo || v > hi) within(at(name, i), v, lo, hi);
+        });
+    }
+    template <class A>
+    Checker& count(std::string_view name, A& v) {
+        if constexpr (std::is_integral_v<std::remove_const_t<A>>)
+            return within(std::string(name), v, 0, kMaxCount);
+        else
+            return within(name, v, 0, kMaxCount);
+    }
+    template <class G>
+        requires std::is_same_v<std::remove_const_t<G>, std::optional<IntGrid>>
+    Checker& grid(std::string_view name, G& g) {
         if (!g) return *this;
-        for (std::size_t i = 0; i < g->cells.size() && !problem; ++i) within(at(name, i), g->cells[i], 0, kMaxCount);
+        auto& cells = g->cells;
+        for (std::size_t i = 0; i < cells.size() && !problem; ++i)
+            if (cells[i] < 0 || cells[i] > kMaxCount) within(at(name, i), cells[i], 0, kMaxCount);
         return *this;
     }
 
-private:
     // Checks each element of a present array until the first problem.
-    template <class T, class F>
-    Checker& each(const OptVector<T>& a, F check) {
+    template <class A, class F>
+    Checker& each(A& a, F check) {
         if (a)
             for (std::size_t i = 0; i < a->size() && !problem; ++i) check(i, (*a)[i]);
         return *this;
     }
+
+    bool mending() const { return mend_; }
+
+private:
+    static const char* clampedText(float v, float lo, float) { return std::isnan(v) || v < lo ? "set to the lowest" : "set to the highest"; }
+
+    bool mend_;
 };
 
-void checkInvoice(Checker& c, const std::string& prefix, const faktura& f) {
-    c.finite(prefix + "kwota", f.kwota);
-    c.count(prefix + "czas", f.czas);
-    c.count(prefix + "nr", f.nr);
+// What is wrong with one invoice, or nothing; and whether the invoice can be paid at all.
+struct InvoiceFault {
+    std::string what;
+    bool drop;
+};
+
+std::optional<InvoiceFault> invoiceFault(const std::string& prefix, const faktura& f) {
+    if (!std::isfinite(f.kwota)) return InvoiceFault{prefix + "kwota is " + show(f.kwota) + ", not a finite number", true};
+    if (f.czas < 0)
+        return InvoiceFault{prefix + "czas is " + std::to_string(f.czas) + ", outside 0 to " + std::to_string(kMaxCount), true};
     if (std::find(kInvoiceTypes.begin(), kInvoiceTypes.end(), f.typ) == kInvoiceTypes.end())
-        c.fail(prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) + ", not an invoice type");
+        return InvoiceFault{prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) + ", not an invoice type", true};
+    if (f.czas > kMaxCount)
+        return InvoiceFault{prefix + "czas is " + std::to_string(f.czas) + ", outside 0 to " + std::to_string(kMaxCount), false};
+    if (f.nr < 0 || f.nr > kMaxCount)
+        return InvoiceFault{prefix + "nr is " + std::to_string(f.nr) + ", outside 0 to " + std::to_string(kMaxCount), false};
+    return std::nullopt;
 }
 
-}  // namespace
+void checkInvoice(Checker& c, const std::string& prefix, const faktura& f) {
+    if (auto fault = invoiceFault(prefix, f)) c.fail(fault->what);
+}
 
-std::optional<std::string> checkRecord(const daneGry& r) {
-    return Checker()
-        .count("s_prodGotoweSzt", r.s_prodGotoweSzt)
+// The invoices of a list: one that cannot be paid is dropped, a due time or number out of range
+// is brought into it.
+template <class L>
+void checkInvoices(Checker& c, L& list) {
+    if (!list) return;
+    if constexpr (std::is_const_v<L>) {
+        for (std::size_t i = 0; i < list->size() && !c.problem; ++i) checkInvoice(c, at("s_fak", i) + ".", (*list)[i]);
+    } else {
+        if (!c.mending()) return checkInvoices(c, std::as_const(list));
+        auto& fak = *list;
+        std::vector<faktura> kept;
+        for (std::size_t i = 0; i < fak.size(); ++i) {
+            faktura f = fak[i];
+            auto fault = invoiceFault(at("s_fak", i) + ".", f);
+            if (fault && fault->drop) {
+                c.mended.push_back(fault->what + "; invoice " + std::to_string(f.nr) + " dropped");
+                continue;
+            }
+            if (fault) {
+                c.mended.push_back(fault->what + "; set to the highest");
+                f.czas = std::min(f.czas, kMaxCount);
+                f.nr = std::clamp(f.nr, 0, kMaxCount);
+            }
+            kept.push_back(std::move(f));
+        }
+        fak = std::move(kept);
+    }
+}
+
+// A price history: an entry that is not a number is dropped.
+template <class H>
+void checkHistory(Checker& c, std::string_view name, std::size_t good, H& history) {
+    if (!history) return;
+    if constexpr (std::is_const_v<H>) {
+        for (std::size_t i = 0; i < history->size() && !c.problem; ++i)
+            if (!std::isfinite((*history)[i])) c.finite(at(at(name, good), i), (*history)[i]);
+    } else {
+        if (!c.mending()) return checkHistory(c, name, good, std::as_const(history));
+        auto& h = *history;
+        for (std::size_t i = 0; i < h.size(); ++i)
+            if (!std::isfinite(h[i])) c.mended.push_back(at(at(name, good), i) + " is " + show(h[i]) + ", not a finite number; dropped");
+        std::erase_if(h, [](float v) { return !std::isfinite(v); });
+    }
+}
+
+// The rules of each record, over a record that may (mending) or may not change.
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneGry>
+void rules(Checker& c, R& r) {
+    c.count("s_prodGotoweSzt", r.s_prodGotoweSzt)
         .count("s_prodBuildStepsCompl", r.s_prodBuildStepsCompl)
-        .finite("s_prodBuildActualCost", r.s_prodBuildActualCost)
-        .finite("s_towGotowyUsrCena", r.s_towGotowyUsrCena)
+        .finiteOrZero("s_prodBuildActualCost", r.s_prodBuildActualCost)
+        .finiteOrZero("s_towGotowyUsrCena", r.s_towGotowyUsrCena)
         .within("s_prodCenaValue", r.s_prodCenaValue, 0, kTopPriceSetting)
-        .within("s_prodDemand", r.s_prodDemand, 0, kTopDemandLevel)
-        .problem;
+        .within("s_prodDemand", r.s_prodDemand, 0, kTopDemandLevel);
 }
 
-std::optional<std::string> checkRecord(const danePodstProd& r) {
-    return Checker()
-        .count("s_towPodstIle", r.s_towPodstIle)
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, danePodstProd>
+void rules(Checker& c, R& r) {
+    c.count("s_towPodstIle", r.s_towPodstIle)
         .count("s_nalicz", r.s_nalicz)
-        .finite("s_postep", r.s_postep)
+        .finiteOrZero("s_postep", r.s_postep)
         .count("s_towDrugIle", r.s_towDrugIle)
-        .finite("s_towDrugUsrCena", r.s_towDrugUsrCena)
-        .problem;
+        .finiteOrZero("s_towDrugUsrCena", r.s_towDrugUsrCena);
 }
 
-std::optional<std::string> checkRecord(const danePiece& r) {
-    Checker c;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, danePiece>
+void rules(Checker& c, R& r) {
     if (r.s_pieceStatus)
         for (std::size_t i = 0; i < r.s_pieceStatus->size(); ++i) {
             const OptString& s = (*r.s_pieceStatus)[i];
@@ -127,93 +253,117 @@ std::optional<std::string> checkRecord(const danePiece& r) {
         }
     c.within("s_pieceProgres", r.s_pieceProgres, 0.0f, 1.0f);
     // A working plant on an entry that is not processed is set idle by the plants themselves.
-    c.finite("s_pieceSrCenaRaw", r.s_pieceSrCenaRaw);
+    c.finiteOrZero("s_pieceSrCenaRaw", r.s_pieceSrCenaRaw);
     c.finite("s_pieceSpeed", r.s_pieceSpeed);
-    return c.problem;
 }
 
 // The production queue drops, one by one and logged, the orders it cannot resume.
-std::optional<std::string> checkRecord(const daneProdQue&) { return std::nullopt; }
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneProdQue>
+void rules(Checker&, R&) {}
 
 // The challenges bring the challenge number back into their chain and a negative progress to 0
 // themselves; a progress that could overflow is what they cannot mend.
-std::optional<std::string> checkRecord(const daneChall& r) {
-    return Checker()
-        .within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(),
-                kMaxCount)
-        .problem;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneChall>
+void rules(Checker& c, R& r) {
+    c.within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(), kMaxCount);
 }
 
-std::optional<std::string> checkRecord(const daneCash& r) {
-    return Checker()
-        .finite("s_kasa", r.s_kasa)
-        .finite("s_cRawB", r.s_cRawB)
-        .finite("s_cRawP", r.s_cRawP)
-        .finite("s_cUnl", r.s_cUnl)
-        .finite("s_cRawM", r.s_cRawM)
-        .finite("s_cTot", r.s_cTot)
-        .finite("s_iRawS", r.s_iRawS)
-        .finite("s_iProd", r.s_iProd)
-        .finite("s_iTot", r.s_iTot)
-        .problem;
+// The balance is not mended; the totals are the period's statistics.
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneCash>
+void rules(Checker& c, R& r) {
+    c.finite("s_kasa", r.s_kasa)
+        .finiteOrZero("s_cRawB", r.s_cRawB)
+        .finiteOrZero("s_cRawP", r.s_cRawP)
+        .finiteOrZero("s_cUnl", r.s_cUnl)
+        .finiteOrZero("s_cRawM", r.s_cRawM)
+        .finiteOrZero("s_cTot", r.s_cTot)
+        .finiteOrZero("s_iRawS", r.s_iRawS)
+        .finiteOrZero("s_iProd", r.s_iProd)
+        .finiteOrZero("s_iTot", r.s_iTot);
 }
 
 // Levels past an upgrade's table are brought back into it by the upgrade panel; the points are
 // any whole number (they saturate in memory).
-std::optional<std::string> checkRecord(const daneUpg&) { return std::nullopt; }
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneUpg>
+void rules(Checker&, R&) {}
 
 // Both thresholds are compared with the balance and may be any whole number.
-std::optional<std::string> checkRecord(const daneUpgOpt&) { return std::nullopt; }
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneUpgOpt>
+void rules(Checker&, R&) {}
 
-std::optional<std::string> checkRecord(const faktura& r) {
-    Checker c;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, faktura>
+void rules(Checker& c, R& r) {
     checkInvoice(c, "", r);
-    return c.problem;
 }
 
-std::optional<std::string> checkRecord(const daneFak& r) {
-    Checker c;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneFak>
+void rules(Checker& c, R& r) {
     c.count("s_nastepnyNR", r.s_nastepnyNR);
-    if (r.s_fak)
-        for (std::size_t i = 0; i < r.s_fak->size() && !c.problem; ++i) checkInvoice(c, at("s_fak", i) + ".", (*r.s_fak)[i]);
-    return c.problem;
+    checkInvoices(c, r.s_fak);
 }
 
-// A record without a slot for every good is set aside by the market itself.
-std::optional<std::string> checkRecord(const daneKursy& r) {
-    Checker c;
+// A record without a slot for every good is set aside by the market itself. Prices and the
+// session's sales are not mended.
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneKursy>
+void rules(Checker& c, R& r) {
     for (auto [name, histories] : {std::pair{"s_ceny", &r.s_ceny}, {"s_ceny3", &r.s_ceny3}, {"s_ceny7", &r.s_ceny7}})
         if (*histories)
-            for (std::size_t i = 0; i < (*histories)->size(); ++i) c.finite(at(name, i), (**histories)[i]);
+            for (std::size_t i = 0; i < (*histories)->size(); ++i) checkHistory(c, name, i, (**histories)[i]);
     c.finite("s_kursOtw", r.s_kursOtw);
     c.finite("s_cenaAkt", r.s_cenaAkt);
     c.finite("s_trend", r.s_trend);
     c.within("s_czasSesji", r.s_czasSesji, 0, kSessionCycle);
     c.finite("s_wartoscNaPodsum", r.s_wartoscNaPodsum);
-    return c.problem;
 }
 
-std::optional<std::string> checkRecord(const energyData& r) {
-    return Checker().finite("s_zuzycie", r.s_zuzycie).problem;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, energyData>
+void rules(Checker& c, R& r) {
+    c.finite("s_zuzycie", r.s_zuzycie);
 }
 
-std::optional<std::string> checkRecord(const statsData& r) {
-    return Checker()
-        .count("s_gameTime", r.s_gameTime)
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, statsData>
+void rules(Checker& c, R& r) {
+    c.count("s_gameTime", r.s_gameTime)
         .count("s_ileProdBuild", r.s_ileProdBuild)
         .count("s_ileRawKupione", r.s_ileRawKupione)
-        .count("s_ileRawKupioneSz", r.s_ileRawKupioneSz)
-        .problem;
+        .count("s_ileRawKupioneSz", r.s_ileRawKupioneSz);
 }
 
 // Mine levels past the mine table are brought back into it by the mines themselves.
-std::optional<std::string> checkRecord(const daneMine&) { return std::nullopt; }
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneMine>
+void rules(Checker&, R&) {}
 
-std::optional<std::string> checkRecord(const companyData& r) {
-    return Checker()
-        .count("s_companyProdBuildKw", r.s_companyProdBuildKw)
-        .count("s_companyProdBuildAn", r.s_companyProdBuildAn)
-        .problem;
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, companyData>
+void rules(Checker& c, R& r) {
+    c.grid("s_companyProdBuildKw", r.s_companyProdBuildKw).grid("s_companyProdBuildAn", r.s_companyProdBuildAn);
 }
+
+}  // namespace
+
+#define FAB_DEFINE_CHECKS(R, file)                        \
+    std::optional<std::string> checkRecord(const R& r) { \
+        Checker c;                                        \
+        rules(c, r);                                      \
+        return c.problem;                                 \
+    }                                                     \
+    Repair repairRecord(R& r) {                           \
+        Checker c(true);                                  \
+        rules(c, r);                                      \
+        return Repair{std::move(c.mended), std::move(c.problem)};                                   \
+    }
+FAB_FOR_EACH_SAVE_RECORD(FAB_DEFINE_CHECKS)
+#undef FAB_DEFINE_CHECKS
 
 }  // namespace fab::nrbf

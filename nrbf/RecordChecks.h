@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "nrbf/SaveRecords.h"
 
@@ -32,5 +33,21 @@ std::optional<std::string> checkRecord(const energyData& r);
 std::optional<std::string> checkRecord(const statsData& r);
 std::optional<std::string> checkRecord(const daneMine& r);
 std::optional<std::string> checkRecord(const companyData& r);
+
+// What repairRecord did to a record: each mended element as the check names it, with what it
+// became ("s_prodDemand[16] is 99, outside 0 to 10; set to 10"), and the first value it could
+// not mend (a balance, a price, a plant status: their file is set aside whole).
+struct Repair {
+    std::vector<std::string> mended;
+    std::optional<std::string> problem;
+};
+
+// Mends, one element at a time, what the game's own rules allow: a count or level brought back
+// into its range, a running average or statistic that is not a number set to 0, an invoice that
+// cannot be paid (not a number, unknown type, past due) or a price-history entry that is not a
+// number dropped. Every record type has one (the same list as checkRecord).
+#define FAB_DECLARE_REPAIR(R, file) Repair repairRecord(R& r);
+FAB_FOR_EACH_SAVE_RECORD(FAB_DECLARE_REPAIR)
+#undef FAB_DECLARE_REPAIR
 
 }  // namespace fab::nrbf

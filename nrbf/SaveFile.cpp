@@ -26,6 +26,22 @@ LoadStatus setAside(Storage& storage, Log& log, const std::string& name, const s
     return LoadStatus::Damaged;
 }
 
+// The file held elements the game never writes, and they were mended: the original is kept
+// beside it as a damaged file and the mended record takes its place, so the rest of it goes on.
+template <SaveRecord R>
+void keepMended(Storage& storage, Log& log, const std::string& name, const R& record,
+                const std::vector<std::string>& mended) {
+    std::string what;
+    for (const std::string& m : mended) what += (what.empty() ? "" : "; ") + m;
+    auto kept = storage.moveAside(name);
+    std::vector<std::uint8_t> bytes;
+    encode(record, bytes);
+    const bool written = storage.write(name, bytes);
+    log.write("save file " + name + " is damaged in part (" + what + "); " +
+              (kept ? "the original is kept as " + *kept : std::string("the original could not be kept")) +
+              (written ? "; the rest of it goes on" : "; the mended file could not be written"));
+}
+
 }  // namespace
 
 template <SaveRecord R>
@@ -37,7 +53,9 @@ LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& ou
     }
     auto record = decode<R>(*bytes);
     if (!record) return setAside(storage, log, name, record.error().describe());
-    if (auto why = checkRecord(*record)) return setAside(storage, log, name, *why);
+    Repair repair = repairRecord(*record);
+    if (repair.problem) return setAside(storage, log, name, *repair.problem);
+    if (!repair.mended.empty()) keepMended(storage, log, name, *record, repair.mended);
     out = std::move(record).value();
     return LoadStatus::Loaded;
 }

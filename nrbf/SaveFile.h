@@ -23,7 +23,9 @@ enum class LoadStatus {
 const char* toString(LoadStatus status);
 
 // Reads the file name ("/cas.dat") into out. A damaged file is kept under a new name
-// ("/cas.dat.damaged-1") and the event is written to log.
+// ("/cas.dat.damaged-1") and the event is written to log. A file whose only faults are elements
+// the game's rules can mend (repairRecord) loads mended: the original is kept aside all the same,
+// the mended record is written in its place and the log says what was mended.
 template <SaveRecord R>
 LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& out);
 

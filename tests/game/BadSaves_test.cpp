@@ -176,6 +176,73 @@ TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
     }
 }
 
+// One element the rules can mend costs only that element: the rest of the file loads, the
+// original is kept aside, the log says what was mended, and the mended file loads cleanly.
+TEST(BadSaves, OneBadElementIsMendedAndTheRestOfItsFileKept) {
+    struct Case {
+        Edit edit;
+        std::function<void(Game&)> expect;
+    };
+    const Case cases[] = {
+        {{"/podst.dat", on<danePodstProd>([](auto& r) {
+              (*r.s_towDrugIle)[0] = -1;
+              (*r.s_towDrugIle)[1] = 7;
+          }),
+          "s_towDrugIle[0] is -1"},
+         [](Game& g) {
+             EXPECT_EQ(g.get("daneScript.towDrugIle[0]").asInt(), 0);
+             EXPECT_EQ(g.get("daneScript.towDrugIle[1]").asInt(), 7);
+         }},
+        {{"/daneGry.dat", on<daneGry>([](auto& r) {
+              (*r.s_prodDemand)[16] = 99;
+              (*r.s_prodGotoweSzt)[17] = 3;
+              (*r.s_towGotowyUsrCena)[17] = kNaN;
+          }),
+          "s_prodDemand[16] is 99"},
+         [](Game& g) {
+             EXPECT_EQ(g.get("daneScript.prodDemand[16]").asInt(), 10);
+             EXPECT_EQ(g.get("daneScript.prodGotoweSzt[17]").asInt(), 3);
+             EXPECT_EQ(g.get("daneScript.towGotowyUsrCena[17]").asDouble(), 0);
+         }},
+        {{"/fak.dat", on<daneFak>([](auto& r) {
+              r.s_fak->clear();
+              r.s_fak->push_back({4.5f, 30, u'p', 7, std::nullopt});
+              r.s_fak->push_back({kNaN, 20, u'e', 8, std::nullopt});
+              r.s_fak->push_back({-2.0f, 10, u'e', 9, std::nullopt});
+              r.s_fak->push_back({1.0f, -5, u'm', 10, std::nullopt});
+          }),
+          "s_fak[1].kwota is NaN, not a finite number; invoice 8 dropped"},
+         [](Game& g) {
+             auto& fak = g.components().zarzadFaktur.fak;
+             ASSERT_EQ(fak.size(), 2u);
+             EXPECT_EQ(fak[0].nr, 7);
+             EXPECT_EQ(fak[1].nr, 9);
+         }},
+        {{"/kur.dat", on<daneKursy>([](auto& r) {
+              (*(*r.s_ceny)[2]).assign({1.0f, kInf, 3.0f});
+          }),
+          "s_ceny[2][1] is Infinity, not a finite number; dropped"},
+         [](Game& g) { EXPECT_EQ(g.components().market.ceny[2].front(), 1.0f); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit.why);
+        auto storage = editedSaves(c.edit);
+        const Bytes bad = *storage->read(c.edit.file);
+        {
+            Game g(test::testOptions(storage));
+            EXPECT_EQ(storage->read(std::string(c.edit.file) + ".damaged-1"), bad);
+            bool said = false;
+            for (const auto& line : g.log().lines())
+                said = said || (line.find(c.edit.file) != std::string::npos && line.find(c.edit.why) != std::string::npos);
+            EXPECT_TRUE(said) << (g.log().lines().empty() ? "(no log)" : g.log().lines().back());
+            c.expect(g);
+        }
+        Game again(test::testOptions(storage));
+        EXPECT_FALSE(storage->exists(std::string(c.edit.file) + ".damaged-2"));
+        c.expect(again);
+    }
+}
+
 // The checks keep their own copy of the game's codes; they must agree with the components'.
 TEST(BadSaves, TheChecksKnowEveryCodeOfTheGame) {
     danePiece p;

@@ -103,10 +103,17 @@ TEST_F(Panel, TheCounterVariantKeepsARunningBarAndDrawsAnIdleOneFull) {
     EXPECT_FLOAT_EQ(el("buttonyDolPasek[2]").size().x, pelny);  // postep 0: full width
     EXPECT_FLOAT_EQ(el("buttonyDolPasek[2]").size().y, el("pasek").size().y);
 
+    // Without the raw material nothing is ordered: the stock never goes below zero.
+    g.call(P + "naliczKlik", {Value(2)});
+    EXPECT_EQ(g.get("daneScript.nalicz[5]"), Value(0));
+    EXPECT_EQ(surowiec(1), 0);
+
+    ui.click(P + "kupB");
+    ui.click(P + "kupB");
     g.call(P + "naliczKlik", {Value(2)});  // entry 5, 10 s
     EXPECT_EQ(g.get("daneScript.nalicz[5]"), Value(1));
     EXPECT_EQ(g.get("daneScript.postep[5]"), Value(10.0f));
-    EXPECT_EQ(surowiec(1), -1);  // the operations trust the panel's buttons
+    EXPECT_EQ(surowiec(1), 1);
     EXPECT_EQ(tekst("buttonyDolNalicz[2]"), "1");
 
     c.dane.postep[5] = 4;
