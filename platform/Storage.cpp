@@ -84,10 +84,22 @@ bool StepStorage::write(const std::string& name, const Bytes& bytes) {
 std::optional<std::string> StepStorage::moveAside(const std::string& name) {
     std::erase_if(pending_, [&](const FileWrite& w) { return w.name == name; });
     held_.erase(name);
-    return dir_->moveAside(name);
+    auto kept = dir_->moveAside(name);
+    if (kept) {
+        setAside_.push_back(*kept);
+        notice();
+    }
+    return kept;
 }
 
 bool StepStorage::commit() {
+    const bool failedBefore = lastFailed_;
+    const bool ok = writePending();
+    if (lastFailed_ != failedBefore) notice();
+    return ok;
+}
+
+bool StepStorage::writePending() {
     if (pending_.empty()) return !(lastFailed_ = false);
     if (dir_->heldElsewhere()) {
         pending_.clear();

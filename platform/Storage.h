@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -204,8 +205,19 @@ public:
     // Batches written, and files replaced by name, since the start.
     std::uint64_t commits() const { return commits_; }
     const std::map<std::string, std::uint64_t>& replacements() const { return replacements_; }
+    // The files moved aside through this step storage, each as the name it is kept under.
+    const std::vector<std::string>& setAside() const { return setAside_; }
+    // Called when a commit changes lastCommitFailed() and after each move aside (one listener).
+    void onNotice(std::function<void()> listener) { onNotice_ = std::move(listener); }
 
 private:
+    bool writePending();
+    void notice() const {
+        if (onNotice_) onNotice_();
+    }
+
+    std::vector<std::string> setAside_;
+    std::function<void()> onNotice_;
     std::shared_ptr<Storage> dir_;
     std::vector<FileWrite> pending_;                  // in the order first written in the step
     mutable std::unordered_map<std::string, Bytes> held_;  // what each known file holds

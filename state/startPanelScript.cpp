@@ -15,6 +15,28 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
     zajetyT->setVisible(held);
     newGameB->setEnabled(!held);
     contB->setEnabled(!held);
+    odlozoneT = &p.ui.add("startPanelScript.odlozoneT", ElementKind::Text);
+    bladZapisuT = &p.ui.add("startPanelScript.bladZapisuT", ElementKind::Text);
+    // In the assembled game the data directory is seen through the step's storage, which knows
+    // what was set aside (the components before this one have loaded already) and whether
+    // saving fails.
+    krok_ = dynamic_cast<StepStorage*>(&p.storage);
+    if (krok_) krok_->onNotice([this] { stanZapisu(); });
+    stanZapisu();
+}
+
+startPanelScript::~startPanelScript() {
+    if (krok_) krok_->onNotice(nullptr);
+}
+
+void startPanelScript::stanZapisu() {
+    std::string lista;
+    if (krok_)
+        for (const std::string& nazwa : krok_->setAside())
+            lista += (lista.empty() ? "" : ", ") + (nazwa.starts_with('/') ? nazwa.substr(1) : nazwa);
+    odlozoneT->setText(lista);
+    odlozoneT->setVisible(!lista.empty());
+    bladZapisuT->setVisible(krok_ && krok_->lastCommitFailed());
 }
 
 void startPanelScript::newGameClick() {

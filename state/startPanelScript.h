@@ -12,6 +12,9 @@ class startPanelScript : public Component {
 public:
     // Creates the two buttons newGameB and contB.
     explicit startPanelScript(Platform& p);
+    ~startPanelScript();
+    startPanelScript(const startPanelScript&) = delete;
+    startPanelScript& operator=(const startPanelScript&) = delete;
 
     Ref<ekranyScript> EKR{this, "EKR"};
 
@@ -23,6 +26,12 @@ public:
     // Shown when another copy of the game holds the data folder: this one plays nothing, and
     // both buttons are off.
     Element* zajetyT = nullptr;
+    // The save files set aside as damaged since the start, by the names their copies are kept
+    // under ("fak.dat.damaged-1, podst.dat.damaged-1"); hidden while there are none.
+    Element* odlozoneT = nullptr;
+    // Shown while the saves cannot be written (a full disk, a read-only folder); the game plays
+    // on and tries again with every step.
+    Element* bladZapisuT = nullptr;
 
     void newGameClick();
     void contClick();
@@ -33,8 +42,11 @@ public:
 
 private:
     void zamknij();
+    // Shows what the data directory reports: files set aside, saving that fails.
+    void stanZapisu();
 
     Platform& p_;
+    StepStorage* krok_ = nullptr;
 };
 
 }  // namespace fab

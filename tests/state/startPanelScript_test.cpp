@@ -216,3 +216,58 @@ TEST(StartPanel, ASecondCopyOnTheSameFolderPlaysNothing) {
 
 }  // namespace
 }  // namespace fab
+
+namespace fab {
+namespace {
+
+// A data directory that refuses every batch while full is set, as a full disk or a read-only
+// folder does.
+class FullDisk final : public Storage {
+public:
+    bool exists(const std::string& name) const override { return files.exists(name); }
+    std::optional<Bytes> read(const std::string& name) const override { return files.read(name); }
+    bool write(const std::string& name, const Bytes& bytes) override { return !full && files.write(name, bytes); }
+    bool writeAll(const std::vector<FileWrite>& batch) override { return !full && files.writeAll(batch); }
+    std::optional<std::string> moveAside(const std::string& name) override { return files.moveAside(name); }
+
+    MemoryStorage files;
+    bool full = false;
+};
+
+TEST(SaveNotices, SavingThatFailsIsShownUntilItWorksAgainAndNothingIsLost) {
+    auto disk = std::make_shared<FullDisk>();
+    Game g(test::testOptions(disk));
+    const Element& blad = g.ui().at("startPanelScript.bladZapisuT");
+    g.ui().click("startPanelScript.newGameB");
+    EXPECT_FALSE(blad.visible());
+
+    disk->full = true;
+    g.call("surowceMarketScript.kupujTow", {Value(0)});
+    test::run(g, 3);
+    EXPECT_TRUE(blad.visible());
+    EXPECT_EQ(g.get("daneScript.towDrugIle[0]").asInt(), 1);  // the game plays on
+
+    disk->full = false;
+    test::run(g, 1);
+    EXPECT_FALSE(blad.visible());
+    Game again(test::testOptions(disk));
+    EXPECT_EQ(again.get("daneScript.towDrugIle[0]").asInt(), 1);
+}
+
+TEST(SaveNotices, FilesSetAsideAtStartAreNamedOnTheStartPanel) {
+    auto storage = std::make_shared<MemoryStorage>();
+    { Game g(test::testOptions(storage)); }
+    {
+        Game g(test::testOptions(storage));
+        EXPECT_FALSE(g.ui().at("startPanelScript.odlozoneT").visible());
+    }
+    storage->write("/fak.dat", Bytes{1, 2, 3});  // no readable record: set aside whole
+    storage->write("/en.dat", Bytes{4});
+    Game g(test::testOptions(storage));
+    const Element& odlozone = g.ui().at("startPanelScript.odlozoneT");
+    EXPECT_TRUE(odlozone.visible());
+    EXPECT_EQ(odlozone.text(), "en.dat.damaged-1, fak.dat.damaged-1");  // in the order they were read
+}
+
+}  // namespace
+}  // namespace fab
