@@ -141,6 +141,10 @@ ApplicationWindow {
                 }
             }
 
+            SaveFaultBanner {
+                Layout.fillWidth: true
+            }
+
             TabButtonBar {
                 Layout.fillWidth: true
             }

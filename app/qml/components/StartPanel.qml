@@ -104,6 +104,18 @@ Rectangle {
             color: Style.lightText
         }
 
+        // Save files found damaged at start: kept beside the game under these names.
+        Label {
+            objectName: "setAsideFiles"
+            Layout.fillWidth: true
+            visible: Ui.element("startPanelScript.odlozoneT").visible
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: qsTr("Uszkodzone pliki zapisu odłożono obok: %1").arg(Ui.element("startPanelScript.odlozoneT").text)
+            font.pixelSize: Style.small
+            color: Style.negativeOnDark
+        }
+
         // The choice the panel leads with comes first, filled; the other is plain.
         ElementButton {
             Layout.fillWidth: true
