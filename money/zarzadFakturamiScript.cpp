@@ -6,6 +6,7 @@
 #include "money/cashScript.h"
 #include "money/fakKlikScript.h"
 #include "money/wyswFaktScript.h"
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "nrbf/Codes.h"
@@ -56,7 +57,11 @@ void zarzadFakturamiScript::pokazFaktury() {
 
 void zarzadFakturamiScript::ukryjFaktury() { fakturyPan->setVisible(false); }
 
-int zarzadFakturamiScript::fakNast() { return ++nastepnyNR; }
+// Numbers label the invoices only: past the highest a file holds they start again at 1.
+int zarzadFakturamiScript::fakNast() {
+    nastepnyNR = nastepnyNR >= nrbf::kMaxCount ? 1 : nastepnyNR + 1;
+    return nastepnyNR;
+}
 
 void zarzadFakturamiScript::wystaw(faktura f, bool replacesOpen) {
     if (replacesOpen)

@@ -15,6 +15,9 @@ namespace fab::nrbf {
 // it could overflow.
 inline constexpr std::int32_t kMaxCount = 1'000'000'000;
 
+// One more of a saved count, which stops at kMaxCount so that the file still loads.
+constexpr std::int32_t countUp(std::int32_t v) { return v < kMaxCount ? v + 1 : v; }
+
 // Each returns nothing when the record holds only values the game can produce, and otherwise
 // what is wrong, naming the member and the value ("s_prodDemand[16] is 99, outside 0 to 10").
 // Arrays shorter than the game's own are allowed: the owners complete them.

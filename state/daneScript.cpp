@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "production/ProductionTiersScript.h"
@@ -208,14 +209,14 @@ void daneScript::dodajGotowy(int k, float c) {
     if (!wKatalogu(k)) return;
     const auto i = static_cast<std::size_t>(k);
     towGotowyUsrCena[i] = usrednij(towGotowyUsrCena[i], prodGotoweSzt[i], c);
-    prodGotoweSzt[i] += 1;
+    prodGotoweSzt[i] = nrbf::countUp(prodGotoweSzt[i]);
 }
 
 void daneScript::dodajTowar(int k, float c) {
     if (k < 0 || static_cast<std::size_t>(k) >= towDrugIle.size()) return;
     const auto i = static_cast<std::size_t>(k);
     towDrugUsrCena[i] = usrednij(towDrugUsrCena[i], towDrugIle[i], c);
-    towDrugIle[i] += 1;
+    towDrugIle[i] = nrbf::countUp(towDrugIle[i]);
 }
 
 void daneScript::pierwszaSztuka(int k) {

@@ -1,6 +1,9 @@
 // The shared game state: the goods catalogue, the per-good state arrays and their three save files.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -113,8 +116,13 @@ public:
     void revCheck(int prodNum);
 
     // The average unit cost once one more unit of cost c joins ile units of average srednia.
+    // A sum past the float range is averaged in double, so the average stays a number.
     static float usrednij(float srednia, int ile, float c) {
-        return ile <= 0 ? c : (srednia * static_cast<float>(ile) + c) / static_cast<float>(ile + 1);
+        const float f = ile <= 0 ? c : (srednia * static_cast<float>(ile) + c) / static_cast<float>(ile + 1);
+        if (std::isfinite(f) || !std::isfinite(srednia) || !std::isfinite(c)) return f;
+        const double d = (static_cast<double>(srednia) * ile + c) / (static_cast<double>(ile) + 1);
+        const auto top = static_cast<double>(std::numeric_limits<float>::max());
+        return static_cast<float>(std::clamp(d, -top, top));
     }
     // A unit of entry k joins the ready stock at cost c, averaged into its unit cost.
     void dodajGotowy(int k, float c);

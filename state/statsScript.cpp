@@ -5,6 +5,7 @@
 
 #include "facilities/EnergyScript.h"
 #include "money/zarzadFakturamiScript.h"
+#include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/rewardScript.h"
@@ -58,6 +59,8 @@ bool statsScript::koniecOkresuEnergii(int t, float okres) {
 }
 
 void statsScript::zegarKrok() {
+    // The clock's last countable second: nothing after it is timed.
+    if (gameTime >= nrbf::kMaxCount) return;
     gameTime += 1;
     save();
     if (koniecOkresuEnergii(gameTime, DATA->okresEnergii)) {
@@ -96,15 +99,17 @@ void statsScript::odpauzuj() {
 void statsScript::prodAdd(int ktory) {
     // The counters are reachable from scripts too; an index outside them changes nothing.
     if (!wZakresie(ileProdBuild, ktory)) return;
-    const int ile = ++ileProdBuild[static_cast<std::size_t>(ktory)];
+    auto& licznik = ileProdBuild[static_cast<std::size_t>(ktory)];
+    const int ile = licznik = nrbf::countUp(licznik);
     if (DATA->wKatalogu(ktory)) REW->rewProdKonkr(ile, DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
     save();
 }
 
 void statsScript::rawAdd(int ktory) {
     if (!wZakresie(ileRawKupioneSz, ktory)) return;
-    const int ile = ++ileRawKupioneSz[static_cast<std::size_t>(ktory)];
-    ileRawKupione += 1;
+    auto& licznik = ileRawKupioneSz[static_cast<std::size_t>(ktory)];
+    const int ile = licznik = nrbf::countUp(licznik);
+    ileRawKupione = nrbf::countUp(ileRawKupione);
     REW->rewRawCheck(ileRawKupione, ile, ktory);
     save();
 }

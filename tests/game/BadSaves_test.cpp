@@ -173,6 +173,15 @@ TEST(BadSaves, ValuesAtTheEdgesOfTheirRangesLoad) {
         EXPECT_FALSE(storage->exists(std::string(e.file) + ".damaged-1"));
         play(g);
         EXPECT_TRUE(std::isfinite(g.get("cashScript.CashCountN").asDouble()));
+        // Ordinary steps do not push a value at the edge past it.
+        for (const auto& f : kSaveFiles) {
+            auto bytes = storage->read(std::string(f.file));
+            if (!bytes) continue;
+            auto record = nrbf::decodeAs(f.recordClass, *bytes);
+            ASSERT_TRUE(record) << f.file;
+            auto why = std::visit([](const auto& r) { return nrbf::checkRecord(r); }, *record);
+            EXPECT_FALSE(why) << f.file << ": " << *why;
+        }
     }
 }
 
