@@ -1,6 +1,6 @@
 // Fuzzes the save-file reader: any bytes go through readGraph, the dump, the decoding of every
 // record class and the check of what it holds. Whatever decodes must encode, decode again and
-// encode to the same bytes.
+// encode to the same bytes, and what loading mends in it must then pass the check.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -38,6 +38,11 @@ void roundTrip(const Graph& graph) {
     std::vector<std::uint8_t> second;
     encode(*again, second);
     if (first != second) fail("a decoded record does not survive encode and decode", name);
+    // What loading mends passes the check, unless a value it cannot mend remains.
+    R mended = std::move(again).value();
+    const Repair repair = repairRecord(mended);
+    if (!repair.problem && checkRecord(mended)) fail("a mended record still fails its check", name);
+    if (repair.mended.empty() && !repair.problem != !checkRecord(mended)) fail("the check and the mending disagree", name);
 }
 
 template <std::size_t... I>
