@@ -34,9 +34,6 @@ std::string show(float v) {
 
 std::string at(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
-template <class T, class Like>
-using SameConst = std::conditional_t<std::is_const_v<Like>, const T, T>;
-
 // Collects the first value that the game could not have written. Each check returns the
 // checker, so that a record's check reads as the list of its constraints. A mending checker over
 // a record it may change puts right the values the game's rules allow (clamped into range, set
