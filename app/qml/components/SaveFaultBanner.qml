@@ -24,7 +24,7 @@ Rectangle {
         width: parent.width - 24
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
-        text: qsTr("NIE MOŻNA ZAPISAĆ GRY: BRAK MIEJSCA LUB FOLDER TYLKO DO ODCZYTU. GRA TRWA DALEJ I PONAWIA ZAPIS.")
+        text: qsTr("Nie można zapisać gry: brak miejsca lub folder tylko do odczytu. Gra toczy się dalej i ponawia zapis.")
         color: Style.lightText
         font.bold: true
         font.pixelSize: Style.small
