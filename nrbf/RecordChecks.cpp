@@ -34,6 +34,12 @@ std::string show(float v) {
 
 std::string at(std::string_view name, std::size_t i) { return std::string(name) + "[" + std::to_string(i) + "]"; }
 
+std::string notFinite(const std::string& name, float v) { return name + " is " + show(v) + ", not a finite number"; }
+
+std::string outside(const std::string& name, std::int32_t v, std::int32_t lo, std::int32_t hi) {
+    return name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi);
+}
+
 // Collects the first value that the game could not have written. Each check returns the
 // checker, so that a record's check reads as the list of its constraints. A mending checker over
 // a record it may change puts right the values the game's rules allow (clamped into range, set
@@ -66,29 +72,28 @@ public:
 
     // Money, prices and energy: not a number is not mended.
     Checker& finite(const std::string& name, float v) {
-        if (!std::isfinite(v)) fail(name + " is " + show(v) + ", not a finite number");
+        if (!std::isfinite(v)) fail(notFinite(name, v));
         return *this;
     }
     template <class A>
         requires(!std::is_floating_point_v<std::remove_const_t<A>>)
     Checker& finite(std::string_view name, A& a) {
         return each(a, [&](std::size_t i, auto& v) {
-            if (!std::isfinite(v)) fail(at(name, i) + " is " + show(v) + ", not a finite number");
+            if (!std::isfinite(v)) fail(notFinite(at(name, i), v));
         });
     }
     // Averages, timers and statistics: not a number starts afresh at 0.
     template <class F>
         requires std::is_floating_point_v<std::remove_const_t<F>>
     Checker& finiteOrZero(const std::string& name, F& v) {
-        if (!std::isfinite(v)) wrong(name + " is " + show(v) + ", not a finite number", v, "set to 0", [](auto& x) { x = 0; });
+        if (!std::isfinite(v)) wrong(notFinite(name, v), v, "set to 0", [](auto& x) { x = 0; });
         return *this;
     }
     template <class A>
         requires(!std::is_floating_point_v<std::remove_const_t<A>>)
     Checker& finiteOrZero(std::string_view name, A& a) {
         return each(a, [&](std::size_t i, auto& v) {
-            if (!std::isfinite(v))
-                wrong(at(name, i) + " is " + show(v) + ", not a finite number", v, "set to 0", [](auto& x) { x = 0; });
+            if (!std::isfinite(v)) wrong(notFinite(at(name, i), v), v, "set to 0", [](auto& x) { x = 0; });
         });
     }
     // A fraction or level within its range: brought back into it (not a number to lo).
@@ -96,7 +101,8 @@ public:
     Checker& within(std::string_view name, A& a, float lo, float hi) {
         return each(a, [&](std::size_t i, auto& v) {
             if (!(v >= lo && v <= hi))
-                wrong(at(name, i) + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi), v, clampedText(v, lo, hi),
+                wrong(at(name, i) + " is " + show(v) + ", outside " + show(lo) + " to " + show(hi), v,
+                      std::isnan(v) || v < lo ? kLowest : kHighest,
                       [&](auto& x) { x = std::isnan(x) ? lo : std::clamp(x, lo, hi); });
         });
     }
@@ -104,8 +110,8 @@ public:
         requires std::is_integral_v<std::remove_const_t<I>>
     Checker& within(const std::string& name, I& v, std::int32_t lo, std::int32_t hi) {
         if (v < lo || v > hi)
-            wrong(name + " is " + std::to_string(v) + ", outside " + std::to_string(lo) + " to " + std::to_string(hi), v,
-                  v < lo ? "set to the lowest" : "set to the highest", [&](auto& x) { x = std::clamp<std::int32_t>(x, lo, hi); });
+            wrong(outside(name, v, lo, hi), v, v < lo ? kLowest : kHighest,
+                  [&](auto& x) { x = std::clamp<std::int32_t>(x, lo, hi); });
         return *this;
     }
     template <class A>
@@ -143,7 +149,8 @@ public:
     bool mending() const { return mend_; }
 
 private:
-    static const char* clampedText(float v, float lo, float) { return std::isnan(v) || v < lo ? "set to the lowest" : "set to the highest"; }
+    static constexpr const char* kLowest = "set to the lowest";
+    static constexpr const char* kHighest = "set to the highest";
 
     bool mend_;
 };
@@ -154,16 +161,16 @@ struct InvoiceFault {
     bool drop;
 };
 
+// Past due or unpayable, an invoice is dropped; a due time or number too high is brought down.
 std::optional<InvoiceFault> invoiceFault(const std::string& prefix, const faktura& f) {
-    if (!std::isfinite(f.kwota)) return InvoiceFault{prefix + "kwota is " + show(f.kwota) + ", not a finite number", true};
-    if (f.czas < 0)
-        return InvoiceFault{prefix + "czas is " + std::to_string(f.czas) + ", outside 0 to " + std::to_string(kMaxCount), true};
+    if (!std::isfinite(f.kwota)) return InvoiceFault{notFinite(prefix + "kwota", f.kwota), true};
+    if (f.czas < 0) return InvoiceFault{outside(prefix + "czas", f.czas, 0, kMaxCount), true};
     if (std::find(kInvoiceTypes.begin(), kInvoiceTypes.end(), f.typ) == kInvoiceTypes.end())
-        return InvoiceFault{prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) + ", not an invoice type", true};
-    if (f.czas > kMaxCount)
-        return InvoiceFault{prefix + "czas is " + std::to_string(f.czas) + ", outside 0 to " + std::to_string(kMaxCount), false};
-    if (f.nr < 0 || f.nr > kMaxCount)
-        return InvoiceFault{prefix + "nr is " + std::to_string(f.nr) + ", outside 0 to " + std::to_string(kMaxCount), false};
+        return InvoiceFault{prefix + "typ is character " + std::to_string(static_cast<unsigned>(f.typ)) +
+                                ", not an invoice type",
+                            true};
+    if (f.czas > kMaxCount) return InvoiceFault{outside(prefix + "czas", f.czas, 0, kMaxCount), false};
+    if (f.nr < 0 || f.nr > kMaxCount) return InvoiceFault{outside(prefix + "nr", f.nr, 0, kMaxCount), false};
     return std::nullopt;
 }
 
@@ -211,7 +218,7 @@ void checkHistory(Checker& c, std::string_view name, std::size_t good, H& histor
         if (!c.mending()) return checkHistory(c, name, good, std::as_const(history));
         auto& h = *history;
         for (std::size_t i = 0; i < h.size(); ++i)
-            if (!std::isfinite(h[i])) c.mended.push_back(at(at(name, good), i) + " is " + show(h[i]) + ", not a finite number; dropped");
+            if (!std::isfinite(h[i])) c.mended.push_back(notFinite(at(at(name, good), i), h[i]) + "; dropped");
         std::erase_if(h, [](float v) { return !std::isfinite(v); });
     }
 }
@@ -264,7 +271,8 @@ void rules(Checker&, R&) {}
 template <class R>
     requires std::is_same_v<std::remove_const_t<R>, daneChall>
 void rules(Checker& c, R& r) {
-    c.within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, std::numeric_limits<std::int32_t>::min(), kMaxCount);
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    c.within("s_aktualnyChallProgressInt", r.s_aktualnyChallProgressInt, lowest, kMaxCount);
 }
 
 // The balance is not mended; the totals are the period's statistics.

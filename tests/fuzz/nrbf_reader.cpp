@@ -42,7 +42,8 @@ void roundTrip(const Graph& graph) {
     R mended = std::move(again).value();
     const Repair repair = repairRecord(mended);
     if (!repair.problem && checkRecord(mended)) fail("a mended record still fails its check", name);
-    if (repair.mended.empty() && !repair.problem != !checkRecord(mended)) fail("the check and the mending disagree", name);
+    if (repair.mended.empty() && !repair.problem != !checkRecord(mended))
+        fail("the check and the mending disagree", name);
 }
 
 template <std::size_t... I>
