@@ -6,6 +6,7 @@
 #pragma once
 
 #include "competition/companysScript.h"
+#include "competition/historyScript.h"
 #include "competition/quartellyRepScript.h"
 #include "competition/quartellySalesrepScript.h"
 #include "facilities/EnergyScript.h"
@@ -62,6 +63,7 @@
     X(companysScript, companys)                    \
     X(quartellyRepScript, quartRep)                \
     X(quartellySalesrepScript, quartSalesRep)      \
+    X(historyScript, history)                      \
     X(ekranyScript, ekrany)                        \
     X(plusminusScript, plus, "ButtonPlus")         \
     X(plusminusScript, minus, "ButtonMinus")

@@ -349,6 +349,27 @@ template <class R>
     requires std::is_same_v<std::remove_const_t<R>, daneMine>
 void rules(Checker&, R&) {}
 
+// A history is statistics: a value that is not a number starts afresh at 0, counts come back
+// into range; the shape of its rows is the history's own to check.
+template <class R>
+    requires std::is_same_v<std::remove_const_t<R>, daneHistory>
+void rules(Checker& c, R& r) {
+    c.count("s_step", r.s_step)
+        .finiteOrZero("s_balance", r.s_balance)
+        .finiteOrZero("s_lastBalance", r.s_lastBalance)
+        .count("s_time", r.s_time)
+        .count("s_quarterFirst", r.s_quarterFirst)
+        .count("s_quarterSpan", r.s_quarterSpan)
+        .finiteOrZero("s_quarterMoney", r.s_quarterMoney)
+        .count("s_quarterBuilt", r.s_quarterBuilt)
+        .count("s_quarterSold", r.s_quarterSold)
+        .count("s_goodBought", r.s_goodBought)
+        .finiteOrZero("s_goodSpent", r.s_goodSpent)
+        .count("s_goodSold", r.s_goodSold)
+        .finiteOrZero("s_goodEarned", r.s_goodEarned)
+        .finiteOrZero("s_totals", r.s_totals);
+}
+
 template <class R>
     requires std::is_same_v<std::remove_const_t<R>, companyData>
 void rules(Checker& c, R& r) {

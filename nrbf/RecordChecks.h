@@ -35,6 +35,7 @@ std::optional<std::string> checkRecord(const daneKursy& r);
 std::optional<std::string> checkRecord(const energyData& r);
 std::optional<std::string> checkRecord(const statsData& r);
 std::optional<std::string> checkRecord(const daneMine& r);
+std::optional<std::string> checkRecord(const daneHistory& r);
 std::optional<std::string> checkRecord(const companyData& r);
 
 // What repairRecord did to a record: each mended element as the check names it, with what it

@@ -322,6 +322,45 @@ struct daneMine {
     friend bool operator==(const daneMine&, const daneMine&) = default;
 };
 
+// "/hist.dat": the company's history, bounded in size: the balance every s_step game seconds,
+// one row of money (ten kinds), built and sold units (six tiers) per span of quarters, the market's
+// purchases and sales per good, and the running totals of the ten kinds.
+struct daneHistory {
+    std::int32_t s_step = 0;
+    OptVector<float> s_balance{std::in_place};
+    float s_lastBalance = 0;
+    std::int32_t s_time = 0;
+    OptVector<std::int32_t> s_quarterFirst{std::in_place};
+    OptVector<std::int32_t> s_quarterSpan{std::in_place};
+    OptVector<float> s_quarterMoney{std::in_place};
+    OptVector<std::int32_t> s_quarterBuilt{std::in_place};
+    OptVector<std::int32_t> s_quarterSold{std::in_place};
+    OptVector<std::int32_t> s_goodBought{std::in_place};
+    OptVector<float> s_goodSpent{std::in_place};
+    OptVector<std::int32_t> s_goodSold{std::in_place};
+    OptVector<float> s_goodEarned{std::in_place};
+    OptVector<float> s_totals{std::in_place};
+    static constexpr std::string_view className = "daneHistory";
+    template <class R, class V>
+    static void members(R& r, V&& v) {
+        v("s_step", r.s_step);
+        v("s_balance", r.s_balance);
+        v("s_lastBalance", r.s_lastBalance);
+        v("s_time", r.s_time);
+        v("s_quarterFirst", r.s_quarterFirst);
+        v("s_quarterSpan", r.s_quarterSpan);
+        v("s_quarterMoney", r.s_quarterMoney);
+        v("s_quarterBuilt", r.s_quarterBuilt);
+        v("s_quarterSold", r.s_quarterSold);
+        v("s_goodBought", r.s_goodBought);
+        v("s_goodSpent", r.s_goodSpent);
+        v("s_goodSold", r.s_goodSold);
+        v("s_goodEarned", r.s_goodEarned);
+        v("s_totals", r.s_totals);
+    }
+    friend bool operator==(const daneHistory&, const daneHistory&) = default;
+};
+
 // "/daneComp.dat": rival companies, each table 10 companies by catalogue entry.
 struct companyData {
     std::optional<IntGrid> s_companyProdBuildKw{std::in_place};
@@ -358,6 +397,7 @@ inline constexpr std::string_view kSaveLibrary =
     X(daneProdQue, "/prodQue.dat")  \
     X(daneMine, "/mine.dat")        \
     X(daneChall, "/chall.dat")      \
+    X(daneHistory, "/hist.dat")     \
     X(companyData, "/daneComp.dat") \
     X(faktura, "")
 

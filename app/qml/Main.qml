@@ -178,6 +178,9 @@ ApplicationWindow {
         SalesReport {
             anchors.fill: parent
         }
+        HistorySheet {
+            anchors.fill: parent
+        }
         RewardPopup {
             anchors.centerIn: parent
         }

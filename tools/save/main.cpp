@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "competition/CompanyHistory.h"
 #include "game/GameArchive.h"
 #include "nrbf/Dump.h"
 #include "nrbf/Reader.h"
@@ -29,6 +30,8 @@ const char* kUsageText =
     "       fabrykant-save write IN.json OUT.dat   encode a dumped record as a save file\n"
     "       fabrykant-save export DIR OUT      write the whole game of a data directory to one file\n"
     "       fabrykant-save import FILE DIR     replace the game in DIR by an exported one\n"
+    "       fabrykant-save history FILE [quarters|balance|goods]\n"
+    "                                          print a table of the company's history (hist.dat) as CSV\n"
     "Close the game before export or import on its data directory.\n";
 
 int usage(const std::string& problem) {
@@ -225,6 +228,35 @@ int importGame(const std::vector<std::string>& args) {
     return kOk;
 }
 
+int history(const std::vector<std::string>& args) {
+    if (args.empty() || args.size() > 2) return usage("history needs FILE and at most one table");
+    const std::string table = args.size() == 2 ? args[1] : "quarters";
+    fab::HistoryTable which;
+    if (table == "quarters") which = fab::HistoryTable::Quarters;
+    else if (table == "balance") which = fab::HistoryTable::Balance;
+    else if (table == "goods") which = fab::HistoryTable::Goods;
+    else return usage("unknown history table '" + table + "' (quarters, balance or goods)");
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    if (!readFile(args[0], bytes, error)) {
+        std::cerr << args[0] << ": " << error << "\n";
+        return kFailed;
+    }
+    auto record = fab::nrbf::decodeAs("daneHistory", bytes);
+    if (!record) {
+        std::cerr << args[0] << ": not a history file: " << record.error().describe() << "\n";
+        return kFailed;
+    }
+    const auto& r = std::get<fab::daneHistory>(*record);
+    fab::CompanyHistory h;
+    if (auto why = fab::nrbf::checkRecord(r); why || !fab::historyFromRecord(r, h)) {
+        std::cerr << args[0] << ": damaged: " << (why ? *why : std::string("its tables do not fit together")) << "\n";
+        return kFailed;
+    }
+    std::cout << fab::historyCsv(h, which);
+    return kOk;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -236,6 +268,7 @@ int main(int argc, char** argv) {
     if (command == "write") return write(args);
     if (command == "export") return exportGame(args);
     if (command == "import") return importGame(args);
+    if (command == "history") return history(args);
     if (command == "--help" || command == "-h" || command == "help") {
         std::cout << kUsageText;
         return kOk;

@@ -11,6 +11,12 @@ Rectangle {
     readonly property UiElement resume: Ui.element("statsScript.odpauzuj")
     readonly property UiElement invoices: Ui.element("zarzadFakturamiScript.rolkaFaktur")
     readonly property UiElement invoicesButton: Ui.element("zarzadFakturamiScript.fakturyB")
+    readonly property UiElement history: Ui.element("historyScript.openB")
+    readonly property UiElement change: Ui.element("historyScript.changeT")
+    // Why the balance moved, by the core's kind of money (-1: several at once).
+    readonly property list<string> reasons: [qsTr("różne"), qsTr("zakup"), qsTr("przetwarzanie"), qsTr("odblokowanie"),
+        qsTr("kopalnia"), qsTr("ulepszenie"), qsTr("energia"), qsTr("faktura"), qsTr("sprzedaż"),
+        qsTr("faktura opłacona"), qsTr("wpływ")]
     // The countdown's own invoice row, while the balance is negative.
     readonly property UiElement bankruptcy: {
         for (let i = 0; i < root.invoices.count; ++i) {
@@ -30,29 +36,74 @@ Rectangle {
         anchors.rightMargin: 8
         spacing: 6
 
-        ColumnLayout {
+        // The balance and the game time; a tap on them opens the company's history, with the last
+        // game minute's income and costs at its top.
+        Item {
             Layout.fillWidth: true
-            spacing: 0
+            Layout.fillHeight: true
 
-            MoneyLabel {
-                objectName: "balance"
-                Layout.fillWidth: true
-                element: "cashScript.kasaT"
-                horizontalAlignment: Text.AlignLeft
-                font.pixelSize: Style.large
-                font.bold: true
-                color: negative ? Style.negativeOnDark : Style.lightText
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Style.body
+            ColumnLayout {
+                anchors.fill: parent
+                spacing: 0
+
+                MoneyLabel {
+                    objectName: "balance"
+                    Layout.fillWidth: true
+                    element: "cashScript.kasaT"
+                    horizontalAlignment: Text.AlignLeft
+                    font.pixelSize: Style.large
+                    font.bold: true
+                    color: negative ? Style.negativeOnDark : Style.lightText
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Style.body
+                }
+                ElementLabel {
+                    Layout.fillWidth: true
+                    element: "ekranyScript.gameTime"
+                    // Its line is kept while the clock has not written it yet, so the balance
+                    // does not jump when it appears.
+                    Layout.minimumHeight: 15
+                    font.pixelSize: Style.small
+                    color: Style.lightMuted
+                }
             }
-            ElementLabel {
-                Layout.fillWidth: true
-                element: "ekranyScript.gameTime"
-                // Its line is kept while the clock has not written it yet, so the balance does
-                // not jump when it appears.
-                Layout.minimumHeight: 15
-                font.pixelSize: Style.small
-                color: Style.lightMuted
+            MouseArea {
+                objectName: "historyScript.openB"
+                anchors.fill: parent
+                Accessible.name: qsTr("HISTORIA FIRMY")
+                Accessible.role: Accessible.Button
+                onClicked: root.history.click()
+            }
+        }
+
+        // The latest change of the balance with its reason, for a moment after it moves.
+        Rectangle {
+            objectName: "balanceChange"
+            visible: root.change.exists && root.change.visible
+            implicitWidth: changeColumn.implicitWidth + 10
+            implicitHeight: 40
+            radius: 4
+            color: Style.card
+
+            Column {
+                id: changeColumn
+
+                anchors.centerIn: parent
+
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.change.text
+                    font.family: Style.moneyFamily
+                    font.pixelSize: Style.body
+                    font.bold: true
+                    color: root.change.color
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: root.reasons[Math.round(root.change.value) + 1] || ""
+                    font.pixelSize: Style.caption
+                    color: Style.muted
+                }
             }
         }
 

@@ -38,6 +38,7 @@ public sealed class Generator {
             g.Save(dir, "en", n++, new energyData { s_zuzycie = g.Float() });
             g.Save(dir, "st", n++, g.Stats());
             g.Save(dir, "mine", n++, new daneMine { s_mineLevel = g.Ints(16), s_mineAct = g.Bools(16) });
+            g.Save(dir, "hist", n++, g.History(g.rng_.Next(1, 20)));
             g.Save(dir, "daneComp", n++, g.Comp());
         }
         g.Save(dir, "fak_many", n++, g.Fak(300));
@@ -318,6 +319,15 @@ public sealed class Generator {
             for (int c = 0; c < cols; ++c) t[r, c] = Chance(70) ? rng_.Next(0, 10) : Int();
         }
         return t;
+    }
+
+    daneHistory History(int rows) {
+        return new daneHistory {
+            s_step = Int(), s_balance = Floats(rng_.Next(0, 60)), s_lastBalance = Float(), s_time = Int(),
+            s_quarterFirst = Ints(rows), s_quarterSpan = Ints(rows), s_quarterMoney = Floats(rows * 10),
+            s_quarterBuilt = Ints(rows * 6), s_quarterSold = Ints(rows * 6), s_goodBought = Ints(11),
+            s_goodSpent = Floats(11), s_goodSold = Ints(11), s_goodEarned = Floats(11), s_totals = Floats(10),
+        };
     }
 
     companyData Comp() {

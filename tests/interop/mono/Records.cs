@@ -135,6 +135,24 @@ public class daneMine {
 }
 
 [Serializable]
+public class daneHistory {
+    public int s_step;
+    public float[] s_balance;
+    public float s_lastBalance;
+    public int s_time;
+    public int[] s_quarterFirst;
+    public int[] s_quarterSpan;
+    public float[] s_quarterMoney;
+    public int[] s_quarterBuilt;
+    public int[] s_quarterSold;
+    public int[] s_goodBought;
+    public float[] s_goodSpent;
+    public int[] s_goodSold;
+    public float[] s_goodEarned;
+    public float[] s_totals;
+}
+
+[Serializable]
 public class companyData {
     public int[,] s_companyProdBuildKw;
     public int[,] s_companyProdBuildAn;
@@ -149,7 +167,7 @@ public sealed class RecordTypes : System.Runtime.Serialization.SerializationBind
     public static readonly Type[] All = {
         typeof(daneGry), typeof(danePodstProd), typeof(danePiece), typeof(daneProdQue), typeof(daneChall), typeof(daneCash),
         typeof(faktura), typeof(daneFak), typeof(daneKursy), typeof(daneUpg), typeof(daneUpgOpt),
-        typeof(energyData), typeof(statsData), typeof(daneMine), typeof(companyData),
+        typeof(energyData), typeof(statsData), typeof(daneMine), typeof(daneHistory), typeof(companyData),
     };
     public static readonly Type[] Lists = {
         typeof(List<float>), typeof(List<string>), typeof(List<faktura>),
