@@ -6,6 +6,7 @@
 
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
+#include "progression/rewardScript.h"
 #include "progression/upgradePanelScript.h"
 #include "nrbf/Codes.h"
 #include "state/GameEvents.h"
@@ -73,8 +74,10 @@ void challangeScript::updChallVis() {
         completedT->setEnabled(true);
         postepT->setText("");
         postepT->setVisible(false);
+        REW->showGoal();
         return;
     }
+    REW->showGoal();
     const auto c = static_cast<std::size_t>(aktualnyChall);
     challT->setText(challText[c]);
     rewT->setText(std::to_string(rewardCh[c]));

@@ -14,6 +14,7 @@
 namespace fab {
 
 class daneScript;
+class rewardScript;
 class upgradePanelScript;
 
 class challangeScript : public Component {
@@ -37,6 +38,7 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<upgradePanelScript> UPGR{this, "UPGR"};
+    Ref<rewardScript> REW{this, "REW"};
 
     // The current challenge; ileChall once every challenge has been collected.
     int aktualnyChall = 0;

@@ -1,8 +1,12 @@
 #include "progression/rewardScript.h"
 
+#include <algorithm>
+
+#include "progression/challangeScript.h"
 #include "progression/upgradePanelScript.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
+#include "state/statsScript.h"
 
 namespace fab {
 
@@ -51,6 +55,12 @@ rewardScript::rewardScript(Platform& p) : p_(p) {
     upgradePanel = &p.ui.add("rewardScript.upgradePanel", ElementKind::Panel);
     upgradePanel->setVisible(false);
     upgradeText = &p.ui.add("rewardScript.upgradeText", ElementKind::Text);
+    goal = &p.ui.add("rewardScript.goal", ElementKind::Panel);
+    goal->setVisible(false);
+    goalT = &p.ui.addChild(*goal, "goalT", ElementKind::Text);
+    goalProgressT = &p.ui.addChild(*goal, "goalProgressT", ElementKind::Text);
+    goalRewardT = &p.ui.addChild(*goal, "goalRewardT", ElementKind::Text);
+    goalBar = &p.ui.addChild(*goal, "goalBar", ElementKind::Image);
 }
 
 rewardScript::~rewardScript() {
@@ -62,18 +72,65 @@ void rewardScript::nagroda(int punkty, std::string t) {
     tekst = std::move(t);
 }
 
+std::optional<rewardScript::Goal> rewardScript::nextGoal() const {
+    std::optional<Goal> best;
+    const auto offer = [&](Goal g) {
+        if (!best || g.need - g.have < best->need - best->have) best = std::move(g);
+    };
+    // The first row of a table the count has not reached yet.
+    const auto next = [](const auto& table, int count) -> const Prog* {
+        for (const Prog& p : table)
+            if (count < p.ile) return &p;
+        return nullptr;
+    };
+    // Unlocking a product pays its tier's reward every time: one waiting to be unlocked is one
+    // step away.
+    for (std::size_t k = sizes::firstProduct; k < static_cast<std::size_t>(DATA->ileProdWGrze); ++k)
+        if (DATA->prodRevealed[k] && !DATA->prodUnlocked[k]) {
+            if (const Prog* p = znajdz(tierRew, DATA->prodTier[k])) offer({std::string(p->tekst), 0, 1, p->punkty});
+        }
+    for (std::size_t k = sizes::firstProduct; k < static_cast<std::size_t>(DATA->ileProdWGrze); ++k) {
+        if (!DATA->prodUnlocked[k] || k >= STAT->ileProdBuild.size()) continue;
+        const int built = STAT->ileProdBuild[k];
+        if (const Prog* p = next(prodRew, built)) offer({DATA->prodNazwa[k] + std::string(p->tekst), built, p->ile, p->punkty});
+    }
+    if (const Prog* p = next(rawRew, STAT->ileRawKupione))
+        offer({std::string(p->tekst), STAT->ileRawKupione, p->ile, p->punkty});
+    for (std::size_t m = 0; m < STAT->ileRawKupioneSz.size() && m < DATA->towPodst.size(); ++m) {
+        const int bought = STAT->ileRawKupioneSz[m];
+        if (const Prog* p = next(rawSzRew, bought)) offer({DATA->towPodst[m] + std::string(p->tekst), bought, p->ile, p->punkty});
+    }
+    return best;
+}
+
+void rewardScript::showGoal() {
+    const std::optional<Goal> g = CHALL->wszystkieZrobione() ? nextGoal() : std::nullopt;
+    goal->setVisible(g.has_value());
+    if (!g) return;
+    goalT->setText(g->tekst);
+    goalProgressT->setText(std::to_string(g->have) + "/" + std::to_string(g->need));
+    goalRewardT->setText(std::to_string(g->punkty));
+    goalBar->setFill(g->need > 0 ? std::clamp(static_cast<float>(g->have) / static_cast<float>(g->need), 0.0f, 1.0f) : 0);
+}
+
+void rewardScript::start() { showGoal(); }
+
 void rewardScript::unlock(int tier) {
     const Prog* p = znajdz(tierRew, tier);
-    if (!p) return;
-    nagroda(p->punkty, std::string(p->tekst));
-    showRew(tekst);
+    if (p) {
+        nagroda(p->punkty, std::string(p->tekst));
+        showRew(tekst);
+    }
+    showGoal();
 }
 
 void rewardScript::rewProdKonkr(int ile, const std::string& nazwa) {
     const Prog* p = znajdz(prodRew, ile);
-    if (!p) return;
-    nagroda(p->punkty, nazwa + std::string(p->tekst));
-    showRew(tekst);
+    if (p) {
+        nagroda(p->punkty, nazwa + std::string(p->tekst));
+        showRew(tekst);
+    }
+    showGoal();
 }
 
 void rewardScript::rewRawCheck(int razem, int poszcz, int ktory) {
@@ -90,6 +147,7 @@ void rewardScript::rewRawCheck(int razem, int poszcz, int ktory) {
         nowa = true;
     }
     if (nowa) showRew(tekst);
+    showGoal();
 }
 
 void rewardScript::showRew(const std::string& t) {
@@ -135,6 +193,13 @@ void rewardScript::expose(Registry& r) {
     r.field(c, "tekst", [this] { return Value(tekst); });
     r.field(c, "upgradePanel", [this] { return Value(upgradePanel->visible()); });
     r.field(c, "upgradeText", [this] { return Value(upgradeText->text()); });
+    r.operation(c, "showGoal", this, &rewardScript::showGoal);
+    r.field(c, "nextGoal", [this] {
+        const std::optional<Goal> g = nextGoal();
+        if (!g) return Value();
+        return Value(Object{{"tekst", Value(g->tekst)}, {"have", Value(g->have)}, {"need", Value(g->need)},
+                            {"punkty", Value(g->punkty)}});
+    });
 }
 
 }  // namespace fab

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,9 @@
 
 namespace fab {
 
+class challangeScript;
 class daneScript;
+class statsScript;
 class upgradePanelScript;
 
 class rewardScript : public Component {
@@ -34,6 +37,28 @@ public:
 
     Ref<upgradePanelScript> UPG{this, "UPG"};
     Ref<daneScript> DATA{this, "DATA"};
+    Ref<statsScript> STAT{this, "STAT"};
+    Ref<challangeScript> CHALL{this, "CHALL"};
+
+    // A milestone not reached yet: the message it will show, the count so far and the count it
+    // needs, and the points it pays.
+    struct Goal {
+        std::string tekst;
+        int have = 0;
+        int need = 0;
+        int punkty = 0;
+        friend bool operator==(const Goal&, const Goal&) = default;
+    };
+    // The milestone nearest to being reached (fewest steps left; on a tie, unlocks, then builds,
+    // then the purchases in total, then those of one raw material), none when nothing is left.
+    std::optional<Goal> nextGoal() const;
+    // Once the challenges are done, the next goal stands where the challenge stood.
+    Element* goal = nullptr;  // shown while the chain is done and a goal is left
+    Element* goalT = nullptr;
+    Element* goalProgressT = nullptr;  // "have/need"
+    Element* goalRewardT = nullptr;    // the points it pays
+    Element* goalBar = nullptr;        // fill: the share reached
+    void showGoal();
 
     std::string tekst;  // the last milestone's message, pending or shown; "" when none
     Element* upgradePanel = nullptr;
@@ -51,6 +76,7 @@ public:
     // Follows the game events it reacts to (the assembly calls it in registry order).
     void listen(Events& e) override;
     void expose(Registry& r);
+    void start();
 
 private:
     void nagroda(int punkty, std::string t);

@@ -233,7 +233,7 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     s.run(0.2);
     QVERIFY(!badge->isVisible());
 
-    // After the last challenge neither is left.
+    // After the last challenge the line leads on to the nearest reward milestone; no reward waits.
     QVERIFY(s.touch(QStringLiteral("RYNEK")));
     s.run(0.2);
     QVERIFY(s.shows(QStringLiteral("Process 1 steel."), strip));
@@ -241,7 +241,10 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     chain.aktualnyChall = fab::challangeScript::ileChall;
     chain.updChallVis();
     s.run(0.2);
-    QVERIFY(!strip->isVisible());
+    QVERIFY(onScreen(strip));
+    const auto goal = s.game().components().rew.nextGoal();
+    QVERIFY(goal.has_value());
+    QVERIFY(s.shows(QString::fromStdString(goal->tekst), strip));
     QVERIFY(!badge->isVisible());
     QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
 }

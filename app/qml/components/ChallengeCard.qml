@@ -14,6 +14,7 @@ Card {
     readonly property UiElement completed: Ui.element(root.p + "completedT")
     readonly property UiElement collect: Ui.element(root.p + "collectB")
     readonly property UiElement bar: Ui.element(root.p + "pas")
+    readonly property UiElement goal: Ui.element("rewardScript.goal")
     // The core's bar is 400 wide when full.
     readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
 
@@ -77,6 +78,60 @@ Card {
                 height: parent.height
                 radius: 4
                 color: root.completed.enabled ? Style.positive : Style.accent
+            }
+        }
+        // After the last challenge: the nearest reward milestone, what it pays and how far it is.
+        ColumnLayout {
+            objectName: "nextGoal"
+            Layout.fillWidth: true
+            Layout.topMargin: 4
+            visible: root.goal.exists && root.goal.visible
+            spacing: 4
+
+            RowLayout {
+                Layout.fillWidth: true
+
+                SectionTitle {
+                    Layout.fillWidth: true
+                    text: qsTr("NASTĘPNY CEL")
+                }
+                Label {
+                    text: qsTr("+%1 PKT").arg(Ui.element("rewardScript.goal.goalRewardT").text)
+                    font.pixelSize: Style.small
+                    font.bold: true
+                    color: Style.accent
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 8
+
+                Label {
+                    Layout.fillWidth: true
+                    text: Ui.element("rewardScript.goal.goalT").text
+                    font.pixelSize: Style.body
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
+                Label {
+                    text: Ui.element("rewardScript.goal.goalProgressT").text
+                    font.family: Style.moneyFamily
+                    font.pixelSize: Style.body
+                    color: Style.muted
+                }
+            }
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: 8
+                radius: 4
+                color: Style.line
+
+                Rectangle {
+                    width: parent.width * Ui.element("rewardScript.goal.goalBar").fill
+                    height: parent.height
+                    radius: 4
+                    color: Style.accent
+                }
             }
         }
         ActionButton {

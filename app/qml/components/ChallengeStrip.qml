@@ -15,6 +15,10 @@ AbstractButton {
     readonly property UiElement progress: Ui.element(root.p + "postepT")
     readonly property UiElement collect: Ui.element(root.p + "collectB")
     readonly property UiElement bar: Ui.element(root.p + "pas")
+    // After the last challenge: the nearest reward milestone, with its progress.
+    readonly property UiElement goal: Ui.element("rewardScript.goal")
+    readonly property bool goalShown: root.goal.exists && root.goal.visible
+    readonly property string line: root.goalShown ? Ui.element("rewardScript.goal.goalT").text : root.challenge.text
     readonly property UiElement rawTab: Ui.element("ekranyScript.raw")
     readonly property UiElement upgradesTab: Ui.element("ekranyScript.upg")
     readonly property UiElement companiesTab: Ui.element("ekranyScript.comp")
@@ -23,19 +27,20 @@ AbstractButton {
                                     || root.companiesTab.picture === "yel"
     readonly property bool ready: root.collect.exists && root.collect.visible
     // The core's bar is 400 wide when full.
-    readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
+    readonly property real share: root.goalShown ? Ui.element("rewardScript.goal.goalBar").fill
+                                                 : Math.max(0, Math.min(1, root.bar.sizeX / 400))
     // The line is drawn this high; the touch area reaches up into the top bar's empty lower
     // edge, so the tap target keeps its full height without taking more of the screen.
     readonly property real reach: Style.touch - 40
 
-    visible: root.progress.exists && root.progress.visible && root.rawTab.exists && !root.stayOff
+    visible: (root.progress.exists && root.progress.visible || root.goalShown) && root.rawTab.exists && !root.stayOff
     implicitHeight: Style.touch
     topInset: root.reach
     topPadding: root.reach
     leftPadding: 12
     rightPadding: 10
-    text: root.challenge.text
-    Accessible.name: "WYZWANIE " + root.challenge.text
+    text: root.line
+    Accessible.name: (root.goalShown ? qsTr("CEL") : "WYZWANIE") + " " + root.line
     onClicked: root.rawTab.click()
 
     contentItem: RowLayout {
@@ -45,14 +50,14 @@ AbstractButton {
         // beside the call to collect.
         Label {
             visible: !root.ready
-            text: "WYZWANIE"
+            text: root.goalShown ? qsTr("CEL") : "WYZWANIE"
             font.pixelSize: Style.caption
             font.bold: true
             color: Style.muted
         }
         Label {
             Layout.fillWidth: true
-            text: root.challenge.text
+            text: root.line
             font.pixelSize: Style.body
             font.bold: true
             color: Style.text
@@ -62,7 +67,7 @@ AbstractButton {
         }
         Label {
             visible: !root.ready
-            text: root.progress.text
+            text: root.goalShown ? Ui.element("rewardScript.goal.goalProgressT").text : root.progress.text
             font.family: Style.moneyFamily
             font.pixelSize: Style.body
             color: Style.muted
