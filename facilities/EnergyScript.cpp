@@ -22,11 +22,13 @@ EnergyScript::EnergyScript(Platform& p)
     : zuzycieT(&p.ui.add("EnergyScript.zuzycieT", ElementKind::Text)),
       currentT(&p.ui.add("EnergyScript.currentT", ElementKind::Text)),
       billT(&p.ui.add("EnergyScript.billT", ElementKind::Text)),
+      costRateT(&p.ui.add("EnergyScript.costRateT", ElementKind::Text)),
       p_(p),
       plik_(p.storage, p.log, kPlik),
       zuzycieN_(*zuzycieT, p.culture, "#.000"),
       currentN_(*currentT, p.culture, "#.000"),
-      billN_(*billT, p.culture, "#.00") {
+      billN_(*billT, p.culture, "#.00"),
+      costRateN_(*costRateT, p.culture, "#.00") {
     // Registered after the tweens' hook (the platform creates the tweens first), so the plants'
     // reports of a frame are all in when it runs.
     klatka_ = p.scheduler.onFrame([this](double) {
@@ -63,6 +65,7 @@ void EnergyScript::wyswietlanieUpdate() {
     zuzycieN_.show(zuzycie);
     currentN_.show(current);
     billN_.show(bill);
+    costRateN_.show(current * cena * 60);
 }
 
 void EnergyScript::zuzycieUpdate() {

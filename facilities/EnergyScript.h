@@ -30,6 +30,8 @@ public:
     Element* zuzycieT = nullptr;
     Element* currentT = nullptr;
     Element* billT = nullptr;
+    // What the current rate costs per game minute at the energy price, before the bill comes.
+    Element* costRateT = nullptr;
 
     energyData dane;
 
@@ -59,7 +61,7 @@ private:
     Platform& p_;
     nrbf::SaveFile<energyData> plik_;
     // Every working plant reports each frame; the texts change far less often.
-    NumberText zuzycieN_, currentN_, billN_;
+    NumberText zuzycieN_, currentN_, billN_, costRateN_;
     RoutineId routine_ = 0;
     FrameHookId klatka_ = 0;
     bool doPokazania_ = false;  // reports arrived this frame that the display has not shown

@@ -51,6 +51,8 @@ mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
         wskT[i] = &p.ui.add("mineScript.wskT" + n, ElementKind::Text);
         wskT[i]->setText("N/A");
     }
+    for (std::size_t i = 0; i < ileKopaln; ++i)
+        unitCostT[i] = &p.ui.add("mineScript.unitCostT[" + std::to_string(i) + "]", ElementKind::Text);
     // One routine per mine, armed for each cycle; go while it is armed leaves it alone, so a
     // mine never has two cycles.
     co0 = p.scheduler.create(1.0, [this] {
@@ -145,8 +147,15 @@ void mineScript::wkladAutoBuild(int i) {
     DATA->savePods();
 }
 
+void mineScript::showUnitCost(int i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int l = std::clamp(DATA->mineLevel[k], 0, najwyzszyPoziom);
+    unitCostT[k]->setText(l < 1 ? "" : p_.culture.format(DATA->mineAquireCost[0][static_cast<std::size_t>(l)], "#.00"));
+}
+
 void mineScript::go(int i) {
     if (!maKopalnie(i)) return;
+    showUnitCost(i);
     save();
     pokazWskaznik(i);
     if (dziala(i)) return;
@@ -212,6 +221,7 @@ void mineScript::zeruj() {
 void mineScript::start() {
     for (int i = 0; i < ileKopaln; ++i) {
         const auto k = static_cast<std::size_t>(i);
+        showUnitCost(i);
         if (DATA->mineLevel[k] < 1)
             pokazStan(i, "N/A");
         else if (!DATA->mineAct[k])

@@ -32,6 +32,9 @@ public:
 
     std::array<Element*, ileMiejsc> wskIm{};
     std::array<Element*, ileMiejsc> wskT{};
+    // What each unit a mine delivers costs at its level, shown before it is paid (empty while
+    // the mine is not built).
+    std::array<Element*, ileKopaln> unitCostT{};
     RoutineId co0 = 0, co1 = 0;
     std::array<float, ileMiejsc> coprog{};
     daneMine dane;  // the save record, reused for every write
@@ -42,6 +45,7 @@ public:
     void wskRBtween1(float ile);
     void wkladAutoBuild(int i);
     void go(int i);
+    void showUnitCost(int i);
     void stop(int i);
     void pause() override;
     void unPause() override;

@@ -10,13 +10,15 @@ Item {
     required property string fill
     required property string status
     property string caption
+    // A cost or figure of the cycle, in small type under the caption (none when empty).
+    property string note
     readonly property UiElement ring: Ui.element(root.fill)
     readonly property UiElement label: Ui.element(root.status)
     readonly property real progress: Math.max(0, Math.min(1, root.ring.fill))
 
     objectName: root.fill
     implicitWidth: 56
-    implicitHeight: ring.height + caption.implicitHeight + 2
+    implicitHeight: ring.height + caption.implicitHeight + 2 + (root.note !== "" ? noteLabel.implicitHeight : 0)
 
     Item {
         id: ring
@@ -63,5 +65,18 @@ Item {
         font.bold: true
         elide: Text.ElideRight
         color: Style.primaryLight
+    }
+    Label {
+        id: noteLabel
+
+        anchors.top: caption.bottom
+        width: root.width
+        visible: root.note !== ""
+        horizontalAlignment: Text.AlignHCenter
+        text: qsTr("%1/szt.").arg(root.note)
+        font.family: Style.moneyFamily
+        font.pixelSize: Style.caption
+        elide: Text.ElideRight
+        color: Style.muted
     }
 }

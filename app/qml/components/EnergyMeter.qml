@@ -30,7 +30,7 @@ Card {
         }
         Repeater {
             model: [["ZUŻYCIE", "EnergyScript.zuzycieT"], ["POBÓR", "EnergyScript.currentT"],
-                ["RACHUNEK", "EnergyScript.billT"]]
+                [qsTr("KOSZT / MIN"), "EnergyScript.costRateT"], ["RACHUNEK", "EnergyScript.billT"]]
 
             RowLayout {
                 id: meterRow

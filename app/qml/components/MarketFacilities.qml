@@ -79,8 +79,11 @@ Card {
             spacing: 0
 
             Repeater {
-                model: [["mineScript.wskIm[0]", "mineScript.wskT[0]", Ui.element("surowceMarketScript.tabela[0].nazwaT").text],
-                        ["mineScript.wskIm[1]", "mineScript.wskT[1]", Ui.element("surowceMarketScript.tabela[1].nazwaT").text],
+                // A mine's ring has its cost per delivered unit under its name.
+                model: [["mineScript.wskIm[0]", "mineScript.wskT[0]", Ui.element("surowceMarketScript.tabela[0].nazwaT").text,
+                         "mineScript.unitCostT[0]"],
+                        ["mineScript.wskIm[1]", "mineScript.wskT[1]", Ui.element("surowceMarketScript.tabela[1].nazwaT").text,
+                         "mineScript.unitCostT[1]"],
                         ["automatyzacjaScript.wskRB", "automatyzacjaScript.wskOffRB", "ZAKUP"],
                         ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", "PRZERÓB"],
                         ["automatyzacjaScript.wskT1B", "automatyzacjaScript.wskOffT1B", "BUD. 1"],
@@ -93,6 +96,7 @@ Card {
                     fill: modelData[0]
                     status: modelData[1]
                     caption: modelData[2].trim().toUpperCase()
+                    note: modelData.length > 3 ? Ui.element(modelData[3]).text : ""
                 }
             }
         }
