@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <numeric>
 
 #include "nrbf/RecordCodec.h"
@@ -52,7 +53,8 @@ companysScript::companysScript(Platform& p)
         companyName[idx(i)] = "comp" + std::to_string(i);
     }
     lista = &p.ui.add("companysScript.lista", ElementKind::List);
-    p.ui.defineTemplate(RowTemplate{prefFirma, {{"nazwaT", ElementKind::Text}, {"zyskT", ElementKind::Text}}});
+    p.ui.defineTemplate(
+        RowTemplate{prefFirma, {{"nazwaT", ElementKind::Text}, {"sztukiT", ElementKind::Text}, {"zyskT", ElementKind::Text}}});
     for (int i = 0; i < ileFirm; ++i) p.ui.addRow(*lista, prefFirma);
     refreshList();
 }
@@ -65,19 +67,35 @@ std::vector<int> companysScript::rankingOrder() {
     return order;
 }
 
+int companysScript::soldInTotal(int k) const {
+    long long n = 0;
+    for (int j = sizes::firstProduct; j < N; ++j) n += companyProdBuildAn[idx(k)][idx(j)];
+    return static_cast<int>(std::min<long long>(n, std::numeric_limits<int>::max()));
+}
+
+std::vector<int> companysScript::salesOrder() const {
+    std::vector<int> order(ileFirm);
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return soldInTotal(a) > soldInTotal(b); });
+    return order;
+}
+
 std::string companysScript::displayName(int k) const {
     return k == 0 ? playerName : companyName[idx(k)];
 }
 
 void companysScript::refreshList() {
-    std::vector<int> order = rankingOrder();
+    // Ranked by what the model counts alike for everyone, units sold; a result only the player
+    // has (receipts less costs) stands in the player's row alone.
+    std::vector<int> order = salesOrder();
     for (std::size_t row = 0; row < order.size() && row < lista->rows().size(); ++row) {
         Element& r = *lista->rows()[row];
         int k = order[row];
         Color c = k == 0 ? playerColor : Color{};
         r.child("nazwaT")->setText(displayName(k));
         r.child("nazwaT")->setColor(c);
-        r.child("zyskT")->setText(p_.culture.format(companyProfit[idx(k)], "#.00"));
+        r.child("sztukiT")->setText(p_.culture.toString(soldInTotal(k)));
+        r.child("zyskT")->setText(k == 0 ? p_.culture.format(companyProfit[0], "#.00") : "");
         r.child("zyskT")->setColor(c);
     }
 }
@@ -97,6 +115,7 @@ void companysScript::companysProdSoldAdd(std::vector<std::string> linie) {
         companyProdBuildKw[0][idx(k)] += 1;
         companyProdBuildAn[0][idx(k)] += 1;
     }
+    refreshList();
 }
 
 void companysScript::playerCashChange(float prof) {

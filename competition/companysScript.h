@@ -66,6 +66,11 @@ public:
     int sprMiejsceProd(int ktory, std::vector<float> ilosci, int prod);
     // The companies in order of their profit place; shared places keep company order.
     std::vector<int> rankingOrder();
+    // Units a company has sold in total, of every product.
+    int soldInTotal(int k) const;
+    // The companies by units sold in total, most first (the player first among equals): the
+    // one figure the model keeps alike for the player and the rivals.
+    std::vector<int> salesOrder() const;
     // The display name of company k.
     std::string displayName(int k) const;
 

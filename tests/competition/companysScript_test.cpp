@@ -163,14 +163,23 @@ TEST(companysScript, CompaniesScreenFollowsTheResults) {
     auto row = [&](int i, const char* child) {
         return rig.ui.at("companysScript.lista[" + std::to_string(i) + "]." + child).text();
     };
+    // Ranked by units sold, which the model counts alike for every company; the result is the
+    // player's alone.
     EXPECT_EQ(row(0, "nazwaT"), "TWOJA FIRMA");
+    m.comp.companyProdBuildAn[3][20] = 2;
+    m.comp.companyProdBuildAn[3][21] = 1;
     m.comp.companyProfit[3] = 1;
     m.comp.playerCashChange(-2.5f);
     EXPECT_EQ(row(0, "nazwaT"), "comp3");
-    EXPECT_EQ(row(0, "zyskT"), "1.00");
-    EXPECT_EQ(row(9, "nazwaT"), "TWOJA FIRMA");
-    EXPECT_EQ(row(9, "zyskT"), "-2.50");
-    EXPECT_EQ(rig.ui.at("companysScript.lista[9].nazwaT").color(), companysScript::playerColor);
+    EXPECT_EQ(row(0, "sztukiT"), "3");
+    EXPECT_EQ(row(0, "zyskT"), "");
+    EXPECT_EQ(row(1, "nazwaT"), "TWOJA FIRMA");  // first of the companies that sold nothing
+    EXPECT_EQ(row(1, "sztukiT"), "0");
+    EXPECT_EQ(row(1, "zyskT"), "-2.50");
+    EXPECT_EQ(rig.ui.at("companysScript.lista[1].nazwaT").color(), companysScript::playerColor);
+    m.comp.companysProdSoldAdd({"20;x", "20;x", "21;x", "22;x"});
+    EXPECT_EQ(row(0, "nazwaT"), "TWOJA FIRMA");
+    EXPECT_EQ(row(0, "sztukiT"), "4");
 }
 
 TEST(companysScript, ProductRankingOrdersCompaniesBySalesInTotal) {

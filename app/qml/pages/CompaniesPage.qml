@@ -38,6 +38,38 @@ Item {
                 caption: "SPRZEDAŻ KWARTAŁU"
             }
         }
+        // What the ranking compares: units sold in total, kept alike for every company; the
+        // result (receipts less costs) is known of the player's company only.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 10
+            Layout.rightMargin: 10
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("RANKING: SPRZEDANE PRODUKTY")
+                font.pixelSize: Style.caption
+                font.bold: true
+                color: Style.muted
+                elide: Text.ElideRight
+            }
+            Label {
+                Layout.preferredWidth: 56
+                horizontalAlignment: Text.AlignRight
+                text: qsTr("SZT.")
+                font.pixelSize: Style.caption
+                font.bold: true
+                color: Style.muted
+            }
+            Label {
+                Layout.preferredWidth: 84
+                horizontalAlignment: Text.AlignRight
+                text: qsTr("WYNIK")
+                font.pixelSize: Style.caption
+                font.bold: true
+                color: Style.muted
+            }
+        }
         ListView {
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -54,6 +86,7 @@ Item {
                 required property int index
                 readonly property UiElement name: company.row.child("nazwaT")
                 readonly property UiElement profit: company.row.child("zyskT")
+                readonly property UiElement sold: company.row.child("sztukiT")
 
                 width: ListView.view.width
                 // Not a control: rows short enough that all ten companies, the player's among
@@ -80,6 +113,15 @@ Item {
                         elide: Text.ElideRight
                     }
                     Label {
+                        Layout.preferredWidth: 56
+                        horizontalAlignment: Text.AlignRight
+                        text: company.sold.text
+                        font.family: Style.moneyFamily
+                        font.bold: company.name.colored
+                    }
+                    Label {
+                        Layout.preferredWidth: 84
+                        horizontalAlignment: Text.AlignRight
                         text: company.profit.text
                         font.family: Style.moneyFamily
                         font.bold: company.name.colored
