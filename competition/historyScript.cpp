@@ -1,11 +1,13 @@
 #include "competition/historyScript.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "market/wykresTest.h"
 #include "money/cashScript.h"
 #include "nrbf/SavedFields.h"
+#include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
 
@@ -95,6 +97,7 @@ historyScript::historyScript(Platform& p) : p_(p), file_(p.storage, p.log, file)
 
 historyScript::~historyScript() {
     if (hideChange_) p_.scheduler.release(hideChange_);
+    if (whileOpen_) p_.scheduler.release(whileOpen_);
 }
 
 int historyScript::now() const { return STAT ? STAT->gameTime : 0; }
@@ -146,10 +149,6 @@ void historyScript::marketSold(int good, int units, float income) {
     save();
 }
 
-void historyScript::second() {
-    if (!lastMinute_.empty() && lastMinute_.front().first <= now() - minute) showMinute();
-}
-
 void historyScript::showMinute() {
     while (!lastMinute_.empty() && lastMinute_.front().first <= now() - minute) lastMinute_.pop_front();
     double in = 0, out = 0;
@@ -159,13 +158,19 @@ void historyScript::showMinute() {
 }
 
 void historyScript::open() {
+    // A quiet stretch is part of the history too: the series and the rows reach the present.
     history.catchUp(now());
+    save();
     selectedQuarter = -1;
     panel->setVisible(true);
     showAll();
+    p_.scheduler.start(whileOpen_);
 }
 
-void historyScript::close() { panel->setVisible(false); }
+void historyScript::close() {
+    panel->setVisible(false);
+    p_.scheduler.stop(whileOpen_);
+}
 
 void historyScript::chooseScale(int s) {
     scale = std::clamp(s, 0, static_cast<int>(scales.size()) - 1);
@@ -292,9 +297,37 @@ void historyScript::save() {
     file_.save(dane);
 }
 
+void historyScript::listen(Events& e) {
+    e.subscribe<events::CashMoved>([this](const events::CashMoved& m) { money(m.amount, m.category); });
+    e.subscribe<events::ProductBuilt>([this](const events::ProductBuilt& b) {
+        if (DATA->wKatalogu(b.entry)) built(DATA->prodTier[static_cast<std::size_t>(b.entry)]);
+    });
+    e.subscribe<events::ProductsPaid>([this](const events::ProductsPaid& paid) {
+        // One line a unit, its catalogue entry before the first ';'.
+        std::array<int, CompanyHistory::kTiers + 1> units{};
+        for (const std::string& line : paid.lines) {
+            int k = -1;
+            const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), k);
+            if (ec == std::errc() && DATA->wKatalogu(k)) {
+                const int tier = DATA->prodTier[static_cast<std::size_t>(k)];
+                if (tier >= 1 && tier <= static_cast<int>(CompanyHistory::kTiers)) ++units[static_cast<std::size_t>(tier)];
+            }
+        }
+        for (int t = 1; t <= static_cast<int>(CompanyHistory::kTiers); ++t)
+            if (units[static_cast<std::size_t>(t)] > 0) history.sold(now(), t, units[static_cast<std::size_t>(t)]);
+        save();
+    });
+    e.subscribe<events::GoodBought>([this](const events::GoodBought& b) { marketBought(b.good, 1, b.price); });
+    e.subscribe<events::GoodSold>([this](const events::GoodSold& s) { marketSold(s.good, 1, s.price); });
+}
+
 void historyScript::start() {
     hideChange_ = p_.scheduler.create(changeShownFor, [this] { changeT->setVisible(false); }, false);
-    load();
+    whileOpen_ = p_.scheduler.create(1.0, [this] {
+        showMinute();
+        showChart();
+    }, true, WhilePaused::Skips);
+    showMinute();
 }
 
 void historyScript::bind(UiModel& ui) {

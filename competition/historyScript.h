@@ -20,7 +20,7 @@ class cashScript;
 class daneScript;
 class statsScript;
 
-class historyScript : public Wired {
+class historyScript : public Component {
 public:
     static constexpr const char* file = "/hist.dat";
     static constexpr double changeShownFor = 2.0;  // seconds a balance change stays at the balance
@@ -72,8 +72,6 @@ public:
     void sold(int tier, int units);
     void marketBought(int good, int units, float cost);
     void marketSold(int good, int units, float income);
-    // The game clock's second: the last minute's figures move on.
-    void second();
 
     void open();
     void close();
@@ -83,9 +81,12 @@ public:
     void zeruj();
     void load();
     void save();
+    void nowaGra() override { zeruj(); }
+    void listen(Events& e) override;
+    void onLoad() override { load(); }
+    void start() override;
     void bind(UiModel& ui);
     void expose(Registry& r);
-    void start();
 
 private:
     int now() const;
@@ -101,6 +102,7 @@ private:
     Platform& p_;
     nrbf::SaveFile<daneHistory> file_;
     RoutineId hideChange_ = 0;
+    RoutineId whileOpen_ = 0;  // each game second while the sheet is open: its figures move on
     float change_ = 0;
     int changeKind_ = 0;
     // The last minute's money, as (game time, signed amount), oldest first; not saved.

@@ -70,9 +70,9 @@
 
 // A new game runs the nowaGra() of these members, in this order: the open sale lists are emptied
 // first (their units are not saved as stock), then the products, basic production, the queue, the
-// cash account, the invoices, the upgrades, the statistics, the challenges and the reward
-// notice. Every component with a nowaGra() is listed here, and only those (the build checks it).
-#define FAB_NEW_GAME(X) X(tiers) X(prodTiers) X(dane) X(prodQue) X(kasa) X(zarzadFaktur) X(upg) X(stats) X(chall) X(rew)
+// cash account, the invoices, the upgrades, the statistics, the company's history, the
+// challenges and the reward notice. Every component with a nowaGra() is listed here, and only those (the build checks it).
+#define FAB_NEW_GAME(X) X(tiers) X(prodTiers) X(dane) X(prodQue) X(kasa) X(zarzadFaktur) X(upg) X(stats) X(history) X(chall) X(rew)
 
 // The pause stops, and the resume restarts, the routines of these members, in this order. Every
 // component with pause() and unPause() is listed here, and only those (the build checks it).

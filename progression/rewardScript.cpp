@@ -175,6 +175,8 @@ void rewardScript::nowaGra() {
 
 void rewardScript::listen(Events& e) {
     e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked& u) { unlock(u.tier); });
+    // A product revealed may be the nearest goal: one unlock away.
+    e.subscribe<events::ProductRevealed>([this](const events::ProductRevealed&) { showGoal(); });
 }
 
 void rewardScript::expose(Registry& r) {

@@ -76,7 +76,7 @@ public:
     // Follows the game events it reacts to (the assembly calls it in registry order).
     void listen(Events& e) override;
     void expose(Registry& r);
-    void start();
+    void start() override;
 
 private:
     void nagroda(int punkty, std::string t);

@@ -160,10 +160,13 @@ TEST(historyScript, TheBalanceShowsEachChangeWithItsReasonMergedWhenTheyComeToge
     EXPECT_EQ(rig.hist.changeT->value(), -1);  // several reasons
     rig.run(historyScript::changeShownFor + 0.1);
     EXPECT_FALSE(rig.hist.changeT->visible());
+    // The last game minute's money, on the sheet a tap on the balance opens, moving on with time.
+    rig.ui.click("historyScript.openB");
     EXPECT_EQ(rig.hist.minuteIncomeT->text(), "+29.16");
     EXPECT_EQ(rig.hist.minuteCostsT->text(), "\u221212.20");
     rig.run(61);
     EXPECT_EQ(rig.hist.minuteIncomeT->text(), "+.00");
+    EXPECT_EQ(rig.hist.minuteCostsT->text(), "\u2212.00");
 }
 
 }  // namespace
@@ -200,20 +203,23 @@ TEST(historyScript, TwoGameHoursOfPlayAgreeWithTheBooksQuarterByQuarter) {
         EXPECT_GT(h.total(MoneyKind::Purchases), 100);
         EXPECT_GT(h.total(MoneyKind::MaterialSales), 10);
         EXPECT_GT(h.total(MoneyKind::Energy), 0);
-        // The rows add up to the totals, cent for cent, and cover every quarter of the game.
+        // The rows add up to the totals.
         double purchases = 0, sales = 0;
-        int covered = 0;
         for (const auto& q : h.quarters()) {
             purchases += q.money[static_cast<std::size_t>(MoneyKind::Purchases)];
             sales += q.money[static_cast<std::size_t>(MoneyKind::MaterialSales)];
-            covered += q.span;
         }
-        EXPECT_NEAR(purchases, rig.kasa.cRawB, 0.01);
-        EXPECT_NEAR(sales, rig.kasa.iRawS, 0.01);
-        EXPECT_EQ(covered, rig.c.stats.gameTime / CompanyHistory::kQuarterSeconds + 1);
+        // The cash account adds its totals up in floats, the rows in their quarters: the two
+        // agree to the precision of the account's own running total.
+        EXPECT_NEAR(purchases, rig.kasa.cRawB, 1e-5 * rig.kasa.cRawB);
+        EXPECT_NEAR(sales, rig.kasa.iRawS, 1e-5 * rig.kasa.iRawS);
         EXPECT_EQ(h.lastBalance(), rig.kasa.CashCountN());
-        // On the sheet, the newest quarter first, with the row's own figures.
+        // On the sheet, the newest quarter first, with the row's own figures, up to the present.
         rig.ui.click("historyScript.openB");
+        rig.game.commit();
+        int covered = 0;
+        for (const auto& q : h.quarters()) covered += q.span;
+        EXPECT_EQ(covered, rig.c.stats.gameTime / CompanyHistory::kQuarterSeconds + 1);
         ASSERT_EQ(rig.hist.quarters->rows().size(), h.quarters().size());
         const auto& newest = h.quarters().back();
         EXPECT_EQ(rig.ui.at("historyScript.quarters[0].costsT").text(), rig.culture.format(static_cast<float>(newest.costs()), "#.00"));

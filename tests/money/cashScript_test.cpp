@@ -242,7 +242,8 @@ TEST(cashScript, RestartKeepsBalanceAndSavedTotalsWithFlagsClear) {
     EXPECT_TRUE(a.kasa.odliczanieBankrut);
 }
 
-// Each step that changed the account writes its file once; one that left it as it was does not.
+// Each step that changed the account writes its file once (with the company's history, which
+// follows every move of money); one that left it as it was does not.
 TEST(cashScript, EveryChangeRewritesTheFile) {
     GameRig rig;
     Account a(rig);
@@ -253,11 +254,11 @@ TEST(cashScript, EveryChangeRewritesTheFile) {
     a.kasa.useCash(2, "rb");
     a.kasa.useCash(1, "rb");
     rig.game.commit();
-    EXPECT_EQ(rig.storage->writes(), writes + 2);
+    EXPECT_EQ(rig.storage->writes(), writes + 4);
     a.kasa.addCash(0, "tbc");
     a.kasa.useCash(0, "tbc");
     rig.game.commit();
-    EXPECT_EQ(rig.storage->writes(), writes + 2);
+    EXPECT_EQ(rig.storage->writes(), writes + 4);
     EXPECT_EQ(rig.storage->read("/cas.dat"), rig.game.storage().read("/cas.dat"));
 }
 

@@ -102,9 +102,9 @@ TEST(zarzadFakturamiScript, DueInvoicesSettleByType) {
         EXPECT_EQ(d.kasa.cTot, c.cTot);
         EXPECT_EQ(d.comp.companyProdBuildKw[0][16], c.soldOf16);
         EXPECT_EQ(d.comp.companyProdBuildAn[0][16], c.soldOf16);
-        // "/fak.dat" is written every step; "/cas.dat" too when money moved through the account
-        // (a payment of 0 leaves its bytes as they were, so it is not written again).
-        EXPECT_EQ(rig.storage->writes() - before, c.cashSaved ? 2u : 1u);
+        // "/fak.dat" is written every step; "/cas.dat" and the history "/hist.dat" too when money
+        // moved through the account (a payment of 0 leaves their bytes as they were).
+        EXPECT_EQ(rig.storage->writes() - before, c.cashSaved ? 3u : 1u);
     }
 }
 
