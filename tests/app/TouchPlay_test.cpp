@@ -361,6 +361,28 @@ void TouchPlayTest::pastTheChain(Session& s) {
     TOUCH(s, "quartellySalesrepScript.zamknijB");
     s.run(0.2);
     QVERIFY(!s.item("salesReport")->isVisible());
+
+    // Past the chain, the card names the nearest reward milestone.
+    TOUCH(s, "ekranyScript.raw");
+    s.run(0.2);
+    FINGER(s.finger().scrollTo(QStringLiteral("rewardScript.goal.goalT")));
+    QVERIFY(s.shows(s.text("rewardScript.goal.goalT")));
+
+    // The company's history, from a tap on the balance: every scale of the balance curve, a
+    // quarter detailed, closed again.
+    TOUCH(s, "historyScript.openB");
+    s.run(0.3);
+    QVERIFY(s.item("historySheet")->isVisible());
+    for (const char* scale : {"historyScript.scaleB[1]", "historyScript.scaleB[2]", "historyScript.scaleB[0]"}) {
+        TOUCH(s, scale);
+        QVERIFY(s.el(scale)->on());
+    }
+    QVERIFY(s.el("historyScript.quarters")->count() > 2);
+    SCROLL_TOUCH(s, "historyScript.quarters[1]");
+    QCOMPARE(s.text("historyScript.selectedT"), s.text("historyScript.quarters[1].nameT"));
+    TOUCH(s, "historyScript.closeB");
+    s.run(0.2);
+    QVERIFY(!s.item("historySheet")->isVisible());
 }
 
 void TouchPlayTest::buy(Session& s, int good, int n) {

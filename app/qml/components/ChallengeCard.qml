@@ -82,7 +82,7 @@ Card {
         }
         // After the last challenge: the nearest reward milestone, what it pays and how far it is.
         ColumnLayout {
-            objectName: "nextGoal"
+            objectName: "rewardScript.goal"
             Layout.fillWidth: true
             Layout.topMargin: 4
             visible: root.goal.exists && root.goal.visible
@@ -107,6 +107,7 @@ Card {
                 spacing: 8
 
                 Label {
+                    objectName: "rewardScript.goal.goalT"
                     Layout.fillWidth: true
                     text: Ui.element("rewardScript.goal.goalT").text
                     font.pixelSize: Style.body

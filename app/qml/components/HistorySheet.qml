@@ -42,6 +42,7 @@ Sheet {
     visible: sheet.panel.exists && sheet.panel.visible
     title: qsTr("HISTORIA FIRMY")
     closable: true
+    closeElement: sheet.prefix + ".closeB"
     cardHeight: parent ? parent.height - 24 : 500
     onBackdropTapped: Ui.element(sheet.prefix + ".closeB").click()
 

@@ -40,10 +40,12 @@ Rectangle {
         // game minute's income and costs at its top.
         Item {
             Layout.fillWidth: true
-            Layout.fillHeight: true
+            implicitHeight: balanceColumn.implicitHeight
 
             ColumnLayout {
-                anchors.fill: parent
+                id: balanceColumn
+
+                width: parent.width
                 spacing: 0
 
                 MoneyLabel {
@@ -67,9 +69,12 @@ Rectangle {
                     color: Style.lightMuted
                 }
             }
+            // A finger's height, reaching over the bar's edges around the two lines.
             MouseArea {
                 objectName: "historyScript.openB"
                 anchors.fill: parent
+                anchors.topMargin: Math.min(0, (parent.height - Style.touch) / 2)
+                anchors.bottomMargin: Math.min(0, (parent.height - Style.touch) / 2)
                 Accessible.name: qsTr("HISTORIA FIRMY")
                 Accessible.role: Accessible.Button
                 onClicked: root.history.click()
