@@ -107,6 +107,11 @@ std::string historyScript::amountText(double v) const { return p_.culture.format
 void historyScript::money(float amount, const std::string& category) {
     history.money(now(), category, amount, KASA->CashCountN());
     // At the balance: changes that come while one is shown add up; several reasons show as one.
+    // Nothing moved, nothing to show (an invoice of 0 settled).
+    if (amount == 0) {
+        save();
+        return;
+    }
     const float signedAmount = amount;
     const int k = static_cast<int>(moneyKindOf(category, amount));
     if (changeT->visible()) {

@@ -87,6 +87,8 @@ ApplicationWindow {
             spacing: 0
 
             TopBar {
+                // Over what follows it: the balance's change shows for a moment just below it.
+                z: 1
                 Layout.fillWidth: true
             }
 

@@ -15,7 +15,7 @@ Rectangle {
     readonly property UiElement change: Ui.element("historyScript.changeT")
     // Why the balance moved, by the core's kind of money (-1: several at once).
     readonly property list<string> reasons: [qsTr("różne"), qsTr("zakup"), qsTr("przetwarzanie"), qsTr("odblokowanie"),
-        qsTr("kopalnia"), qsTr("ulepszenie"), qsTr("energia"), qsTr("faktura"), qsTr("sprzedaż"),
+        qsTr("kopalnia"), qsTr("ulepszenie"), qsTr("energia"), qsTr("płatność"), qsTr("sprzedaż"),
         qsTr("faktura opłacona"), qsTr("wpływ")]
     // The countdown's own invoice row, while the balance is negative.
     readonly property UiElement bankruptcy: {
@@ -78,37 +78,6 @@ Rectangle {
                 Accessible.name: qsTr("HISTORIA FIRMY")
                 Accessible.role: Accessible.Button
                 onClicked: root.history.click()
-            }
-        }
-
-        // The latest change of the balance with its reason, for a moment after it moves.
-        Rectangle {
-            objectName: "balanceChange"
-            visible: root.change.exists && root.change.visible
-            implicitWidth: changeColumn.implicitWidth + 10
-            implicitHeight: 40
-            radius: 4
-            color: Style.card
-
-            Column {
-                id: changeColumn
-
-                anchors.centerIn: parent
-
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.change.text
-                    font.family: Style.moneyFamily
-                    font.pixelSize: Style.body
-                    font.bold: true
-                    color: root.change.color
-                }
-                Label {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    text: root.reasons[Math.round(root.change.value) + 1] || ""
-                    font.pixelSize: Style.caption
-                    color: Style.muted
-                }
             }
         }
 
@@ -181,6 +150,41 @@ Rectangle {
             fillColor: Style.accent
             textColor: Style.lightText
             onClicked: root.invoicesButton.click()
+        }
+    }
+    // The latest change of the balance with its reason, for a moment after it moves: just under
+    // the balance, over the line below the bar, so it takes no room from the bar's buttons.
+    Rectangle {
+        objectName: "balanceChange"
+        x: 12
+        y: root.height - 6
+        z: 2
+        visible: root.change.exists && root.change.visible
+        implicitWidth: changeRow.implicitWidth + 12
+        implicitHeight: changeRow.implicitHeight + 6
+        radius: 4
+        color: Style.card
+        border.color: Style.line
+
+        Row {
+            id: changeRow
+
+            anchors.centerIn: parent
+            spacing: 6
+
+            Label {
+                text: root.change.text
+                font.family: Style.moneyFamily
+                font.pixelSize: Style.body
+                font.bold: true
+                color: root.change.color
+            }
+            Label {
+                anchors.baseline: parent.children[0].baseline
+                text: root.reasons[Math.round(root.change.value) + 1] || ""
+                font.pixelSize: Style.caption
+                color: Style.muted
+            }
         }
     }
 }
