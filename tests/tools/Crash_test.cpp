@@ -109,7 +109,8 @@ const char* const kDrain =
     "get daneScript.pieceStatus[0]\n"
     "get upgradePanelScript.currUpgrLev[0]\n"
     "get upgradePanelScript.currUpgrLev[7]\n"
-    "get zarzadFakturamiScript.fak\n";
+    "get zarzadFakturamiScript.fak\n"
+    "get historyScript.history\n";
 
 // The values of an output, by name, as their JSON text.
 std::vector<std::pair<std::string, std::string>> readings(const std::string& out) {
@@ -197,6 +198,24 @@ public:
         near("sales", num("cashScript.iRawS"), e.sales, kMoneyTolerance);
         near("upgrade costs", num("cashScript.cTot") - num("cashScript.cRawB"), e.upgrades, kMoneyTolerance);
         if (v["daneScript.pieceStatus[0]"] == "\"working\"") bad += "plant still working; ";
+        // The company's history is saved in the steps that move the money: its running totals
+        // are the account's, whatever the kill left.
+        static const std::regex totals(R"re("totals": \[([^\]]*)\])re");
+        std::smatch t;
+        const std::string& history = v["historyScript.history"];
+        if (!std::regex_search(history, t, totals)) {
+            bad += "no history; ";
+        } else {
+            std::vector<double> kinds;
+            std::istringstream in(t[1].str());
+            for (std::string n; std::getline(in, n, ',');) kinds.push_back(number(n));
+            if (kinds.size() != 10) {
+                bad += "history of " + std::to_string(kinds.size()) + " kinds; ";
+            } else {
+                near("history purchases", kinds[0], num("cashScript.cRawB"), 0);
+                near("history sales", kinds[7], num("cashScript.iRawS"), 0);
+            }
+        }
         // Whatever left the account outside its totals paid for energy; with the bills still
         // due and the meter's reading it must come to the energy of the units processed.
         double billsDue = 0;
