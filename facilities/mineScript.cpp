@@ -144,6 +144,7 @@ void mineScript::wkladAutoBuild(int i) {
     KASA->useCash(c, cash::mine);
     DATA->dodajTowar(static_cast<int>(k), c);
     p_.events.publish(events::MarketStockChanged{});
+    p_.events.publish(events::MineDelivered{static_cast<int>(k)});
     DATA->savePods();
 }
 

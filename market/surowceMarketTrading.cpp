@@ -19,8 +19,8 @@ namespace fab {
 
 void surowceMarketScript::clickWProd(int ktory) {
     WYK->showWykres(przeliczDoWykresu(ktory, trybWykresu));
+    // The market's selection is its own: the raw material chosen on basic production stays.
     ktoryProdAct = ktory;
-    PODST->wybranyProd = ktory;
     przygotujPoKlik(ktory);
     updateStan();
 }
@@ -192,10 +192,12 @@ void surowceMarketScript::autoBuildToggleClick(int ktory) {
 void surowceMarketScript::buildMine() {
     // No level is sold for a good without a running mine, nor above the top level.
     if (!MINE->moznaBudowac(ktoryProdAct)) return;
-    // Basic production builds for its wybranyProd, which its own panel may have changed since
-    // this good was selected.
+    // Basic production builds for its wybranyProd: this good for the one build, then its own
+    // selection again.
+    const int wybrany = PODST->wybranyProd;
     PODST->wybranyProd = ktoryProdAct;
     PODST->buildMine();
+    PODST->wybranyProd = wybrany;
     updateStan();
     // The new level starts the mine's cycle (one already running goes on).
     MINE->go(ktoryProdAct);

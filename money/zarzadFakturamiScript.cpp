@@ -232,6 +232,10 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
     } else if (f.typ == invoice::productSale) {
         WYSFAK->show();
         WYSFAK->wypelnij(f.nr, f.kwota, linesOf(f), 'p');
+    } else {
+        // An invoice with no detail of its own (an energy bill, an offer) opens nothing, so the
+        // game is not paused behind a panel that never shows.
+        return;
     }
     STAT->pauzuj();
 }

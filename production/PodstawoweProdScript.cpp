@@ -191,6 +191,13 @@ void PodstawoweProdScript::buildMine() {
 
 // ---- labels --------------------------------------------------------------------------------
 
+// A button is named for what its order makes and its GOTOWE count counts: the catalogue entry,
+// as the queue names it (the panel's own label table lists the materials in another order).
+// The reserved entries have no catalogue name; they keep the panel's.
+std::string PodstawoweProdScript::nazwaWyrobu(int k) const {
+    return k >= 0 && k < sizes::marketGoods ? DATA->nazwa(k) : wTabeli(DATA->towDrug, k);
+}
+
 void PodstawoweProdScript::goraAkt() {
     for (std::size_t i = 0; i < towPodstCenaT.size() && i < DATA->towPodstCena.size(); ++i)
         towPodstCenaT[i]->setText(std::to_string(DATA->towPodstCena[i]));
@@ -223,8 +230,7 @@ void PodstawoweProdScript::dolAkt() {
         buttonyDol[jj]->setEnabled(mozna);
         if (j >= s) continue;
         const int k = pierwszy(r) + j;
-        const auto kk = static_cast<std::size_t>(k);
-        buttonyDolNazwa[jj]->setText(DATA->towDrug[kk]);
+        buttonyDolNazwa[jj]->setText(nazwaWyrobu(k));
         buttonyDolIle[jj]->setText(std::to_string(wTabeli(DATA->prodGotoweSzt, k)));
         buttonyDolNalicz[jj]->setText(std::to_string(wTabeli(DATA->nalicz, k)));
         const float t = czas(k);

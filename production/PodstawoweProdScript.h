@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "platform/Platform.h"
 #include "nrbf/Codes.h"
@@ -83,6 +84,8 @@ public:
     void buildMine();
     void goraAkt();
     void dolAkt();
+    // What slot entry k makes, as its processing button names it.
+    std::string nazwaWyrobu(int k) const;
 
     // Slots (processing buttons) and first catalogue entry of raw material r; 0 and 99 outside.
     static int sloty(int r);

@@ -37,7 +37,11 @@ ProductionTiersScript::ProductionTiersScript(Platform& p)
                         {"czasT", ElementKind::Text},
                         {"wartoscT", ElementKind::Text},
                         {"zbudowaneT", ElementKind::Text}}});
-    ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}}});
+    ui.defineTemplate({prefLista,
+                       {{"nazwaT", ElementKind::Text},
+                        {"ileT", ElementKind::Text},
+                        {"trzebaT", ElementKind::Text},
+                        {"maT", ElementKind::Text}}});
 
     brakujeT = brakujeK_.utworz(std::string(C) + "brakujeT");
 
@@ -146,6 +150,7 @@ void ProductionTiersScript::wypelnij(Element& row, int k) {
     row.childAt(3)->setText(std::to_string(DATA->prodGotoweSzt[i]));
     PROD->kwadraty(*row.childAt(4), k);
     PROD->linieSkladnikow(*row.childAt(5), k);
+    PROD->stanBudowy(*row.childAt(7), k);
     row.childAt(10)->setText(
         p_.culture.format(DATA->prodCena[i] * static_cast<float>(DATA->prodGotoweSzt[i]), "#.00"));
     row.childAt(11)->setText(std::to_string(i < STAT->ileProdBuild.size() ? STAT->ileProdBuild[i] : 0));

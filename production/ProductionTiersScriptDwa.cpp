@@ -35,7 +35,12 @@ ProductionTiersScriptDwa::ProductionTiersScriptDwa(Platform& p)
                         {"cenaMinusB", ElementKind::Button},
                         {"cenaPlusB", ElementKind::Button},
                         {"popytT", ElementKind::Text}}});
-    ui.defineTemplate({prefLista, {{"nazwaT", ElementKind::Text}, {"ileT", ElementKind::Text}, {"kosztT", ElementKind::Text}}});
+    ui.defineTemplate({prefLista,
+                       {{"nazwaT", ElementKind::Text},
+                        {"ileT", ElementKind::Text},
+                        {"kosztT", ElementKind::Text},
+                        {"trzebaT", ElementKind::Text},
+                        {"maT", ElementKind::Text}}});
 
     brakujeT = brakujeK_.utworz("ProductionTiersScriptDwa.brakujeT");
 
@@ -312,9 +317,12 @@ void ProductionTiersScriptDwa::linieSkladnikow(Element& skladniki, int ktory) {
         Element& linia = *linie[i];
         linia.childAt(0)->setText(jest ? DATA->prodNazwa[u(c)] : std::string());
         linia.childAt(1)->setText(p_.culture.format(ile[i], "000") + " " + p_.culture.format(stan, "000"));
-        if (linia.children().size() > 2)
-            linia.childAt(2)->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
-                                                : p_.culture.format(0, "#.00"));
+        // The same two counts as plain numbers, for a screen that says them in words.
+        if (Element* t = linia.child("trzebaT")) t->setText(std::to_string(ile[i]));
+        if (Element* t = linia.child("maT")) t->setText(std::to_string(stan));
+        if (Element* t = linia.child("kosztT"))
+            t->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
+                                 : p_.culture.format(0, "#.00"));
     }
 }
 
@@ -352,6 +360,36 @@ void ProductionTiersScriptDwa::przyciski(Element& row, int ktory) {
     }
     if (Element* b = row.child("cenaMinusB")) b->setEnabled(v > 0);
     if (Element* b = row.child("cenaPlusB")) b->setEnabled(v < sizes::priceSettings - 1);
+    if (Element* b = row.child("buildB")) stanBudowy(*b, ktory);
+}
+
+std::optional<int> ProductionTiersScriptDwa::brakujacy(int ktory) const {
+    if (!produkt(ktory)) return std::nullopt;
+    const std::size_t k = u(ktory);
+    const auto& skladniki = DATA->prod[k].skladniki;
+    const int krok = DATA->prodBuildStepsCompl[k];
+    if (krok < 0 || static_cast<std::size_t>(krok) >= skladniki.size() || krok >= DATA->prodBuildSteps[k])
+        return std::nullopt;
+    const int c = skladniki[static_cast<std::size_t>(krok)];
+    if (DATA->wKatalogu(c) && DATA->prodGotoweSzt[u(c)] >= 1) return std::nullopt;
+    return c;
+}
+
+void ProductionTiersScriptDwa::stanBudowy(Element& buildB, int ktory) {
+    const auto dziecko = [this, &buildB](const char* nazwa) {
+        Element* e = buildB.child(nazwa);
+        return e ? e : &p_.ui.addChild(buildB, nazwa, ElementKind::Text);
+    };
+    // A locked product's button offers the unlock, whatever its components.
+    const bool zablokowany = produkt(ktory) && !DATA->prodUnlocked[u(ktory)];
+    const std::optional<int> c = zablokowany ? std::nullopt : brakujacy(ktory);
+    buildB.setEnabled(!c);
+    const std::string nazwa = c ? DATA->nazwa(*c) : std::string();
+    dziecko("powodT")->setText(c ? std::string(brakujeTekst) + nazwa : std::string());
+    dziecko("brakujeT")->setText(nazwa);
+    // Where the missing unit comes from: a secondary material is a market good processed, a
+    // product is built first.
+    dziecko("zrodloT")->setText(!c ? "" : *c < sizes::firstProduct ? zrodloRynek : zrodloBudowa);
 }
 
 void ProductionTiersScriptDwa::fastUpdateTier() {

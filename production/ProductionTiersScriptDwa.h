@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,9 @@ public:
     static constexpr const char* brakMarzy = "—";
     // Under the sell button of the opened row while no unit is in stock.
     static constexpr const char* brakSztuk = "BRAK SZTUK NA STANIE";
+    // Where a missing component comes from, in a build button's child "zrodloT".
+    static constexpr const char* zrodloRynek = "rynek";
+    static constexpr const char* zrodloBudowa = "budowa";
     static constexpr int ileWGrupie = 30;
     static constexpr int ilePozycji = 9;  // remembered list positions, indexed by tier
     static constexpr float szerokoscListy = 700;
@@ -117,6 +121,14 @@ public:
     void czyscUsrednieniaCeny();
     // A new game: the listed units belong to the old game, so the list is emptied, not returned.
     void nowaGra() override;
+
+    // The next step's component when it is not in stock (none when it is, or nothing is left
+    // to build).
+    std::optional<int> brakujacy(int ktory) const;
+    // A product row's build button: enabled while the next step can be built (a locked product's
+    // offers the unlock); its children say what is missing: "powodT" as the banner says it,
+    // "brakujeT" the component's name, "zrodloT" where it comes from (zrodlo...).
+    void stanBudowy(Element& buildB, int ktory);
 
     void bind(UiModel& ui);
     // Follows the game events it reacts to (the assembly calls it in registry order).

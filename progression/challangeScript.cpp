@@ -4,13 +4,14 @@
 #include <sstream>
 #include <string>
 
+#include "nrbf/Codes.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
 #include "progression/rewardScript.h"
 #include "progression/upgradePanelScript.h"
-#include "nrbf/Codes.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
+#include "ui/ekranyScript.h"
 
 namespace fab {
 
@@ -75,6 +76,7 @@ void challangeScript::updChallVis() {
         postepT->setText("");
         postepT->setVisible(false);
         REW->showGoal();
+        zmiana();
         return;
     }
     REW->showGoal();
@@ -90,11 +92,21 @@ void challangeScript::updChallVis() {
     const bool gotowe = postep() >= ile;
     completedT->setEnabled(gotowe);
     collectB->setVisible(gotowe);
+    zmiana();
 }
 
 void challangeScript::challDone() {
     completedT->setEnabled(true);
     collectB->setVisible(true);
+    zmiana();
+}
+
+// The tabs' marks and the challenge line's pointer follow the challenge: a pointer at a control
+// the challenge no longer needs leads nowhere and goes.
+void challangeScript::zmiana() {
+    if (!EKR) return;
+    EKR->odswiezZnaki();
+    if (EKR->wskazanie->text() != EKR->celWyzwania().kontrolka) EKR->wskazanie->setText("");
 }
 
 void challangeScript::collectBClick() {

@@ -16,6 +16,7 @@ namespace fab {
 class daneScript;
 class rewardScript;
 class upgradePanelScript;
+class ekranyScript;
 
 class challangeScript : public Component {
 public:
@@ -39,6 +40,8 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<upgradePanelScript> UPGR{this, "UPGR"};
     Ref<rewardScript> REW{this, "REW"};
+    // The tabs' marks follow whether a reward waits.
+    Ref<ekranyScript> EKR{this, "EKR"};
 
     // The current challenge; ileChall once every challenge has been collected.
     int aktualnyChall = 0;
@@ -79,6 +82,7 @@ public:
     void expose(Registry& r);
 
 private:
+    void zmiana();
     int postep() const { return aktualnyChallProgressInt[static_cast<std::size_t>(aktualnyChall)]; }
 
     Platform& p_;

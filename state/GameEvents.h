@@ -16,6 +16,10 @@ struct ProductBuilt {
 struct QueueOrderDone {
     int entry;
 };
+// A mine added a unit of market good `good` to the stock.
+struct MineDelivered {
+    int good;
+};
 // A plant finished a unit of material `entry`.
 struct UnitProcessed {
     int entry;

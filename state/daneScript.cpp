@@ -14,6 +14,13 @@
 
 namespace fab {
 
+std::string daneScript::nazwa(int entry) const {
+    if (!wKatalogu(entry) || static_cast<std::size_t>(entry) >= prodNazwa.size()) return {};
+    std::string n = prodNazwa[static_cast<std::size_t>(entry)];
+    while (!n.empty() && n.back() == ' ') n.pop_back();
+    return n;
+}
+
 namespace {
 
 constexpr int pierwszyProdukt = sizes::firstProduct;

@@ -152,6 +152,9 @@ public:
 
     // True for a valid catalogue index (0 to 104); the recipe of entry 77 names one that is not.
     bool wKatalogu(int entry) const { return entry >= 0 && entry < ileProdWGrze; }
+    // An entry's name as a sentence quotes it: prodNazwa without its trailing space ("" outside
+    // the catalogue).
+    std::string nazwa(int entry) const;
 
     void expose(Registry& r);
     // The enabling step, the first of the loads: recipes, upgrade tables, mine rows, profits,

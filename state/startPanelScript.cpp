@@ -9,7 +9,10 @@ startPanelScript::startPanelScript(Platform& p) : p_(p) {
     contB = &p.ui.add("startPanelScript.contB", ElementKind::Button);
     zapisT = &p.ui.add("startPanelScript.zapisT", ElementKind::Text);
     // The clock's file is written within a second of any play.
-    if (p.storage.exists("/st.dat")) zapisT->setText("ZAPISANA GRA");
+    // Continuing is offered only when there is a game to continue.
+    const bool zapisana = p.storage.exists("/st.dat");
+    if (zapisana) zapisT->setText("ZAPISANA GRA");
+    contB->setVisible(zapisana);
     zajetyT = &p.ui.add("startPanelScript.zajetyT", ElementKind::Text);
     const bool held = p.storage.heldElsewhere();
     zajetyT->setVisible(held);
@@ -51,6 +54,9 @@ void startPanelScript::contClick() {
 }
 
 void startPanelScript::zamknij() {
+    // From now on there is a game to continue when the panel shows again.
+    contB->setVisible(true);
+    if (!EKR) return;
     EKR->startPan->setVisible(false);
     EKR->podstPanShow();
 }

@@ -13,6 +13,9 @@ namespace fab {
 
 class ProdQueScript;
 class ProductionTiersScript;
+class challangeScript;
+class daneScript;
+class surowceMarketScript;
 class ProductionTiersScriptDwa;
 class quartellySalesrepScript;
 
@@ -57,6 +60,30 @@ public:
     Element* quartellySalesB = nullptr;
     // The production queue strip, shrunk whenever another screen covers the basic-production one.
     Ref<ProdQueScript> PQS{this, "PQS"};
+    // The challenge the challenge line leads to, the market whose good it selects for it and the
+    // plants it looks at.
+    Ref<challangeScript> CHALL{this, "CHALL"};
+    Ref<surowceMarketScript> SUR{this, "SUR"};
+    Ref<daneScript> DATA{this, "DATA"};
+
+    // What finished work is signalled by: the kind of the brief signal, in its child "tekst".
+    static constexpr const char* sygnalZamowienie = "zamowienie";  // a queue order made
+    static constexpr const char* sygnalFaktura = "faktura";        // an invoice paid to the player
+    static constexpr const char* sygnalKopalnia = "kopalnia";      // a mine's delivery
+    static constexpr double czasSygnalu = 2.0;
+
+    // Marks on the tabs while their screens hold something new: a product revealed since the
+    // tier screen was last shown; a challenge's reward waiting, or a queue order finished while
+    // basic production was not shown.
+    Element* tierNowe = nullptr;
+    Element* rawNowe = nullptr;
+    // The brief signal of finished work, shown for a while and taking no taps: the panel, its
+    // child "tekst" the kind (sygnal...), "nazwaT" the good and "kwotaT" the amount.
+    Element* sygnal = nullptr;
+    // The challenge line's control: it opens the screen where the current challenge is done.
+    Element* wyzwanieB = nullptr;
+    // The element name of the control the challenge line points at there; "" when none.
+    Element* wskazanie = nullptr;
 
     void podstPanShow();
     void upgrPanShow();
@@ -68,6 +95,26 @@ public:
     void sortButtAlph();
     void sortButtProfit();
     void noweProd();
+    // Opens the screen where the current challenge is done (its reward, once it waits) and
+    // points at the control that does it.
+    void prowadz();
+    // Where the current challenge is done: the screen, the good selected on the market or the
+    // tier shown with the product whose row is opened, and the element name of the control; no
+    // screen when every challenge is done.
+    struct Cel {
+        enum class Ekran { zaden, podstawowy, rynek, tier, ulepszenia } ekran = Ekran::zaden;
+        int towar = -1;
+        int tier = 0;
+        int rozwin = -1;
+        std::string kontrolka;
+    };
+    Cel celWyzwania() const;
+    // Finished work, as its owners report it.
+    void zamowienieGotowe(int prod);
+    void fakturaOplacona(float kwota);
+    void dostawaKopalni(int towar);
+    // The reward's mark follows the challenge.
+    void odswiezZnaki();
 
     // Binds the tabs, the sort buttons and the companies screen's report control.
     void bind(UiModel& ui);
@@ -82,9 +129,16 @@ private:
     void ukryjInne(const Element* oprocz);
     void zamknijKolejke();
     void boczna(Element& wybrana, Element& panel);
+    void pokazSygnal(const char* rodzaj, const std::string& nazwa, const std::string& kwota);
+    std::string nazwa(int k) const;
 
     Platform& p_;
     Komunikat komunikat_;
+    Komunikat sygnal_;
+    Element* sygnalNazwaT_ = nullptr;
+    Element* sygnalKwotaT_ = nullptr;
+    // A queue order finished while basic production was not shown.
+    bool zamowienieNowe_ = false;
 };
 
 }  // namespace fab

@@ -71,7 +71,7 @@ ApplicationWindow {
         Rectangle {
             width: parent.width
             height: window.safeMargin
-            color: Style.primary
+            color: Style.card
         }
         Rectangle {
             anchors.bottom: parent.bottom
@@ -86,19 +86,10 @@ ApplicationWindow {
             anchors.bottomMargin: window.safeMargin
             spacing: 0
 
-            TopBar {
-                // Over what follows it: the balance's change shows for a moment just below it.
-                z: 1
-                Layout.fillWidth: true
-            }
-
-            // Its tap area reaches up over the top bar's empty lower edge.
             ChallengeStrip {
                 id: challengeStrip
 
-                objectName: "challengeStrip"
                 Layout.fillWidth: true
-                Layout.topMargin: -challengeStrip.reach
             }
 
             Item {
@@ -141,6 +132,17 @@ ApplicationWindow {
                 PauseOverlay {
                     anchors.fill: parent
                 }
+                WorkSignal {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: 6
+                }
+            }
+
+            // The balance and the invoices sit over the tabs, in reach of the thumb; over the page
+            // above, where the balance's change shows for a moment.
+            TopBar {
+                z: 1
+                Layout.fillWidth: true
             }
 
             SaveFaultBanner {

@@ -325,9 +325,13 @@ QString Touch::scrollTo(const QString& name) {
             return QStringLiteral("%1 cannot be scrolled into view: %2 is at its end").arg(name, describe(list));
         // The drag past the threshold where the list starts to follow (in the list's own units),
         // within the list's view.
-        const double threshold = (QGuiApplication::styleHints()->startDragDistance() + 4) * scale;
-        const double limit = view.height() * 0.8;
-        const double fy = std::clamp(my, -limit, limit), fx = std::clamp(mx, -view.width() * 0.8, view.width() * 0.8);
+        // A list follows once the finger is past its threshold, and then a little behind it:
+        // twice the threshold brings even the last pixel to an end.
+        const double threshold = (2 * QGuiApplication::styleHints()->startDragDistance() + 4) * scale;
+        // The whole stroke, the lead included, stays inside the list's view, short lists too.
+        const double limit = std::max(1.0, view.height() * 0.8 - threshold);
+        const double limitX = std::max(1.0, view.width() * 0.8 - threshold);
+        const double fy = std::clamp(my, -limit, limit), fx = std::clamp(mx, -limitX, limitX);
         const QPointF lead(fx == 0 ? 0 : std::copysign(threshold, fx), fy == 0 ? 0 : std::copysign(threshold, fy));
         const QPointF move = QPointF(fx, fy) + lead;
         const QPointF from = view.center() - move / 2;

@@ -103,6 +103,11 @@ bool UiElement::has(const QString& shortName) const {
     return e_ && e_->child(std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())));
 }
 
+bool UiElement::isNamed(const QString& name) const {
+    if (!e_ || name.isEmpty() || !bridge_.model()) return false;
+    return bridge_.model()->find(name.toStdString()) == e_;
+}
+
 UiElement* UiElement::childAt(int index) const {
     const fab::Element* c = e_ && index >= 0 ? e_->childAt(static_cast<std::size_t>(index)) : nullptr;
     if (!c) return bridge_.element(name_ + QStringLiteral("[missing]"));

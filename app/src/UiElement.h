@@ -90,6 +90,8 @@ public:
     Q_INVOKABLE bool has(const QString& shortName) const;
     // The i-th child or row as it is now (an inert element when there is none).
     Q_INVOKABLE UiElement* childAt(int index) const;
+    // Whether name (a row's key name included: "list.42") stands for this very element.
+    Q_INVOKABLE bool isNamed(const QString& name) const;
 
     // Called by the bridge once per frame in which the model changed: points this object at the
     // element now under its name and says whether it was created, destroyed or changed since

@@ -97,7 +97,7 @@ void PlayScreensTest::marketShowsTodaysPricesAfterAnotherScreen() {
     s.showTab("market");
     QQuickItem* market = s.item("marketScreen");
     QVERIFY(market && market->isVisible());
-    int moved = 0;
+    int moved = 0, seen = 0;
     for (int i = 0; i < 10; ++i) {
         const QString name = QStringLiteral("surowceMarketScript.tabela[%1].cenaT").arg(i);
         const QString now = s.text(qPrintable(name));
@@ -108,8 +108,11 @@ void PlayScreensTest::marketShowsTodaysPricesAfterAnotherScreen() {
             QCOMPARE(item->property("text").toString(), now);
             ++shown;
         }
-        QCOMPARE(shown, 1);
+        // The table makes the rows in view; a row scrolled to later is made afresh.
+        QVERIFY(shown <= 1);
+        seen += shown;
     }
+    QVERIFY(seen > 0);
     QVERIFY(moved > 0);
 }
 
@@ -128,7 +131,7 @@ void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView() {
     QVERIFY(onScreen(card));
     QVERIFY(s.shows(QStringLiteral("Raw material bought 50 times. Reward: 1 Upgrade Point"), card));
     const QRectF popUp = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
-    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("drewno"), QStringLiteral("Deski")}) {
+    for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("drewno"), QStringLiteral("żelazo")}) {
         QQuickItem* i = nullptr;
         for (QQuickItem* c : itemTree(s.root()))
             if (c->property("text").toString() == t && onScreen(c)) i = c;
@@ -153,9 +156,9 @@ void PlayScreensTest::compactViewReadsAtTheFloor() {
     s.run(0.5);
     s.shoot(QStringLiteral("compact-") + QString::number(size.width()));
     QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
-    QVERIFY(s.shows(QStringLiteral("ZBUDOWANO")));
+    QVERIFY(s.shows(QStringLiteral("ŚRUBKI")));
     for (QQuickItem* i : itemTree(s.root())) {
-        if (i->property("text").toString() != QStringLiteral("ZBUDOWANO") || !onScreen(i)) continue;
+        if (i->property("text").toString() != QStringLiteral("ŚRUBKI") || !onScreen(i)) continue;
         QQuickItem* card = i;
         while (card && !card->inherits("QQuickRectangle")) card = card->parentItem();
         QVERIFY(card);
@@ -175,7 +178,7 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     FreshSession s(size);
     QVERIFY(s.newGame());
     revealFirstProduct(s);
-    QQuickItem* strip = s.item("challengeStrip");
+    QQuickItem* strip = s.item("ekranyScript.wyzwanieB");
     QQuickItem* badge = s.item("tabBadge-raw");
     QVERIFY(strip && badge);
     const auto rect = [](QQuickItem* i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
@@ -211,7 +214,7 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     QVERIFY(rect(s.item("ProductionTiersScriptDwa.lista")).top() >= rect(strip).bottom() - 0.5);
     QVERIFY(s.touch(s.item("zarzadFakturamiScript.fakturyB")));
     QVERIFY(s.item("invoiceSheet")->isVisible());
-    QVERIFY(s.touch(QStringLiteral("\u2715")));
+    QVERIFY(s.touch(itemNamed(s.item("invoiceSheet"), QStringLiteral("zarzadFakturamiScript.zamknijB"))));
     s.shoot(QStringLiteral("challenge-strip-") + QString::number(size.width()));
     // The upgrades and companies screens keep their rows' room; the tab still carries the mark.
     for (const char* tab : {"ULEPSZENIA", "FIRMY"}) {

@@ -122,7 +122,7 @@ private Q_SLOTS:
             s.shoot(QStringLiteral("09-report-end"));
             QVERIFY(s.tap(QStringLiteral("WZNÓW"), report));
             QVERIFY(!report->isVisible());
-            QVERIFY(s.tap(QStringLiteral("\u2715")));
+            QVERIFY(s.tap(QStringLiteral("ZAMKNIJ"), s.item("invoiceSheet")));
 
             // The companies and their quarter's sales report.
             s.showTab("comp");
@@ -144,21 +144,17 @@ private Q_SLOTS:
             // The session's settlement collects the sale.
             const QString before = s.text("cashScript.kasaT");
             s.run(100);
-            // The quarter's energy bill: a tap on it opens nothing but pauses the game, and the
-            // invoice list offers the resume.
+            // The quarter's energy bill has no detail: a tap on it opens nothing and the game
+            // goes on.
             QVERIFY(s.el("zarzadFakturamiScript.fakturyB")->click());
             UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
             QVERIFY(bill);
             QVERIFY(bill->click());
             s.run(0.1);
-            QVERIFY(s.el("statsScript.odpauzuj")->visible());
-            QVERIFY(onScreen(itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj"))));
-            s.shoot(QStringLiteral("12-invoices-paused"));
-            QVERIFY(QMetaObject::invokeMethod(itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj")), "clicked"));
-            s.run(0.1);
             QVERIFY(!s.el("statsScript.odpauzuj")->visible());
             QVERIFY(!itemNamed(s.item("invoiceSheet"), QStringLiteral("statsScript.odpauzuj"))->isVisible());
-            QVERIFY(s.tap(QStringLiteral("\u2715")));
+            s.shoot(QStringLiteral("12-invoices"));
+            QVERIFY(s.tap(QStringLiteral("ZAMKNIJ"), s.item("invoiceSheet")));
             QVERIFY(!s.item("invoiceSheet")->isVisible());
             s.run(80);
             QVERIFY(!s.invoiceRow(QStringLiteral("receivable")));
@@ -384,7 +380,7 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY(s.touch(s.item("zarzadFakturamiScript.fakturyB")));
     QVERIFY(s.item("invoiceSheet")->isVisible());
     QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
-    QVERIFY(s.touch(QStringLiteral("\u2715")));
+    QVERIFY(s.touch(itemNamed(s.item("invoiceSheet"), QStringLiteral("zarzadFakturamiScript.zamknijB"))));
     QVERIFY(!s.item("invoiceSheet")->isVisible());
 
     // Through to the end of the minute, the chart stays inside its box, above the trade buttons.

@@ -100,7 +100,7 @@ private Q_SLOTS:
         STEP(refused("surowceMarketScript.buyB", QStringLiteral(" is hidden")));
         STEP(refused("PodstawoweProdScript.buttonyDol[0]", QStringLiteral(" is disabled: NAJPIERW KUP SUROWIEC")));
         TOUCH(s, "ekranyScript.upg");
-        STEP(refused("upgradePanelScript.upgrButt[7]", QStringLiteral(" is off screen")));
+        STEP(refused("upgradePanelScript.upgrButt[13]", QStringLiteral(" is off screen")));
         TOUCH(s, "zarzadFakturamiScript.fakturyB");
         STEP(refused("ekranyScript.market", QStringLiteral(" is covered: ")));
         s.run(0.2);
@@ -185,10 +185,14 @@ private:
     void process(Session& s, int good);
 };
 
-// The reward of the current challenge, collected on the production screen's card.
+// The reward of the current challenge, collected where the challenge line leads: the
+// production screen's collect button.
 void TouchPlayTest::collect(Session& s, const QString& next) {
-    TOUCH(s, "ekranyScript.raw");
+    TOUCH(s, "ekranyScript.market");
     s.run(0.2);
+    TOUCH(s, "ekranyScript.wyzwanieB");
+    s.run(0.2);
+    QVERIFY(s.el("ekranyScript.podstawowePan")->visible());
     SCROLL_TOUCH(s, "challangeScript.collectB");
     s.run(0.2);
     QVERIFY2(s.shows(next), qPrintable(QStringLiteral("the challenge after the reward is not '") + next + "' but '" +
@@ -341,7 +345,14 @@ void TouchPlayTest::pastTheChain(Session& s) {
     s.run(0.2);
     UiElement* bill = s.invoiceRow(QStringLiteral("payable"));
     QVERIFY(bill);
+    // An energy bill has no detail of its own: a tap opens nothing and the game goes on.
     SCROLL_TOUCH(s, bill->name());
+    s.run(0.2);
+    const QString goesOn = s.text("ekranyScript.gameTime");
+    s.run(3);
+    QVERIFY(s.text("ekranyScript.gameTime") != goesOn);
+    // Paused, as an invoice's detail pauses the game, the sheet offers the resume.
+    s.game().call("statsScript.pauzuj", {});
     s.run(0.2);
     const QString clock = s.text("ekranyScript.gameTime");
     s.run(3);

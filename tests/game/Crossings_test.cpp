@@ -44,7 +44,7 @@ TEST(Crossings, AStartInTheSettlementOrTheBreakKeepsTradingClosedUntilTheNextSes
     }
 }
 
-TEST(Crossings, AProcessTapRightAfterAMarketSelectionActsOnWhatThePanelThenShows) {
+TEST(Crossings, AProcessTapRightAfterAMarketSelectionActsOnThePanelsOwnChoice) {
     Game g(test::testOptions());
     Components& c = g.components();
     UiModel& ui = g.ui();
@@ -55,19 +55,13 @@ TEST(Crossings, AProcessTapRightAfterAMarketSelectionActsOnWhatThePanelThenShows
     ASSERT_TRUE(ui.at("PodstawoweProdScript.buttonyDol[0]").enabled());
     const float cash = c.kasa.CashCountN();
 
-    // The market selects good 4, of which basic production has none, and the tap comes in the
-    // same frame: nothing is processed and nothing is paid.
+    // The market selects good 4 and the tap comes in the same frame: the market's choice is its
+    // own, so the button still processes the raw material the panel shows.
     ASSERT_TRUE(ui.click("surowceMarketScript.tabela[4]"));
-    ui.click("PodstawoweProdScript.buttonyDol[0]");
-    EXPECT_EQ(c.dane.towPodstIle[4], 0);
-    EXPECT_EQ(c.dane.towPodstIle[2], 1);
-    EXPECT_FLOAT_EQ(c.kasa.CashCountN(), cash);
-    EXPECT_FALSE(ui.at("PodstawoweProdScript.buttonyDol[0]").enabled());
-
-    // Back on raw material 2 the same tap processes it.
-    ASSERT_TRUE(ui.click("PodstawoweProdScript.towPodstB[2]"));
     ASSERT_TRUE(ui.click("PodstawoweProdScript.buttonyDol[0]"));
+    EXPECT_EQ(c.dane.towPodstIle[4], 0);
     EXPECT_EQ(c.dane.towPodstIle[2], 0);
+    EXPECT_LT(c.kasa.CashCountN(), cash);
 }
 
 }  // namespace

@@ -466,7 +466,8 @@ TEST_F(MarketTest, SelectionShowsTheNameAndRedrawsTheChart) {
     m().ceny[6] = {10, 12, 11};
     w->ui.click("surowceMarketScript.tabela[6]");
     EXPECT_EQ(m().ktoryProdAct, 6);
-    EXPECT_EQ(w->podstawowe.wybranyProd, 6);
+    // The raw material chosen on basic production is its own.
+    EXPECT_EQ(w->podstawowe.wybranyProd, 0);
     EXPECT_EQ(tekst("surowceMarketScript.prodNazNaListwie"), d().prodNazwa[6]);
     EXPECT_EQ(w->ui.at("wykresTest.LineRenderer").points(), (std::vector<Vec2>{{0, 0}, {1, 300}, {2, 150}}));
     EXPECT_EQ(tekst("surowceMarketScript.minWykrT"), "10.00");

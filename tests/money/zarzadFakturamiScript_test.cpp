@@ -289,15 +289,16 @@ TEST(zarzadFakturamiScript, AClosedListCatchesUpWhenItOpens) {
     EXPECT_GE(closedRows, 3u);
 }
 
-TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPauses) {
+TEST(zarzadFakturamiScript, TappingARowOpensItsDetailAndPausesOnlyThen) {
     GameRig rig;
     Desk d(rig);
     d.fak.fak = {inv(u'p', 58.32f, 9, 7, {"16;29.16", "16;29.16"}), inv(u'm', 20.5f, 8, 8, {"3;17.6;20.5;2.90"}),
                  inv(u'e', -3, 7, 9)};
     d.fak.szykuj();
 
-    ASSERT_TRUE(rig.ui.click("zarzadFakturamiScript.rolkaFaktur[2]"));  // the energy bill
-    EXPECT_TRUE(d.stat.pause);
+    // The energy bill has no detail: nothing opens, so the game goes on.
+    ASSERT_TRUE(rig.ui.click("zarzadFakturamiScript.rolkaFaktur[2]"));
+    EXPECT_FALSE(d.stat.pause);
     EXPECT_FALSE(d.wysFak.panel->visible());
     EXPECT_FALSE(d.wysMark.panel->visible());
     d.stat.odpauzuj();

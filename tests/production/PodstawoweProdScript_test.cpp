@@ -32,8 +32,9 @@ TEST_F(Panel, SelectionShowsTheSlotsOfEachRawMaterial) {
         const char* name;
         const char* first;
     };
-    for (const Case k : {Case{0, 3, "drewno", "Deski"}, Case{1, 4, "rudy metali", "Żelazo"}, Case{2, 4, "chemikalia", "Plastik"},
-                         Case{3, 3, "sypkie materiały", "Cement"}, Case{4, 2, "tekstylia", "Skóra"}}) {
+    for (const Case k :
+         {Case{0, 3, "drewno", "żelazo"}, Case{1, 4, "rudy metali", "magnes"}, Case{2, 4, "chemikalia", "drewno"},
+          Case{3, 3, "sypkie materiały", "Cement"}, Case{4, 2, "tekstylia", "Skóra"}}) {
         SCOPED_TRACE(k.r);
         ASSERT_TRUE(ui.click(P + "towPodstB[" + std::to_string(k.r) + "]"));
         EXPECT_EQ(g.get(P + "wybranyProd"), Value(k.r));
@@ -152,7 +153,9 @@ TEST_F(Panel, EntriesBeyondTheTablesCostAndTakeNothing) {
 TEST_F(Panel, AMarketGoodInTheSelectionHidesTheButtonsAndStopsTheOperations) {
     ui.click(P + "towPodstB[1]");
     ui.click(P + "kupB");
-    g.call("surowceMarketScript.clickWProd", {Value(7)});
+    // Only the mine build puts a market good in the selection, for its one call; a stray one
+    // stops every operation of the panel.
+    c.podstawowe.wybranyProd = 7;
     test::run(g, 0.05);
     for (int j = 0; j < 4; ++j) EXPECT_FALSE(el("buttonyDol[" + std::to_string(j) + "]").visible()) << j;
     EXPECT_FALSE(el("kupB").enabled());
@@ -179,6 +182,8 @@ TEST_F(Panel, TheMineIsBuiltForTheGoodChosenOnTheMarket) {
     EXPECT_TRUE(c.dane.mineAct[1]);
     EXPECT_EQ(c.dane.mineLevel[2], 0);
     EXPECT_FLOAT_EQ(kasa(), przed - c.dane.kosztPrzer[1]);
+    // The panel keeps its own choice.
+    EXPECT_EQ(c.podstawowe.wybranyProd, 2);
 }
 
 TEST_F(Panel, AFullQueueRefusesTheNextOrderBeforeAnythingIsTaken) {

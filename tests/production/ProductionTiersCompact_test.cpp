@@ -99,8 +99,9 @@ TEST_F(Compact, BuildingGathersTheCostAndCompletesAsTheFullViewDoes) {
     EXPECT_EQ(text(L + "34.zbudowaneT"), "1");
     EXPECT_EQ(text(L + "34.cenaPan.kosztT"), "27.00");
 
-    // Nothing in stock: the message, no step.
-    game->ui().click(b);
+    // Nothing in stock: the button is disabled, a build call gives the message and no step.
+    EXPECT_FALSE(game->ui().click(b));
+    game->call("ProductionTiersScript.buildKlik", {Value(34)});
     EXPECT_TRUE(v().brakujeT->visible());
     EXPECT_EQ(text("ProductionTiersScript.brakujeT.tekst"), "BRAKUJE żelazo ");
     EXPECT_EQ(d().prodBuildStepsCompl[34], 0);

@@ -87,13 +87,20 @@ TEST_F(Tiers, BuildingConsumesStepByStepAndCompletesWithTheAverageCost) {
     EXPECT_EQ(text("ProductionTiersScriptDwa.lista.34Exp.cenaPan.kosztBudowyT"), "10.00");
     game->ui().click("ProductionTiersScriptDwa.lista.34Exp.buildB");
 
-    // The copper is missing: only the message, for 2 s from the latest click.
-    game->ui().click("ProductionTiersScriptDwa.lista.34Exp.buildB");
+    // The copper is missing: the button is disabled and says what it lacks, by name and where
+    // it comes from; a build call shows only the message, for 2 s from the latest one.
+    const std::string b = "ProductionTiersScriptDwa.lista.34Exp.buildB";
+    EXPECT_FALSE(game->ui().at(b).enabled());
+    EXPECT_FALSE(game->ui().click(b));
+    EXPECT_EQ(text(b + ".powodT"), "BRAKUJE miedź");
+    EXPECT_EQ(text(b + ".brakujeT"), "miedź");
+    EXPECT_EQ(text(b + ".zrodloT"), "rynek");
+    game->call("ProductionTiersScriptDwa.buildKlik", {Value(34)});
     EXPECT_TRUE(t().brakujeT->visible());
     EXPECT_EQ(text("ProductionTiersScriptDwa.brakujeT.tekst"), "BRAKUJE miedź ");
     EXPECT_EQ(d().prodBuildStepsCompl[34], 2);
     test::run(*game, 1.5);
-    game->ui().click("ProductionTiersScriptDwa.lista.34Exp.buildB");
+    game->call("ProductionTiersScriptDwa.buildKlik", {Value(34)});
     test::run(*game, 1.9);
     EXPECT_TRUE(t().brakujeT->visible());
     test::run(*game, 0.2);
@@ -102,6 +109,9 @@ TEST_F(Tiers, BuildingConsumesStepByStepAndCompletesWithTheAverageCost) {
     // The last step: the unit appears 0.3 s later, at the components' cost.
     d().prodGotoweSzt[1] = 1;
     d().towGotowyUsrCena[1] = 10;
+    t().fastUpdateTier();
+    EXPECT_TRUE(game->ui().at(b).enabled());
+    EXPECT_EQ(text(b + ".powodT"), "");
     game->ui().click("ProductionTiersScriptDwa.lista.34Exp.buildB");
     EXPECT_EQ(squares("34Exp"), "GGG");
     EXPECT_EQ(d().prodGotoweSzt[34], 0);

@@ -53,7 +53,8 @@ TEST_F(StartPanelTest, FirstLaunchWritesTheStateFilesAndShowsTheStartPanel) {
     for (const char* f : {"/daneGry.dat", "/podst.dat", "/danePiece.dat", "/st.dat"}) EXPECT_TRUE(storage->exists(f)) << f;
     EXPECT_TRUE(widoczny("ekranyScript.startPan"));
     EXPECT_TRUE(widoczny("startPanelScript.newGameB"));
-    EXPECT_TRUE(widoczny("startPanelScript.contB"));
+    // Nothing to continue yet: only the new game is offered.
+    EXPECT_FALSE(widoczny("startPanelScript.contB"));
     EXPECT_FALSE(widoczny("statsScript.odpauzuj"));
     EXPECT_EQ(game->get("daneScript.prodCenaValue[16]"), Value(10));
     EXPECT_EQ(game->get("daneScript.pieceStatus[5]"), Value("n/a"));
@@ -113,6 +114,8 @@ TEST_F(StartPanelTest, NewGameResetsInOrderAndKeepsPlantsMinesAndMarket) {
 }
 
 TEST_F(StartPanelTest, ContinueOnlyClosesThePanel) {
+    ASSERT_TRUE(game->ui().click("startPanelScript.newGameB"));
+    game->call("ekranyScript.startPanShow", {});
     sekundy(3);
     c().dane.prodGotoweSzt[20] = 2;
     c().dane.save();

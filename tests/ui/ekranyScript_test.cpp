@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "game/Components.h"
+#include "nrbf/Codes.h"
 #include "production/ProdQueScript.h"
+#include "progression/challangeScript.h"
 #include "support/GameFixture.h"
 #include "support/PlatformRig.h"
 
@@ -109,6 +111,95 @@ TEST(EkranyInGame, EveryTabShowsItsScreenAndMarksItsTab) {
     EXPECT_EQ(tabs.marks(), "ygggggg");
 }
 
+// The challenge line leads to where each challenge is done: the screen, the good or tier, and
+// the control pointed at; a pointer the challenge no longer needs goes.
+TEST(EkranyInGame, ChallengeLineLeadsWhereEachChallengeIsDone) {
+    Game g(test::testOptions());
+    ASSERT_TRUE(g.ui().click("startPanelScript.newGameB"));
+    Components& c = g.components();
+    struct Case {
+        int chall;
+        bool plant;
+        bool unlocked;
+        const char* panel;
+        const char* control;
+    };
+    for (const Case k : {Case{0, false, false, "marketPan", "surowceMarketScript.buyB"},
+                         Case{1, false, false, "upgrPan", "upgradePanelScript.upgrButt[7]"},
+                         Case{1, true, false, "marketPan", "surowceMarketScript.processB"},
+                         Case{2, true, false, "tier1Pan", "ProductionTiersScriptDwa.lista.16"},
+                         Case{3, true, true, "tier1Pan", "ProductionTiersScriptDwa.lista.16Exp.buildB"},
+                         Case{4, true, true, "tier1Pan", "ProductionTiersScriptDwa.lista.16Exp.sellB"},
+                         Case{5, true, true, "marketPan", "surowceMarketScript.sellB"}}) {
+        SCOPED_TRACE(k.chall);
+        c.dane.pieceStatus[0] = k.plant ? plant::idle : plant::none;
+        c.dane.prodRevealed[16] = true;
+        c.dane.prodUnlocked[16] = k.unlocked;
+        c.chall.aktualnyChall = k.chall;
+        c.chall.updChallVis();
+        ASSERT_TRUE(g.ui().click("ekranyScript.raw"));
+        ASSERT_TRUE(g.ui().click("ekranyScript.wyzwanieB"));
+        EXPECT_TRUE(g.ui().at(std::string("ekranyScript.") + k.panel).visible());
+        EXPECT_EQ(g.ui().at("ekranyScript.wskazanie").text(), k.control);
+        EXPECT_EQ(g.get("ekranyScript.celWyzwania"), Value(k.control));
+        // The control pointed at is on the screen opened.
+        EXPECT_NE(g.ui().find(k.control), nullptr);
+    }
+    // The first challenge selects its good; once done, the line leads to the reward, and the
+    // pointer at the buy button goes.
+    c.chall.zeruj();
+    ASSERT_TRUE(g.ui().click("ekranyScript.wyzwanieB"));
+    EXPECT_TRUE(g.ui().at("surowceMarketScript.tabela[0]").shadow());
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.buyB"));
+    EXPECT_EQ(g.ui().at("ekranyScript.wskazanie").text(), "surowceMarketScript.buyB");
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.buyB"));
+    EXPECT_EQ(g.ui().at("ekranyScript.wskazanie").text(), "");
+    EXPECT_TRUE(g.ui().at("ekranyScript.rawNowe").visible());
+    ASSERT_TRUE(g.ui().click("ekranyScript.wyzwanieB"));
+    EXPECT_TRUE(g.ui().at("ekranyScript.podstawowePan").visible());
+    EXPECT_EQ(g.ui().at("ekranyScript.wskazanie").text(), "challangeScript.collectB");
+    ASSERT_TRUE(g.ui().click("challangeScript.collectB"));
+    EXPECT_FALSE(g.ui().at("ekranyScript.rawNowe").visible());
+    // Past the last challenge the line leads nowhere.
+    c.chall.aktualnyChall = challangeScript::ileChall;
+    c.chall.updChallVis();
+    ASSERT_TRUE(g.ui().click("ekranyScript.upg"));
+    ASSERT_TRUE(g.ui().click("ekranyScript.wyzwanieB"));
+    EXPECT_TRUE(g.ui().at("ekranyScript.upgrPan").visible());
+    EXPECT_EQ(g.ui().at("ekranyScript.wskazanie").text(), "");
+}
+
+// Finished work is signalled briefly, with what was made, paid or delivered; an order finished
+// away from basic production marks its tab until it is shown.
+TEST(EkranyInGame, FinishedWorkIsSignalledAndMarked) {
+    Game g(test::testOptions());
+    ASSERT_TRUE(g.ui().click("startPanelScript.newGameB"));
+    const auto signal = [&g] {
+        const Element& s = g.ui().at("ekranyScript.sygnal");
+        return s.visible()
+                   ? s.child("tekst")->text() + " " + s.child("nazwaT")->text() + " " + s.child("kwotaT")->text()
+                   : std::string();
+    };
+    EXPECT_EQ(signal(), "");
+    ASSERT_TRUE(g.ui().click("PodstawoweProdScript.kupB"));
+    ASSERT_TRUE(g.ui().click("PodstawoweProdScript.buttonyDol[0]"));
+    ASSERT_TRUE(g.ui().click("ekranyScript.market"));
+    test::run(g, 15);
+    EXPECT_EQ(signal(), "zamowienie żelazo ");
+    EXPECT_TRUE(g.ui().at("ekranyScript.rawNowe").visible());
+    test::run(g, 2.1);
+    EXPECT_EQ(signal(), "");
+    ASSERT_TRUE(g.ui().click("ekranyScript.raw"));
+    EXPECT_FALSE(g.ui().at("ekranyScript.rawNowe").visible());
+
+    // A mine's delivery.
+    ASSERT_TRUE(g.ui().click("ekranyScript.market"));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.tabela[0]"));
+    ASSERT_TRUE(g.ui().click("surowceMarketScript.buildMineB"));
+    test::run(g, 20.5);
+    EXPECT_EQ(signal(), "kopalnia żelazo ");
+}
+
 TEST(EkranyInGame, EachTierKeepsItsListPosition) {
     Game g(test::testOptions());
     auto& tiers = g.components().tiers;
@@ -130,6 +221,7 @@ TEST(EkranyInGame, EachTierKeepsItsListPosition) {
 TEST(EkranyInGame, StartPanelClosesOntoTheBasicProductionTab) {
     Game g(test::testOptions());
     Tabs tabs(g);
+    ASSERT_TRUE(g.ui().click("startPanelScript.newGameB"));
     g.ui().click("ekranyScript.Tier[0]");
     g.components().ekrany.startPanShow();
     ASSERT_TRUE(g.ui().click("startPanelScript.contB"));

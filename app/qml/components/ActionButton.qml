@@ -9,6 +9,11 @@ Button {
 
     property color fillColor: Style.accent
     property color textColor: Style.lightText
+    // The core control the button stands for: ringed while the challenge line points at it.
+    property string pointedName: ""
+    readonly property bool pointed: root.pointedName !== "" && Pointer.target !== ""
+                                    && (Pointer.target === root.pointedName
+                                        || Ui.element(root.pointedName).isNamed(Pointer.target))
 
     implicitHeight: Math.max(Style.touch, implicitContentHeight + topPadding + bottomPadding)
     // Narrow buttons keep room for their captions.
@@ -39,5 +44,9 @@ Button {
         radius: 4
         color: !root.enabled ? Style.disabledFill : root.down ? Qt.darker(root.fillColor, 1.2) : root.fillColor
         border.color: root.flat ? "transparent" : Qt.darker(color, 1.1)
+
+        PointerRing {
+            shown: root.pointed
+        }
     }
 }

@@ -3,8 +3,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The current challenge: its text and reward, the progress bar, and the collect button once it
-// is done. After the last one the card only says that every challenge is done.
+// The current challenge: its text and reward, the progress bar, and that it is done; its collect
+// button is the page's, at the bottom in reach of the thumb. After the last one the card only
+// says that every challenge is done.
 Card {
     id: root
 
@@ -134,15 +135,6 @@ Card {
                     color: Style.accent
                 }
             }
-        }
-        ActionButton {
-            Layout.fillWidth: true
-            visible: root.collect.visible
-            text: "ODBIERZ +" + root.reward.text + " PKT"
-            fillColor: Style.accent
-            textColor: Style.lightText
-            objectName: root.collect.name
-            onClicked: root.collect.click()
         }
     }
 }

@@ -4,9 +4,9 @@ import QtQuick.Layouts
 import Fabrykant
 
 // The current challenge in one line under the top bar, on the market and tier screens where
-// challenges are done: its text and progress, or that its reward waits. A tap opens basic
-// production, where the challenge's card and its collect button are. Gone once every challenge
-// is done. The upgrades and companies screens keep their full height for their rows.
+// challenges are done: its text and progress, or that its reward waits. A tap opens the screen
+// where the game says the challenge is done (basic production once its reward waits) and the
+// game points at the control there. Gone once every challenge is done. The upgrades and companies screens keep their full height for their rows.
 AbstractButton {
     id: root
 
@@ -20,6 +20,7 @@ AbstractButton {
     readonly property bool goalShown: root.goal.exists && root.goal.visible
     readonly property string line: root.goalShown ? Ui.element("rewardScript.goal.goalT").text : root.challenge.text
     readonly property UiElement rawTab: Ui.element("ekranyScript.raw")
+    readonly property UiElement lead: Ui.element("ekranyScript.wyzwanieB")
     readonly property UiElement upgradesTab: Ui.element("ekranyScript.upg")
     readonly property UiElement companiesTab: Ui.element("ekranyScript.comp")
     // The screens it stays off: basic production shows the whole card.
@@ -29,19 +30,15 @@ AbstractButton {
     // The core's bar is 400 wide when full.
     readonly property real share: root.goalShown ? Ui.element("rewardScript.goal.goalBar").fill
                                                  : Math.max(0, Math.min(1, root.bar.sizeX / 400))
-    // The line is drawn this high; the touch area reaches up into the top bar's empty lower
-    // edge, so the tap target keeps its full height without taking more of the screen.
-    readonly property real reach: Style.touch - 40
 
+    objectName: root.lead.name
     visible: (root.progress.exists && root.progress.visible || root.goalShown) && root.rawTab.exists && !root.stayOff
     implicitHeight: Style.touch
-    topInset: root.reach
-    topPadding: root.reach
     leftPadding: 12
     rightPadding: 10
     text: root.line
     Accessible.name: (root.goalShown ? qsTr("CEL") : "WYZWANIE") + " " + root.line
-    onClicked: root.rawTab.click()
+    onClicked: root.lead.click()
 
     contentItem: RowLayout {
         spacing: 8

@@ -3,129 +3,110 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// A product in the tier screen's compact view, every detail at once: name and stock, base price,
-// cost and profit, build squares, the components with needed and held counts, the units built,
-// and the build and sell buttons. A locked row shows its unlock price over it; a tap unlocks.
+// A product in the tier screen's compact view, one dense line a product, no taller than a row of
+// the full list: name and stock, build squares with the price, profit and sale time (or what the
+// next step lacks), and the build and sell buttons. A locked row shows its name and unlock price
+// in full contrast; a tap unlocks.
 Card {
     id: root
 
     required property UiElement row
     readonly property UiElement lock: root.row.child("lockPan")
     readonly property UiElement price: root.row.child("cenaPan")
+    readonly property UiElement build: root.row.child("buildB")
+    readonly property bool locked: root.lock.visible
+    readonly property string missing: root.build.child("brakujeT").text
 
-    implicitHeight: content.implicitHeight + 16
+    implicitHeight: Math.max(Style.touch + 8, content.implicitHeight + 8)
     // The drop shadow goes off for a moment after each accepted build tap.
     border.color: root.row.shadow ? Style.line : Style.accent
     border.width: root.row.shadow ? 1 : 2
 
-    ColumnLayout {
+    RowLayout {
         id: content
 
         x: 10
-        y: 8
-        width: parent.width - 20
-        spacing: 4
+        y: 4
+        width: parent.width - 16
+        height: parent.height - 8
+        spacing: 6
 
-        RowLayout {
+        ColumnLayout {
             Layout.fillWidth: true
-            spacing: Style.gap
-
-            Image {
-                visible: root.row.child("obraz").picture !== ""
-                source: root.row.child("obraz").picture
-                Layout.preferredWidth: 32
-                Layout.preferredHeight: 32
-            }
-            Label {
-                Layout.fillWidth: true
-                text: root.row.child("nazwaT").text.toUpperCase()
-                elide: Text.ElideRight
-                font.bold: true
-                font.pixelSize: Style.body
-            }
-            Label {
-                text: root.row.child("sztT").text
-                font.pixelSize: Style.large
-                font.bold: true
-                color: Style.primary
-            }
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: 10
-
-            component Figure: ColumnLayout {
-                required property string caption
-                required property string value
-                spacing: 0
-                Label { text: parent.caption; font.pixelSize: Style.small; color: Style.muted }
-                Label { text: parent.value; font.family: Style.moneyFamily; font.pixelSize: 12; font.bold: true }
-            }
-            Figure { caption: "CENA"; value: root.price.child("cenaT").text }
-            Figure { caption: "KOSZT"; value: root.price.child("kosztT").text }
-            Figure { caption: "ZYSK"; value: root.price.child("profitT").text }
-            Figure { caption: "CZAS"; value: root.row.child("czasT").text + " s" }
-            Figure { caption: "ZBUDOWANO"; value: root.row.child("zbudowaneT").text }
-        }
-        StepSquares {
-            Layout.fillWidth: true
-            strip: root.row.child("stepy")
-        }
-        Repeater {
-            model: root.row.child("skladniki").rows
+            spacing: 2
 
             RowLayout {
-                id: line
-
-                required property UiElement row
-
                 Layout.fillWidth: true
+                spacing: 6
+
                 Label {
                     Layout.fillWidth: true
-                    text: line.row.child("nazwaT").text
-                    font.pixelSize: Style.small
+                    text: root.row.child("nazwaT").text.trim().toUpperCase()
                     elide: Text.ElideRight
+                    font.bold: true
+                    font.pixelSize: Style.body
+                    color: Style.text
                 }
                 Label {
-                    text: line.row.child("ileT").text
+                    visible: !root.locked
+                    text: root.row.child("sztT").text
+                    font.pixelSize: Style.title
+                    font.bold: true
+                    color: Style.primary
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: !root.locked
+                spacing: 6
+
+                StepSquares {
+                    Layout.preferredWidth: 44
+                    strip: root.row.child("stepy")
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: root.missing !== ""
+                          ? qsTr("brak: %1").arg(root.missing)
+                          : root.price.child("cenaT").text + " \u00B7 " + root.price.child("profitT").text
+                            + " \u00B7 " + root.row.child("czasT").text + " s"
+                    elide: Text.ElideRight
                     font.family: Style.moneyFamily
-                    font.pixelSize: Style.small
-                    color: Style.muted
+                    font.pixelSize: Style.caption
+                    font.bold: root.missing !== ""
+                    color: root.missing !== "" ? Style.negative : Style.muted
                 }
             }
         }
-        RowLayout {
-            Layout.fillWidth: true
-            spacing: Style.gap
-
-            ElementButton {
-                Layout.fillWidth: true
-                element: root.row.child("buildB").name
-                caption: "BUDUJ"
-            }
-            ElementButton {
-                Layout.fillWidth: true
-                element: root.row.child("sellB").name
-                caption: "SPRZEDAJ"
-                fillColor: Style.positive
-            }
+        ElementButton {
+            visible: !root.locked
+            Layout.preferredWidth: 66
+            element: root.build.name
+            caption: "BUDUJ"
+            font.pixelSize: Style.caption
         }
-    }
-    Rectangle {
-        anchors.fill: parent
-        radius: 6
-        visible: root.lock.visible
-        color: "#D0F5F5F2"
-
+        ElementButton {
+            visible: !root.locked
+            Layout.preferredWidth: 84
+            element: root.row.child("sellB").name
+            caption: "SPRZEDAJ"
+            font.pixelSize: Style.caption
+            leftPadding: 3
+            rightPadding: 3
+            fillColor: Style.positive
+        }
+        // While locked, the unlock price in the buttons' place; a tap anywhere on the row opens
+        // the unlock dialog.
         Label {
-            anchors.centerIn: parent
+            visible: root.locked
             text: "ODBLOKUJ: " + root.lock.child("cenaT").text
             font.bold: true
             font.pixelSize: Style.body
             color: Style.primary
         }
-        TapHandler {
-            onTapped: root.row.child("buildB").click()
-        }
+    }
+    TapHandler {
+        enabled: root.locked
+        onTapped: root.build.click()
     }
 }

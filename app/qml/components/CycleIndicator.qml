@@ -12,20 +12,22 @@ Item {
     property string caption
     // A cost or figure of the cycle, in small type under the caption (none when empty).
     property string note
+    // The ring's diameter.
+    property real ringSize: 40
     readonly property UiElement ring: Ui.element(root.fill)
     readonly property UiElement label: Ui.element(root.status)
     readonly property real progress: Math.max(0, Math.min(1, root.ring.fill))
 
     objectName: root.fill
-    implicitWidth: 56
+    implicitWidth: Math.max(40, root.ringSize + 12)
     implicitHeight: ring.height + caption.implicitHeight + 2 + (root.note !== "" ? noteLabel.implicitHeight : 0)
 
     Item {
         id: ring
 
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 40
-        height: 40
+        width: root.ringSize
+        height: root.ringSize
 
         RingGauge {
             anchors.fill: parent
@@ -33,7 +35,7 @@ Item {
             progress: root.progress
             color: Style.accent
             trackColor: Style.line
-            thickness: 5
+            thickness: root.ringSize > 32 ? 5 : 4
         }
         Rectangle {
             anchors.fill: parent
@@ -62,7 +64,9 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: root.caption
         font.pixelSize: Style.caption
-        font.bold: true
+        // Bold while there is room; a narrow ring keeps its whole caption instead.
+        font.bold: root.width >= 52
+        font.letterSpacing: root.width >= 52 ? 0 : -0.6
         elide: Text.ElideRight
         color: Style.primaryLight
     }

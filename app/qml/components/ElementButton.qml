@@ -9,6 +9,7 @@ ActionButton {
     property string caption: ""
     readonly property UiElement el: Ui.element(root.element)
 
+    pointedName: root.element
     visible: root.el.exists && root.el.visible
     enabled: root.el.enabled
     text: root.el.text !== "" ? root.el.text : root.caption

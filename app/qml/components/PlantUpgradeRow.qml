@@ -26,6 +26,7 @@ Card {
 
         Layout.fillWidth: true
         implicitHeight: Style.touch
+        pointedName: levelButton.binding.name
         enabled: !levelButton.maxed && levelButton.binding.enabled
         text: levelButton.level.text + "  " + (levelButton.maxed ? "MAX" : levelButton.cost.text)
         font.pixelSize: Style.caption

@@ -3,7 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// A panel over the current screen with a dimmed backdrop; the content goes in the card.
+// A panel over the current screen with a dimmed backdrop; the content goes in the card. Every
+// sheet closes from the bottom, in reach of the thumb: by its buttons under the content (a
+// closable one has its own close there) and by a downward swipe on the card, which closes it as
+// a tap on the backdrop does.
 Item {
     id: root
 
@@ -13,6 +16,8 @@ Item {
     property string closeElement: ""
     default property alias content: body.data
     property real cardHeight: parent ? parent.height * 0.8 : 400
+    // How far down the card must be dragged to close it.
+    readonly property real swipeToClose: 80
 
     signal backdropTapped()
 
@@ -34,10 +39,13 @@ Item {
     Card {
         id: card
 
+        objectName: "sheetCard"
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 8
+        // The card follows the finger down while it is dragged.
+        anchors.bottomMargin: 8 - swipe.drop
         height: root.cardHeight
 
         // Taps on the card stay on the card.
@@ -45,38 +53,57 @@ Item {
             anchors.fill: parent
         }
 
+        // A downward swipe closes it; a shorter one lets it spring back.
+        DragHandler {
+            id: swipe
+
+            readonly property real drop: swipe.active ? Math.max(0, swipe.translation.y) : 0
+
+            target: null
+            xAxis.enabled: false
+            onActiveChanged: {
+                if (!swipe.active && swipe.lastDrop > root.swipeToClose)
+                    root.backdropTapped()
+            }
+            property real lastDrop: 0
+            onTranslationChanged: swipe.lastDrop = Math.max(0, swipe.translation.y)
+        }
+
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 12
             spacing: Style.gap
 
-            RowLayout {
+            // The grip says the card can be swiped down.
+            Rectangle {
+                Layout.alignment: Qt.AlignHCenter
+                implicitWidth: 40
+                implicitHeight: 4
+                radius: 2
+                color: Style.line
+            }
+            Label {
                 Layout.fillWidth: true
-
-                Label {
-                    Layout.fillWidth: true
-                    text: root.title
-                    font.pixelSize: Style.title
-                    font.bold: true
-                    font.letterSpacing: 1
-                    color: Style.primary
-                }
-                // Only for sheets with a close of their own; the others close by their buttons.
-                ToolButton {
-                    objectName: root.closeElement
-                    Accessible.name: "ZAMKNIJ"
-                    visible: root.closable
-                    text: "\u2715"
-                    implicitWidth: Style.touch
-                    implicitHeight: Style.touch
-                    onClicked: root.backdropTapped()
-                }
+                text: root.title
+                font.pixelSize: Style.title
+                font.bold: true
+                font.letterSpacing: 1
+                color: Style.primary
             }
             Item {
                 id: body
 
                 Layout.fillWidth: true
                 Layout.fillHeight: true
+            }
+            // Only for sheets with a close of their own; the others close by their buttons.
+            ActionButton {
+                objectName: root.closable ? root.closeElement : ""
+                Layout.fillWidth: true
+                visible: root.closable
+                text: root.closable ? qsTr("ZAMKNIJ") : ""
+                fillColor: Style.primaryLight
+                onClicked: root.backdropTapped()
             }
         }
     }

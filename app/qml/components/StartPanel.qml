@@ -119,7 +119,7 @@ Rectangle {
         // The choice the panel leads with comes first, filled; the other is plain.
         ElementButton {
             Layout.fillWidth: true
-            visible: !root.heldElsewhere
+            visible: !root.heldElsewhere && el.exists && el.visible
             element: root.saved ? "startPanelScript.contB" : "startPanelScript.newGameB"
             caption: root.saved ? "KONTYNUUJ" : "NOWA GRA"
             implicitHeight: 56
@@ -128,7 +128,7 @@ Rectangle {
         }
         ElementButton {
             Layout.fillWidth: true
-            visible: !root.heldElsewhere
+            visible: !root.heldElsewhere && el.exists && el.visible
             element: root.saved ? "startPanelScript.newGameB" : "startPanelScript.contB"
             caption: root.saved ? "NOWA GRA" : "KONTYNUUJ"
             implicitHeight: 56

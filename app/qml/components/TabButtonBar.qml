@@ -33,8 +33,8 @@ Rectangle {
             tab: "ekranyScript.raw"
             caption: "PRODUKCJA"
             iconKind: "raw"
-            // A challenge's reward waits on that screen.
-            badge: Ui.element("challangeScript.collectB").visible
+            // The game marks what waits there: a challenge's reward, a finished order.
+            badge: Ui.element("ekranyScript.rawNowe").visible
         }
         TabCell {
             tab: "ekranyScript.market"
@@ -46,6 +46,8 @@ Rectangle {
             caption: "PRODUKTY"
             iconKind: "tiers"
             selected: tabBar.tiersSelected()
+            // Products revealed since the tier screen was last shown.
+            badge: Ui.element("ekranyScript.tierNowe").visible
         }
         TabCell {
             tab: "ekranyScript.upg"

@@ -18,6 +18,9 @@ Card {
     TapHandler {
         onTapped: root.row.click()
     }
+    PointerRing {
+        shown: Pointer.target !== "" && root.row.isNamed(Pointer.target)
+    }
     RowLayout {
         anchors.fill: parent
         anchors.leftMargin: 10

@@ -13,8 +13,8 @@ Card {
     required property UiElement row
     readonly property UiElement prices: root.row.child("cenaPan")
     // The component table's two number columns, shared by its headings and its lines.
-    readonly property real countsWidth: 112
-    readonly property real costWidth: 64
+    readonly property real countsWidth: 148
+    readonly property real costWidth: 56
 
     component Figure: ColumnLayout {
         property alias caption: captionLabel.text
@@ -83,7 +83,7 @@ Card {
             SectionTitle {
                 Layout.preferredWidth: root.countsWidth
                 horizontalAlignment: Text.AlignRight
-                text: "POTRZEBA / STAN"
+                text: qsTr("ILE")
                 font.letterSpacing: 0
             }
             SectionTitle {
@@ -96,22 +96,29 @@ Card {
             model: root.row.child("skladniki").rows
 
             RowLayout {
+                id: line
+
                 required property UiElement row
+                readonly property int need: Number(line.row.child("trzebaT").text)
+                readonly property int have: Number(line.row.child("maT").text)
 
                 Layout.fillWidth: true
 
                 Label {
                     Layout.fillWidth: true
-                    text: parent.row.child("nazwaT").text
+                    text: line.row.child("nazwaT").text
                     elide: Text.ElideRight
                     font.pixelSize: Style.body
                 }
+                // The counts in words; a component short of what the recipe needs shows so.
                 Label {
+                    objectName: "componentCounts"
                     Layout.preferredWidth: root.countsWidth
                     horizontalAlignment: Text.AlignRight
-                    text: parent.row.child("ileT").text
-                    font.family: "DejaVu Sans Mono"
+                    text: qsTr("potrzeba %1, masz %2").arg(line.need).arg(line.have)
                     font.pixelSize: Style.body
+                    font.bold: line.have < line.need
+                    color: line.have < line.need ? Style.negative : Style.text
                 }
                 Label {
                     Layout.preferredWidth: root.costWidth
@@ -190,6 +197,11 @@ Card {
                 caption: "SPRZEDAJ"
                 fillColor: Style.positive
             }
+        }
+        // What the next build step lacks, and where it comes from.
+        MissingComponent {
+            Layout.fillWidth: true
+            button: root.row.child("buildB")
         }
         // Why selling is disabled, under the sell button's half of the row.
         Label {

@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The bar over every screen: balance, game time, the bankruptcy countdown while it runs, the
-// pause badge and the invoices button.
+// The bar over the tabs on every screen: balance, game time, the bankruptcy countdown while it
+// runs, the pause badge and the invoices button, all in reach of the thumb.
 Rectangle {
     id: root
 
@@ -27,7 +27,7 @@ Rectangle {
         return null
     }
 
-    implicitHeight: 64
+    implicitHeight: 56
     color: Style.primary
 
     RowLayout {
@@ -152,12 +152,12 @@ Rectangle {
             onClicked: root.invoicesButton.click()
         }
     }
-    // The latest change of the balance with its reason, for a moment after it moves: just under
-    // the balance, over the line below the bar, so it takes no room from the bar's buttons.
+    // The latest change of the balance with its reason, for a moment after it moves: just over
+    // the balance, on the page's edge above the bar, so it takes no room from the bar's buttons.
     Rectangle {
         objectName: "balanceChange"
         x: 12
-        y: root.height - 6
+        y: 6 - height
         z: 2
         visible: root.change.exists && root.change.visible
         implicitWidth: changeRow.implicitWidth + 12

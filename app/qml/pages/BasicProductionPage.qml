@@ -11,8 +11,12 @@ Flickable {
     readonly property UiElement panel: Ui.element("ekranyScript.podstawowePan")
 
 
+    readonly property UiElement collect: Ui.element("challangeScript.collectB")
+
     visible: root.panel.visible
     contentHeight: column.implicitHeight + 16
+    // The docked collect button covers nothing of the content.
+    bottomMargin: collectDock.visible ? collectDock.height + 8 : 0
     clip: true
     boundsBehavior: Flickable.StopAtBounds
 
@@ -22,6 +26,25 @@ Flickable {
         z: -1
         anchors.fill: parent
         color: Style.background
+    }
+
+    // The challenge's reward, collected at the bottom of the screen, in reach of the thumb.
+    ActionButton {
+        id: collectDock
+
+        objectName: root.collect.name
+        parent: root
+        z: 2
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 8
+        visible: root.collect.exists && root.collect.visible
+        pointedName: root.collect.name
+        text: "ODBIERZ +" + Ui.element("challangeScript.rewT").text + " PKT"
+        fillColor: Style.accent
+        textColor: Style.lightText
+        onClicked: root.collect.click()
     }
 
     // A disabled button's reason, under it.

@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The market: the session line; the table of goods, the plants and the energy meter scroll;
-// the selected good with its chart stays in a strip above the trade buttons, which stay at
-// thumb height, each with the game's reason when it is disabled.
+// The market on one screen, nothing below the fold: the session line with the chart's scales;
+// the table of goods, scrolling under its header, which stays; the selected good's mine and
+// automatic buying, the rings, the plants and the energy meter; the chart; and the trade buttons
+// at thumb height, each with the game's reason when it is disabled.
 Item {
     id: market
 
@@ -43,7 +44,7 @@ Item {
         readonly property bool chosen: scaleButton.el.picture === "yel"
 
         flat: !scaleButton.chosen
-        implicitWidth: 60
+        implicitWidth: 52
         leftPadding: 4
         rightPadding: 4
         font.pixelSize: Style.caption
@@ -73,14 +74,14 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            Layout.preferredHeight: 2 * Style.caption + 4
+            Layout.preferredHeight: Style.caption + 4
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             text: trade.reason.text
             visible: trade.reason.visible
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            lineHeight: 0.9
+            elide: Text.ElideRight
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Style.caption
             font.pixelSize: Style.caption
             color: Style.muted
         }
@@ -102,85 +103,130 @@ Item {
         color: Style.background
     }
 
-    Rectangle {
-        id: sessionLine
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 4
 
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 8
-        implicitHeight: 32
-        radius: 4
-        color: market.phaseColor
-        visible: market.session.exists
+        // The session and the chart's three time scales.
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 4
+            Layout.topMargin: 4
+            spacing: 2
 
-        Label {
-            anchors.centerIn: parent
-            text: market.session.text
-            color: Style.lightText
-            font.bold: true
-            font.pixelSize: Style.body
-        }
-    }
+            Rectangle {
+                id: sessionLine
 
-    Flickable {
-        id: scroller
-
-        objectName: "marketPage"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: sessionLine.bottom
-        anchors.bottom: detail.top
-        anchors.topMargin: 6
-        contentHeight: column.implicitHeight + 8
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-
-        ScrollIndicator.vertical: ScrollIndicator {}
-
-        ColumnLayout {
-            id: column
-
-            x: 8
-            width: market.width - 16
-            spacing: Style.gap
-
-            Card {
                 Layout.fillWidth: true
-                implicitHeight: tableColumn.implicitHeight + 2
+                implicitHeight: 36
+                radius: 4
+                color: market.phaseColor
+                visible: market.session.exists
 
-                Column {
-                    id: tableColumn
+                Label {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    horizontalAlignment: Text.AlignHCenter
+                    text: market.session.text
+                    color: Style.lightText
+                    font.bold: true
+                    font.pixelSize: Style.body
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Style.caption
+                    elide: Text.ElideRight
+                }
+            }
+            ScaleButton {
+                element: "surowceMarketScript.wykres1B"
+                caption: "2:30"
+                Accessible.name: "WYKRES 2:30"
+            }
+            ScaleButton {
+                element: "surowceMarketScript.wykres3B"
+                caption: "7:30"
+                Accessible.name: "WYKRES 7:30"
+            }
+            ScaleButton {
+                element: "surowceMarketScript.wykres7B"
+                caption: "17:30"
+                Accessible.name: "WYKRES 17:30"
+            }
+        }
 
-                    x: 1
-                    y: 1
-                    width: parent.width - 2
+        // The goods: the list scrolls under its header, which stays in place.
+        Card {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+            Layout.minimumHeight: 22 + Style.touch
 
-                    Row {
-                        objectName: "marketHeader"
-                        x: 8
-                        height: 22
-                        spacing: 4
+            // The header stays in place over the rows.
+            Rectangle {
+                id: header
 
-                        Repeater {
-                            model: market.headings
+                objectName: "marketHeader"
+                x: 1
+                y: 1
+                z: 2
+                width: parent.width - 2
+                height: 22
+                color: Style.card
 
-                            SectionTitle {
-                                id: heading
+                Row {
+                    x: 8
+                    height: 22
+                    spacing: 4
 
-                                required property var modelData
-                                required property int index
+                    Repeater {
+                        model: market.headings
 
-                                width: heading.modelData[1]
-                                height: 22
-                                verticalAlignment: Text.AlignVCenter
-                                horizontalAlignment: heading.index === 0 ? Text.AlignLeft : Text.AlignRight
-                                text: heading.modelData[0]
-                                font.pixelSize: Style.caption
-                                font.letterSpacing: 0
-                            }
+                        SectionTitle {
+                            id: heading
+
+                            required property var modelData
+                            required property int index
+
+                            width: heading.modelData[1]
+                            height: 22
+                            verticalAlignment: Text.AlignVCenter
+                            horizontalAlignment: heading.index === 0 ? Text.AlignLeft : Text.AlignRight
+                            text: heading.modelData[0]
+                            font.pixelSize: Style.caption
+                            font.letterSpacing: 0
                         }
                     }
+                }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: Style.line
+                }
+            }
+
+            // The rows scroll under the header; all eleven are made, so each can be found.
+            Flickable {
+                id: scroller
+
+                objectName: "marketPage"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: header.bottom
+                anchors.bottom: parent.bottom
+                anchors.margins: 1
+                anchors.topMargin: 0
+                contentHeight: rows.implicitHeight
+                clip: true
+                boundsBehavior: Flickable.StopAtBounds
+
+                ScrollIndicator.vertical: ScrollIndicator {}
+
+                Column {
+                    id: rows
+
+                    width: scroller.width
 
                     Repeater {
                         model: market.table.rows
@@ -190,133 +236,118 @@ Item {
                         }
                     }
                 }
-            }
 
-            MarketFacilities {
-                Layout.fillWidth: true
-                viewport: scroller
-            }
-
-            PlantCards {
-                Layout.fillWidth: true
-                viewport: scroller
-            }
-
-            EnergyMeter {
-                Layout.fillWidth: true
-                viewport: scroller
+                // The selected good stays in view when the game selects it (the challenge line
+                // does), as it does when the player taps it, and as the table shrinks.
+                readonly property int selectedIndex: {
+                    for (let i = 0; i < market.table.count; ++i) {
+                        if (market.table.childAt(i).shadow)
+                            return i
+                    }
+                    return -1
+                }
+                function keepSelectedInView() {
+                    if (scroller.selectedIndex < 0)
+                        return
+                    const top = scroller.selectedIndex * Style.touch
+                    const bottom = top + Style.touch
+                    const most = Math.max(0, scroller.contentHeight - scroller.height)
+                    if (top < scroller.contentY)
+                        scroller.contentY = top
+                    else if (bottom > scroller.contentY + scroller.height)
+                        scroller.contentY = Math.min(most, bottom - scroller.height)
+                }
+                onSelectedIndexChanged: scroller.keepSelectedInView()
+                onHeightChanged: scroller.keepSelectedInView()
             }
         }
-    }
 
-    // The selected good: its name, price and chart, always in view above the trade buttons.
-    Rectangle {
-        id: detail
+        MarketFacilities {
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+            Layout.rightMargin: 8
+        }
 
-        objectName: "marketDetail"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: tradeBar.top
-        implicitHeight: detailColumn.implicitHeight + 8
-        color: Style.card
-
+        // The selected good's price line.
         Rectangle {
-            width: parent.width
-            height: 1
-            color: Style.line
-        }
+            id: detail
 
-        ColumnLayout {
-            id: detailColumn
+            objectName: "marketDetail"
+            Layout.fillWidth: true
+            implicitHeight: chart.Layout.preferredHeight + 6
+            color: Style.card
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.margins: 8
-            anchors.topMargin: 4
-            spacing: 2
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 4
-
-                // The game names the good on its strip once it is tapped; until then, the name
-                // of the row it marks.
-                ElementLabel {
-                    Layout.fillWidth: true
-                    element: "surowceMarketScript.prodNazNaListwie"
-                    text: (el.text !== "" ? el.text
-                           : market.selectedRow ? market.selectedRow.child("nazwaT").text : "").trim()
-                    font.pixelSize: Style.title
-                    font.bold: true
-                }
-                ScaleButton {
-                    element: "surowceMarketScript.wykres1B"
-                    caption: "2:30"
-                    Accessible.name: "WYKRES 2:30"
-                }
-                ScaleButton {
-                    element: "surowceMarketScript.wykres3B"
-                    caption: "7:30"
-                    Accessible.name: "WYKRES 7:30"
-                }
-                ScaleButton {
-                    element: "surowceMarketScript.wykres7B"
-                    caption: "17:30"
-                    Accessible.name: "WYKRES 17:30"
-                }
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Style.line
             }
-
             PriceChart {
-                Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(100, Math.min(170, market.height * 0.24))
+                id: chart
+
+                x: 8
+                y: 4
+                width: parent.width - 16
+                height: chart.Layout.preferredHeight
+                Layout.preferredHeight: Math.max(64, Math.min(170, market.height * 0.17))
                 currentPrice: market.selectedRow ? market.selectedRow.child("cenaT").text : ""
             }
+            // The game names the good on its strip once it is tapped; until then, the name of
+            // the row it marks.
+            ElementLabel {
+                objectName: "chartGood"
+                x: 14
+                y: 6
+                element: "surowceMarketScript.prodNazNaListwie"
+                text: (el.text !== "" ? el.text
+                       : market.selectedRow ? market.selectedRow.child("nazwaT").text : "").trim()
+                font.pixelSize: Style.body
+                font.bold: true
+                color: Style.primary
+            }
         }
-    }
 
-    // The trade buttons for the good selected in the table, always in reach of the thumb.
-    Rectangle {
-        id: tradeBar
-
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        implicitHeight: tradeRow.implicitHeight + 8
-        color: Style.card
-
+        // The trade buttons for the good selected in the table, always in reach of the thumb.
         Rectangle {
-            width: parent.width
-            height: 1
-            color: Style.line
-        }
+            id: tradeBar
 
-        RowLayout {
-            id: tradeRow
+            Layout.fillWidth: true
+            implicitHeight: tradeRow.implicitHeight + 6
+            color: Style.card
 
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.top: parent.top
-            anchors.leftMargin: 8
-            anchors.rightMargin: 8
-            anchors.topMargin: 4
-            spacing: 6
-
-            // Three equal buttons, whatever their captions.
-            TradeButton {
-                element: "surowceMarketScript.buyB"
-                caption: "KUP"
-                fill: Style.positive
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Style.line
             }
-            TradeButton {
-                element: "surowceMarketScript.sellB"
-                caption: "SPRZEDAJ"
-                fill: Style.negative
-            }
-            TradeButton {
-                element: "surowceMarketScript.processB"
-                caption: "PRZETWÓRZ"
-                fill: Style.primary
+
+            RowLayout {
+                id: tradeRow
+
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.leftMargin: 8
+                anchors.rightMargin: 8
+                anchors.topMargin: 2
+                spacing: 6
+
+                // Three equal buttons, whatever their captions.
+                TradeButton {
+                    element: "surowceMarketScript.buyB"
+                    caption: "KUP"
+                    fill: Style.positive
+                }
+                TradeButton {
+                    element: "surowceMarketScript.sellB"
+                    caption: "SPRZEDAJ"
+                    fill: Style.negative
+                }
+                TradeButton {
+                    element: "surowceMarketScript.processB"
+                    caption: "PRZETWÓRZ"
+                    fill: Style.primary
+                }
             }
         }
     }

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Controls
+import Fabrykant
+
+// The brief signal of finished work (an order made, an invoice paid to the player, a mine's
+// delivery) while the game shows it: a small card at the top of the screen in use. It takes no
+// taps, so nothing under it is blocked.
+Rectangle {
+    id: root
+
+    readonly property UiElement signal: Ui.element("ekranyScript.sygnal")
+    readonly property string kind: root.signal.child("tekst").text
+    readonly property string good: root.signal.child("nazwaT").text
+    readonly property string amount: root.signal.child("kwotaT").text
+    readonly property bool shown: root.signal.exists && root.signal.visible
+
+    objectName: "workSignal"
+    implicitWidth: label.implicitWidth + 28
+    implicitHeight: 36
+    radius: 18
+    color: Style.positive
+    opacity: root.shown ? 1 : 0
+    visible: opacity > 0
+
+    Behavior on opacity {
+        NumberAnimation {
+            duration: 150
+        }
+    }
+
+    Label {
+        id: label
+
+        anchors.centerIn: parent
+        text: root.kind === "zamowienie" ? qsTr("\u2713 Gotowe: %1").arg(root.good)
+              : root.kind === "faktura" ? qsTr("\u2713 Faktura opłacona: +%1").arg(root.amount)
+              : root.kind === "kopalnia" ? qsTr("\u2713 Kopalnia: +1 %1").arg(root.good) : ""
+        color: Style.lightText
+        font.bold: true
+        font.pixelSize: Style.body
+    }
+}
