@@ -8,7 +8,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "platform/Masked.h"
-#include "progression/upgradeData.h"
+#include "state/upgradeData.h"
 
 namespace fab {
 

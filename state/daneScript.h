@@ -10,7 +10,7 @@
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
-#include "progression/upgradeData.h"
+#include "state/upgradeData.h"
 #include "nrbf/Codes.h"
 #include "state/produkt.h"
 

@@ -1,4 +1,4 @@
-#include "progression/upgradeData.h"
+#include "state/upgradeData.h"
 
 #include <cstddef>
 
