@@ -47,7 +47,7 @@ companysScript::companysScript(Platform& p)
       companyProdBuildAn(zeroTable()),
       companySkill(zeroTable()),
       p_(p),
-      plik_(p.storage, p.log, "/daneComp.dat") {
+      plik_(p.storage, p.log) {
     for (int i = 1; i < ileFirm; ++i) {
         for (int j = pierwszyProd; j < N; ++j) companySkill[idx(i)][idx(j)] = p.random.range(0, 10);
         companyName[idx(i)] = "comp" + std::to_string(i);

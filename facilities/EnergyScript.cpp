@@ -14,7 +14,6 @@
 namespace fab {
 
 namespace {
-constexpr const char* kPlik = "/en.dat";
 constexpr double kOkresOdczytu = 0.5;
 }  // namespace
 
@@ -24,7 +23,7 @@ EnergyScript::EnergyScript(Platform& p)
       billT(&p.ui.add("EnergyScript.billT", ElementKind::Text)),
       costRateT(&p.ui.add("EnergyScript.costRateT", ElementKind::Text)),
       p_(p),
-      plik_(p.storage, p.log, kPlik),
+      plik_(p.storage, p.log),
       zuzycieN_(*zuzycieT, p.culture, "#.000"),
       currentN_(*currentT, p.culture, "#.000"),
       billN_(*billT, p.culture, "#.00"),

@@ -14,7 +14,6 @@
 namespace fab {
 
 namespace {
-constexpr const char* kPlik = "/mine.dat";
 
 // The levels and switches live in the game state; a shorter stored array leaves the rest at 0
 // and off.
@@ -42,7 +41,7 @@ const nrbf::SavedFields<mineScript, daneMine>& zapisywane() {
 }
 }  // namespace
 
-mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
+mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     for (std::size_t i = 0; i < ileMiejsc; ++i) {
         const std::string n = "[" + std::to_string(i) + "]";
         wskIm[i] = &p.ui.add("mineScript.wskIm" + n, ElementKind::Image);

@@ -14,7 +14,6 @@ namespace fab {
 
 namespace {
 
-constexpr const char* kPlik = "/kur.dat";
 constexpr const char* kWiersz = "surowceMarketScript.towarPref";
 
 // Math.Round(x, 2): the float widened to double, scaled, rounded half to even.
@@ -28,7 +27,7 @@ float zaokraglij2(float x) {
 
 }  // namespace
 
-surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
+surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     UiModel& ui = p_.ui;
     ui.defineTemplate({kWiersz,
                        {{"nazwaT", ElementKind::Text},
@@ -299,8 +298,8 @@ void surowceMarketScript::load() {
           starczy(wczytane.s_kursOtw) && starczy(wczytane.s_cenaAkt) && starczy(wczytane.s_trend))) {
         // A record without a slot for every good would be read past its end: keep the file
         // aside and start the market afresh, as for any other unreadable save.
-        const auto odlozony = p_.storage.moveAside(kPlik);
-        p_.log.write(std::string(kPlik) + ": the market record lacks goods; kept as " +
+        const auto odlozony = p_.storage.moveAside(plik_.name());
+        p_.log.write(plik_.name() + ": the market record lacks goods; kept as " +
                      odlozony.value_or("(not moved)") + ", the market starts afresh");
         zeruj();
         return;

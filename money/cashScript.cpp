@@ -30,7 +30,7 @@ cashScript::cashScript(Platform& p)
     : kasa(static_cast<std::uint32_t>(p.random.next()), 0.0f),
       kasaT(&p.ui.add("cashScript.kasaT", ElementKind::Text)),
       p_(p),
-      plik_(p.storage, p.log, "/cas.dat"),
+      plik_(p.storage, p.log),
       kasaN_(*kasaT, p.culture, "#.00") {
     kasaDT = &p.ui.add("cashScript.kasaDT", ElementKind::Text);
 }

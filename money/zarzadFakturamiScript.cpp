@@ -26,7 +26,7 @@ std::vector<std::string> linesOf(const faktura& f) {
 }
 }  // namespace
 
-zarzadFakturamiScript::zarzadFakturamiScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/fak.dat") {
+zarzadFakturamiScript::zarzadFakturamiScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     rolkaFaktur = &p.ui.add("zarzadFakturamiScript.rolkaFaktur", ElementKind::List);
     fakturyPan = &p.ui.add("zarzadFakturamiScript.fakturyPan", ElementKind::Panel);
     fakturyPan->setVisible(false);

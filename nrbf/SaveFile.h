@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "nrbf/RecordCodec.h"
+#include "nrbf/SaveRecords.h"
 #include "platform/Log.h"
 #include "platform/Storage.h"
 
@@ -40,12 +41,13 @@ template <SaveRecord R>
 bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
                 std::vector<std::uint8_t>& buffer, bool& encoded);
 
-// One component's save file: where it lives and the buffer reused by every write.
+// One component's save file, the file of its record's line (recordFile<R>), and the buffer reused
+// by every write.
 template <SaveRecord R>
 class SaveFile {
 public:
-    SaveFile(Storage& storage, Log& log, std::string name)
-        : storage_(storage), log_(log), name_(std::move(name)) {}
+    static_assert(!recordFile<R>.empty(), "a record kept inside another has no file of its own");
+    SaveFile(Storage& storage, Log& log) : storage_(storage), log_(log), name_(recordFile<R>) {}
 
     LoadStatus load(R& out) { return loadRecord(storage_, log_, name_, out); }
     // The record's bytes, written over the bytes saved last where only its values changed

@@ -401,6 +401,21 @@ inline constexpr std::string_view kSaveLibrary =
     X(companyData, "/daneComp.dat") \
     X(faktura, "")
 
+// The file of each record, from its line above: recordFile<daneCash> is "/cas.dat" ("" for a
+// record that lives only inside another). A record without a line has none, and a SaveFile of it
+// does not compile.
+template <class R>
+struct RecordFile;
+#define FAB_RECORD_FILE(record, file)                    \
+    template <>                                          \
+    struct RecordFile<record> {                          \
+        static constexpr std::string_view name = file;   \
+    };
+FAB_FOR_EACH_SAVE_RECORD(FAB_RECORD_FILE)
+#undef FAB_RECORD_FILE
+template <class R>
+inline constexpr std::string_view recordFile = RecordFile<R>::name;
+
 struct SaveFileEntry {
     std::string_view file;         // the game's name, with its leading slash
     std::string_view recordClass;  // the class of its root object

@@ -28,7 +28,7 @@ bool wpis(int prod) { return prod >= 0 && prod < sizes::materials; }
 
 }  // namespace
 
-ProdQueScript::ProdQueScript(Platform& p) : p_(p), plik_(p.storage, p.log, plik) {
+ProdQueScript::ProdQueScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     p.ui.defineTemplate({pref, {{"czasT", ElementKind::Text}, {"pasek", ElementKind::Image}}});
     lista = &p.ui.add("ProdQueScript.lista", ElementKind::List);
     lista->setPosition(bazaNorm);

@@ -32,7 +32,6 @@ public:
     static constexpr Vec2 bazaNorm{-280, -100};  // the strip's base while full size
     static constexpr Vec2 bazaMin{75, -580};     // and while shrunk
     static constexpr const char* pref = "QueProdIcoScript";
-    static constexpr const char* plik = "/prodQue.dat";
 
     // Creates the strip, its overflow label, the full-queue notice and the icon template.
     explicit ProdQueScript(Platform& p);

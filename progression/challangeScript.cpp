@@ -28,7 +28,7 @@ const std::array<int, challangeScript::ileChall> challangeScript::prodNumCh = {0
 const std::array<int, challangeScript::ileChall> challangeScript::ileCh = {2, 1, 1, 1, 1, 1, 1, 2, 1, 1, 2};
 const std::array<int, challangeScript::ileChall> challangeScript::rewardCh = {1, 1, 5, 1, 3, 1, 1, 3, 1, 0, 3};
 
-challangeScript::challangeScript(Platform& p) : p_(p), plik_(p.storage, p.log, plik) {
+challangeScript::challangeScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     challT = &p.ui.add("challangeScript.challT", ElementKind::Text);
     rewT = &p.ui.add("challangeScript.rewT", ElementKind::Text);
     completedT = &p.ui.add("challangeScript.completedT", ElementKind::Text);

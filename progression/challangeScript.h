@@ -24,7 +24,6 @@ public:
     static constexpr int ileMiejsc = 100;     // slots of the progress arrays
     static constexpr float pelnyPas = 400;    // width of a full bar
     static constexpr float wysokoscPasa = 12;
-    static constexpr const char* plik = "/chall.dat";
     static constexpr std::string_view wszystkoT = "All challenges completed.";
 
     static const std::array<std::string_view, ileChall> challText;

@@ -14,7 +14,6 @@ namespace fab {
 
 namespace {
 
-constexpr const char* kPlik = "/upgOpt.dat";
 const std::string kNazwa = "upgradeOptionsScript";
 
 std::string indexed(const char* field, std::size_t i) {
@@ -45,7 +44,7 @@ bool flaga(const std::vector<bool>& v, int i) { return i >= 0 && static_cast<std
 
 }  // namespace
 
-upgradeOptionsScript::upgradeOptionsScript(Platform& p) : p_(p), plik_(p.storage, p.log, kPlik) {
+upgradeOptionsScript::upgradeOptionsScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     UiModel& ui = p.ui;
     rawBuyActiveToggle = &ui.add(kNazwa + ".rawBuyActiveToggle", ElementKind::Toggle);
     odIluT = &ui.add(kNazwa + ".odIluT", ElementKind::Text);

@@ -17,7 +17,6 @@
 namespace fab {
 
 namespace {
-constexpr const char* kPlik = "/upg.dat";
 constexpr int kPunktyNaStart = 10;
 
 std::string indexed(const char* field, int i) {
@@ -26,7 +25,7 @@ std::string indexed(const char* field, int i) {
 }  // namespace
 
 upgradePanelScript::upgradePanelScript(Platform& p)
-    : upgrPoints(static_cast<std::uint32_t>(p.random.next())), p_(p), plik_(p.storage, p.log, kPlik) {
+    : upgrPoints(static_cast<std::uint32_t>(p.random.next())), p_(p), plik_(p.storage, p.log) {
     for (int r = 0; r < 4; ++r) {
         lvlT[r] = &p.ui.add(indexed("lvlT", r), ElementKind::Text);
         daneT[r] = &p.ui.add(indexed("daneT", r), ElementKind::Text);

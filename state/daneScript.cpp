@@ -43,9 +43,9 @@ Value wiersze(const std::vector<std::vector<T>>& tabela) {
 
 daneScript::daneScript(Platform& p)
     : p_(p),
-      plik_(p.storage, p.log, "/daneGry.dat"),
-      plikPods_(p.storage, p.log, "/podst.dat"),
-      plikPiece_(p.storage, p.log, "/danePiece.dat") {
+      plik_(p.storage, p.log),
+      plikPods_(p.storage, p.log),
+      plikPiece_(p.storage, p.log) {
     towPodst = {"drewno", "rudy metali", "chemikalia", "sypkie materiały", "tekstylia"};
     towPodstCena = {8, 10, 4, 7, 6};
     towDrug = {"Deski", "Elementy drewniane", "Tektura", "Żelazo", "Miedź", "Aluminium", "Magnes",

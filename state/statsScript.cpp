@@ -25,7 +25,7 @@ bool wZakresie(const std::vector<T>& v, int i) {
 
 }  // namespace
 
-statsScript::statsScript(Platform& p) : p_(p), plik_(p.storage, p.log, "/st.dat") {
+statsScript::statsScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
     ileProdBuild.assign(sizes::catalogue, 0);
     ileRawKupioneSz.assign(sizes::rawMaterials, 0);
     odpauzujB = &p.ui.add("statsScript.odpauzuj", ElementKind::Button);

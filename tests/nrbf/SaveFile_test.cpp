@@ -34,7 +34,7 @@ TEST(SaveFile, AMissingFileLeavesTheRecordAloneAndLogsNothing) {
 TEST(SaveFile, SavesCanonicallyAndLoadsBack) {
     MemoryStorage storage;
     Log log;
-    SaveFile<daneFak> file(storage, log, "/fak.dat");
+    SaveFile<daneFak> file(storage, log);
     daneFak fak;
     fak.s_fak->push_back({0.0f, 100, u'k', 0, std::nullopt});
     ASSERT_TRUE(file.save(fak));

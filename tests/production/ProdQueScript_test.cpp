@@ -179,7 +179,7 @@ TEST_F(Kolejka, WaitingOrdersSurviveARestart) {
 
 TEST_F(Kolejka, AMissingFileIsAnEmptyQueueAndUnusableOrdersAreDropped) {
     EXPECT_EQ(q().ile(), 0);
-    EXPECT_TRUE(pliki->exists(ProdQueScript::plik));
+    EXPECT_TRUE(pliki->exists("/prodQue.dat"));
 
     daneProdQue r;
     r.s_prod = std::vector<std::int32_t>{2, 40, 3, 4};
@@ -187,7 +187,7 @@ TEST_F(Kolejka, AMissingFileIsAnEmptyQueueAndUnusableOrdersAreDropped) {
     r.s_postep = std::vector<float>{5, 5, 1, 2};
     r.s_nazwa = std::vector<OptString>{"a", "b", "c", std::nullopt};
     r.s_koszt = std::vector<float>{1, 1, 1, 1};
-    ASSERT_TRUE(pliki->write(ProdQueScript::plik, nrbf::encode(r)));
+    ASSERT_TRUE(pliki->write("/prodQue.dat", nrbf::encode(r)));
     g.reset();
     g = std::make_unique<Game>(test::testOptions(pliki));
     ASSERT_EQ(q().ile(), 2);

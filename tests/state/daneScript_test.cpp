@@ -120,7 +120,7 @@ TEST_F(DaneTest, FreshInstallHasNewGameValuesAndWritesTheThreeFiles) {
     EXPECT_EQ(d().pieceSpeed, std::vector<float>(6, 10.0f));
 
     daneGry zapis;
-    nrbf::SaveFile<daneGry> plik(*storage, rig->log, "/daneGry.dat");
+    nrbf::SaveFile<daneGry> plik(*storage, rig->log);
     ASSERT_EQ(plik.load(zapis), nrbf::LoadStatus::Loaded);
     EXPECT_EQ(*zapis.s_prodCenaValue, std::vector<int>(105, 10));
     EXPECT_EQ(*zapis.s_prodDemand, std::vector<int>(105, 6));
