@@ -13,6 +13,7 @@
 
 #include "ChildProcess.h"
 #include "DumpCompare.h"
+#include "nrbf/SaveRecords.h"
 #include "support/TempDir.h"
 
 namespace fab::test {
@@ -180,6 +181,24 @@ TEST_F(Interop, HarnessReadsAndWritesTheSamplesExactly) {
 TEST_F(Interop, GeneratedFilesMatchTheirJsonInBinaryFormatter) {
     ASSERT_FALSE(generated().empty());
     expectDumpsAsText(generated());
+}
+
+// Every record with a file of its own is declared for BinaryFormatter too and generated, so a new
+// record cannot go unchecked against it: the generator writes it as "NNN_<file>.dat" whose .json
+// names the record's class.
+TEST_F(Interop, EverySaveRecordIsGeneratedByBinaryFormatter) {
+    ASSERT_FALSE(generated().empty());
+    for (const SaveFileEntry& e : kSaveFiles) {
+        const std::string stem(e.file.substr(1, e.file.rfind('.') - 1));
+        const std::string header = "{\"class\": \"" + std::string(e.recordClass) + "\"";
+        const bool found = std::any_of(generated().begin(), generated().end(), [&](const fs::path& f) {
+            const std::string name = f.stem().string();
+            return name.size() > 4 && name.substr(4) == stem &&
+                   readText(withExtension(f, ".json")).starts_with(header);
+        });
+        EXPECT_TRUE(found) << e.recordClass << " (" << e.file << ") has no declaration and no case in "
+                           << "tests/interop/mono (Records.cs, Generator.cs)";
+    }
 }
 
 // BinaryFormatter accepts a member of the wrong primitive type or name without complaint; the
