@@ -9,6 +9,7 @@
 
 #include "game/Components.h"
 #include "game/Game.h"
+#include "nrbf/SaveRecords.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
 
@@ -49,8 +50,13 @@ protected:
     std::unique_ptr<Game> game;
 };
 
-TEST_F(StartPanelTest, FirstLaunchWritesTheStateFilesAndShowsTheStartPanel) {
-    for (const char* f : {"/daneGry.dat", "/podst.dat", "/danePiece.dat", "/st.dat"}) EXPECT_TRUE(storage->exists(f)) << f;
+// Every file is written at the first launch (its owner's load found it missing and reset it), so
+// a component that never loads its record fails here; the rivals' file is not written in play.
+TEST_F(StartPanelTest, FirstLaunchWritesEverySaveFileAndShowsTheStartPanel) {
+    for (const SaveFileEntry& f : kSaveFiles)
+        if (f.file != "/daneComp.dat") {
+            EXPECT_TRUE(storage->exists(std::string(f.file))) << f.file;
+        }
     EXPECT_TRUE(widoczny("ekranyScript.startPan"));
     EXPECT_TRUE(widoczny("startPanelScript.newGameB"));
     // Nothing to continue yet: only the new game is offered.
