@@ -3,9 +3,9 @@
 // reader would refuse, nor read one differently, so its checks mirror the general path's.
 #include <cstring>
 
+#include "nrbf/ByteCursor.h"
 #include "nrbf/CanonicalCodec.h"
 #include "nrbf/CanonicalLayout.h"
-#include "nrbf/Utf8.h"
 
 namespace fab::nrbf::detail {
 
@@ -13,10 +13,10 @@ namespace {
 
 struct Mismatch {};
 
-class Reader {
+class Reader : private ByteCursor {
 public:
     explicit Reader(std::span<const std::uint8_t> in)
-        : in_(in), nullBudget_(16 * in.size() + 65536), copyBudget_(16 * in.size() + 65536) {
+        : ByteCursor(in), nullBudget_(16 * in.size() + 65536), copyBudget_(16 * in.size() + 65536) {
         queue_.reserve(16);
     }
 
@@ -37,21 +37,18 @@ public:
             return spent_ <= 16 * pos_ + 65536;
         } catch (Mismatch) {
             return false;
+        } catch (const ReadFault&) {
+            return false;
         }
     }
 
     template <class T>
         requires isPrimitiveElement<T>
     void operator()(std::string_view, T& x) {
-        if constexpr (std::is_same_v<T, bool>) x = byte() != 0;
+        if constexpr (std::is_same_v<T, bool>) x = u8() != 0;
         else x = raw<T>();
     }
-    void operator()(std::string_view, char16_t& x) {
-        need(1);
-        char32_t cp = nextCodePoint(in_.data(), in_.size(), pos_);
-        if (cp > 0xFFFF) throw Mismatch{};
-        x = static_cast<char16_t>(cp);
-    }
+    void operator()(std::string_view, char16_t& x) { x = readChar(); }
     template <class T>
         requires isPrimitiveElement<T>
     void operator()(std::string_view, OptVector<T>& a) { ref(arrayJob<T>(), a); }
@@ -69,42 +66,13 @@ private:
         std::int32_t count;  // the owning list's _size, for a list's element array
     };
 
-    std::span<const std::uint8_t> in_;
-    std::size_t pos_ = 0;
     std::size_t nullBudget_, copyBudget_, spent_ = 0;
     std::vector<Pending> queue_;
     std::int32_t nextId_ = kFirstObjectId;
     std::int32_t fakturaMeta_ = 0, floatListMeta_ = 0, stringListMeta_ = 0, fakturaListMeta_ = 0;
 
-    std::size_t left() const { return in_.size() - pos_; }
-    void need(std::size_t n) const {
-        if (left() < n) throw Mismatch{};
-    }
-    std::uint8_t byte() {
-        need(1);
-        return in_[pos_++];
-    }
-    template <class T>
-    T raw() {
-        need(sizeof(T));
-        T v;
-        if constexpr (std::endian::native == std::endian::big) {
-            std::uint8_t b[sizeof(T)];
-            for (std::size_t i = 0; i < sizeof(T); ++i) b[i] = in_[pos_ + sizeof(T) - 1 - i];
-            std::memcpy(&v, b, sizeof(T));
-        } else {
-            std::memcpy(&v, in_.data() + pos_, sizeof(T));
-        }
-        pos_ += sizeof(T);
-        return v;
-    }
-    std::int32_t count() {
-        std::int32_t n = raw<std::int32_t>();
-        if (n < 0) throw Mismatch{};
-        return n;
-    }
     void expectByte(std::uint8_t b) {
-        if (byte() != b) throw Mismatch{};
+        if (u8() != b) throw Mismatch{};
     }
     void expectInt(std::int32_t v) {
         if (raw<std::int32_t>() != v) throw Mismatch{};
@@ -118,27 +86,14 @@ private:
         if (raw<std::int32_t>() != nextId_) throw Mismatch{};
         ++nextId_;
     }
-    std::string text() {
-        std::uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            std::uint8_t b = byte();
-            if (shift == 28 && b > 0x07) throw Mismatch{};
-            len |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) break;
-        }
-        need(len);
-        std::string s = decodeUtf8(in_.data() + pos_, len);
-        pos_ += len;
-        return s;
-    }
     void spend(std::size_t n) {
         if (n > copyBudget_) throw Mismatch{};
         copyBudget_ -= n;
         spent_ += n;
     }
     std::uint32_t nullRun() {
-        std::uint8_t kind = byte();
-        std::int32_t n = kind == kNull ? 1 : kind == kNullMultiple256 ? byte() : kind == kNullMultiple ? count() : -1;
+        std::uint8_t kind = u8();
+        std::int32_t n = kind == kNull ? 1 : kind == kNullMultiple256 ? u8() : kind == kNullMultiple ? count("null run") : -1;
         if (n <= 0) throw Mismatch{};
         if (n > 1) {
             if (static_cast<std::size_t>(n) > nullBudget_) throw Mismatch{};
@@ -154,7 +109,7 @@ private:
     }
     template <class T>
     void ref(Job job, std::optional<T>& x) {
-        std::uint8_t b = byte();
+        std::uint8_t b = u8();
         if (b == kNull) {
             x.reset();
             return;
@@ -180,12 +135,12 @@ private:
         classHeader(meta, kSystemClassWithMembersAndTypes, tail, p.id);
         expectByte(kReference);
         enqueue(items, p.target);
-        std::int32_t size = count();
+        std::int32_t size = count("list size");
         raw<std::int32_t>();  // _version: any value
         queue_.back().count = size;
     }
     std::size_t arrayLength(const Pending& p) {
-        std::int32_t n = count();
+        std::int32_t n = count("array length");
         if (p.count >= 0 && n != p.count) throw Mismatch{};
         spend(static_cast<std::size_t>(n));
         return static_cast<std::size_t>(n);
@@ -246,7 +201,7 @@ private:
                 slots(v, arrayLength(p), [this](OptString& s) {
                     expectByte(kObjectString);
                     expectNextId();
-                    s = text();
+                    s = lps();
                 });
                 return;
             }
@@ -282,8 +237,8 @@ private:
                 expectByte(kBinaryArray);
                 expectInt(p.id);
                 expect(gridHead());
-                g.rows = count();
-                g.cols = count();
+                g.rows = count("grid rows");
+                g.cols = count("grid columns");
                 expect(gridElementType());
                 std::size_t rows = static_cast<std::size_t>(g.rows);
                 std::size_t cells = rows * static_cast<std::size_t>(g.cols);

@@ -5,8 +5,8 @@
 #include <limits>
 #include <unordered_map>
 
+#include "nrbf/ByteCursor.h"
 #include "nrbf/RecordKind.h"
-#include "nrbf/Utf8.h"
 
 namespace fab::nrbf {
 
@@ -15,11 +15,6 @@ namespace {
 // Objects written inline inside other objects nest the parser; deeper input is refused.
 constexpr int kMaxDepth = 64;
 constexpr std::int32_t kMaxRank = 32;
-
-struct Failure {
-    std::string message;
-    std::size_t offset;
-};
 
 // What one value record in a member or element position turned out to be.
 struct Slot {
@@ -30,10 +25,10 @@ struct Slot {
     std::size_t offset = 0;    // where the record started
 };
 
-class Parser {
+class Parser : private ByteCursor {
 public:
     explicit Parser(std::span<const std::uint8_t> in)
-        : in_(in), nullBudget_(16 * in.size() + 65536) {}
+        : ByteCursor(in), nullBudget_(16 * in.size() + 65536) {}
 
     Graph run() {
         if (in_.empty()) fail("empty input: no stream header", 0);
@@ -82,8 +77,6 @@ private:
         std::size_t offset;
     };
 
-    std::span<const std::uint8_t> in_;
-    std::size_t pos_ = 0;
     std::size_t nullBudget_;
     Graph g_;
     // Ids are small and mostly dense in practice; others go to the map.
@@ -93,71 +86,6 @@ private:
     std::unordered_map<std::int32_t, std::string> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassInfo>> classes_;
     std::vector<Fixup> fixups_;
-
-    [[noreturn]] static void fail(std::string message, std::size_t offset) {
-        throw Failure{std::move(message), offset};
-    }
-
-    std::size_t left() const { return in_.size() - pos_; }
-    void need(std::size_t n) {
-        if (left() < n)
-            fail("unexpected end of data: " + std::to_string(n) + " more bytes needed, " +
-                     std::to_string(left()) + " left",
-                 pos_);
-    }
-    std::uint8_t u8() {
-        need(1);
-        return in_[pos_++];
-    }
-    template <class T>
-    T raw() {
-        need(sizeof(T));
-        T v;
-        std::memcpy(&v, in_.data() + pos_, sizeof(T));
-        if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) v = byteswap(v);
-        pos_ += sizeof(T);
-        return v;
-    }
-    template <class T>
-    static T byteswap(T v) {
-        std::uint8_t b[sizeof(T)];
-        std::memcpy(b, &v, sizeof(T));
-        for (std::size_t i = 0; i < sizeof(T) / 2; ++i) std::swap(b[i], b[sizeof(T) - 1 - i]);
-        std::memcpy(&v, b, sizeof(T));
-        return v;
-    }
-    std::int32_t i32() { return raw<std::int32_t>(); }
-    // A count that must not be negative.
-    std::int32_t count(const char* what) {
-        std::size_t at = pos_;
-        std::int32_t n = i32();
-        if (n < 0) fail(std::string("negative ") + what + " " + std::to_string(n), at);
-        return n;
-    }
-
-    std::string lps() {
-        std::size_t at = pos_;
-        std::uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            std::uint8_t b = u8();
-            if (shift == 28 && b > 0x07) fail("string length does not fit 31 bits", at);
-            len |= static_cast<std::uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) break;
-        }
-        if (len > left())
-            fail("string of " + std::to_string(len) + " bytes runs past the end of the data", at);
-        std::string s = decodeUtf8(in_.data() + pos_, len);
-        pos_ += len;
-        return s;
-    }
-
-    char16_t readChar() {
-        std::size_t at = pos_;
-        need(1);
-        char32_t cp = nextCodePoint(in_.data(), in_.size(), pos_);
-        if (cp > 0xFFFF) fail("a char holds a code point outside 16 bits", at);
-        return static_cast<char16_t>(cp);
-    }
 
     std::uint32_t addString(std::string s) {
         strings_.push_back(std::move(s));
@@ -423,18 +351,6 @@ private:
         return items;
     }
 
-    template <class T>
-    std::vector<T> fixed(std::size_t n, std::size_t at) {
-        if (n > left() / sizeof(T))
-            fail("array of " + std::to_string(n) + " values runs past the end of the data", at);
-        std::vector<T> v(n);
-        if (n) std::memcpy(v.data(), in_.data() + pos_, n * sizeof(T));
-        if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1)
-            for (auto& x : v) x = byteswap(x);
-        pos_ += n * sizeof(T);
-        return v;
-    }
-
     PrimitiveValues primitives(PrimitiveType t, std::size_t n, std::size_t at) {
         switch (t) {
             case PrimitiveType::Boolean: {
@@ -542,7 +458,7 @@ private:
 Result<Graph> readGraph(std::span<const std::uint8_t> bytes) {
     try {
         return Parser(bytes).run();
-    } catch (Failure& f) {
+    } catch (ReadFault& f) {
         return Error{std::move(f.message), f.offset};
     } catch (const std::bad_alloc&) {
         return Error{"out of memory while reading", 0};
