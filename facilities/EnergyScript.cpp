@@ -8,7 +8,7 @@
 #include "nrbf/Codes.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "state/daneScript.h"
 
 namespace fab {

@@ -9,7 +9,7 @@
 namespace fab {
 
 class daneScript;
-class upgradePanelScript;
+class UpgradeLevels;
 
 class EnergyScript : public Component {
 public:
@@ -20,7 +20,7 @@ public:
     EnergyScript& operator=(const EnergyScript&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<upgradePanelScript> UPGR{this, "UPGR"};
+    Ref<UpgradeLevels> UPGR{this, "UPGR"};
 
     float zuzycie = 0;
     float current = 0;

@@ -6,7 +6,7 @@
 #include "production/ProductionTiersScriptDwa.h"
 #include "money/cashScript.h"
 #include "progression/upgradeOptionsScript.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "nrbf/Codes.h"
 #include "state/daneScript.h"
 

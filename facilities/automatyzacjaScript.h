@@ -17,7 +17,7 @@ class cashScript;
 class daneScript;
 class surowceMarketScript;
 class upgradeOptionsScript;
-class upgradePanelScript;
+class UpgradeLevels;
 
 class automatyzacjaScript : public Component {
 public:
@@ -37,7 +37,7 @@ public:
 
     Ref<daneScript> DATA{this, "DATA"};
     Ref<cashScript> KASA{this, "KASA"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
     Ref<upgradeOptionsScript> UOPT{this, "UOPT"};
     Ref<surowceMarketScript> SUR{this, "SUR"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};  // its build step is the automatic one

@@ -6,7 +6,7 @@
 
 #include "facilities/EnergyScript.h"
 #include "nrbf/Codes.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
 
@@ -35,7 +35,7 @@ pieceScript::pieceScript(Platform& p) : p_(p) {
 pieceScript::~pieceScript() { p_.tweens.stopAll(this); }
 
 namespace {
-int poziom(const upgradePanelScript* upg, int k) { return upg ? upg->poziom(k) : 0; }
+int poziom(const UpgradeLevels* upg, int k) { return upg ? upg->poziom(k) : 0; }
 }  // namespace
 
 float pieceScript::czasJednostki(int i, int prod) const {

@@ -11,7 +11,7 @@ namespace fab {
 
 class EnergyScript;
 class daneScript;
-class upgradePanelScript;
+class UpgradeLevels;
 
 class pieceScript : public Component {
 public:
@@ -24,7 +24,7 @@ public:
     pieceScript& operator=(const pieceScript&) = delete;
 
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
     Ref<EnergyScript> ENER{this, "ENER"};
 
     std::array<Element*, ilePiecow> pieceIm{};

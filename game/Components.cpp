@@ -39,7 +39,13 @@ void* resolve(const std::vector<Instance>& all, const RefBase& ref) {
 std::vector<Instance> instances(const Components& components) {
     std::vector<Instance> all;
     components.forEach([&](const auto& c, std::string_view member) {
-        all.push_back({typeKey<std::decay_t<decltype(c)>>(), member, const_cast<void*>(static_cast<const void*>(&c))});
+        using C = std::decay_t<decltype(c)>;
+        all.push_back({typeKey<C>(), member, const_cast<void*>(static_cast<const void*>(&c))});
+        // A component that provides an interface of a lower folder fills its references too.
+        if constexpr (requires { typename C::Provides; }) {
+            using P = typename C::Provides;
+            all.push_back({typeKey<P>(), member, const_cast<void*>(static_cast<const void*>(static_cast<const P*>(&c)))});
+        }
     });
     return all;
 }

@@ -8,7 +8,7 @@
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "nrbf/Codes.h"
 #include "state/GameEvents.h"
 
@@ -79,7 +79,7 @@ void cashScript::useCash(float ile, std::string tyt) {
 void cashScript::kasaUpd() {
     kasaR();
     p_.events.publish(events::ResultChanged{iTot - cTot});
-    UPG->stacNa();
+    p_.events.publish(events::BalanceChanged{kasa.get()});
     bankrutCheck();
 }
 

@@ -13,7 +13,7 @@
 namespace fab {
 
 class daneScript;
-class upgradePanelScript;
+class UpgradeLevels;
 class zarzadFakturamiScript;
 
 class cashScript : public Component {
@@ -26,7 +26,7 @@ public:
     cashScript& operator=(const cashScript&) = delete;
 
     Ref<zarzadFakturamiScript> FAK{this, "FAK"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
 
     SafeFloat kasa;
     bool odliczanieBankrut = false;

@@ -4,7 +4,7 @@
 
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/Codes.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
 
@@ -40,7 +40,7 @@ void ListaSprzedazy::zwrocDoMagazynu(daneScript& dane) {
         if (dane.wKatalogu(k)) dane.prodGotoweSzt[static_cast<std::size_t>(k)] += 1;
 }
 
-void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const upgradePanelScript& upg,
+void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const UpgradeLevels& upg,
                                    zarzadFakturamiScript& faktury) {
     const float t = najdluzszyCzas;
     const float p = upg.wartosc(ulepszenieSprzedazy);

@@ -11,7 +11,7 @@
 namespace fab {
 
 class daneScript;
-class upgradePanelScript;
+class UpgradeLevels;
 class zarzadFakturamiScript;
 
 class ListaSprzedazy {
@@ -42,7 +42,7 @@ protected:
     // The list becomes a product-sale invoice, due after najdluzszyCzas (the longest sale time
     // of its units) shortened by the sale-speed upgrade, published as ProductsInvoiced.
     // The panel closes; the list is left to the caller.
-    void wystawFakture(float najdluzszyCzas, const upgradePanelScript& upg, zarzadFakturamiScript& faktury);
+    void wystawFakture(float najdluzszyCzas, const UpgradeLevels& upg, zarzadFakturamiScript& faktury);
     void opisListy();
     void wyczyscListe();
     void exposeListe(Registry& r, const std::string& c);

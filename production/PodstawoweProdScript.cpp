@@ -4,7 +4,7 @@
 
 #include "money/cashScript.h"
 #include "production/ProdQueScript.h"
-#include "progression/upgradePanelScript.h"
+#include "state/UpgradeLevels.h"
 #include "nrbf/Codes.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"

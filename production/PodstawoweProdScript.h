@@ -14,7 +14,7 @@ class ProdQueScript;
 class cashScript;
 class daneScript;
 class statsScript;
-class upgradePanelScript;
+class UpgradeLevels;
 
 class PodstawoweProdScript : public Component {
 public:
@@ -38,7 +38,7 @@ public:
 
     Ref<cashScript> kasaScr{this, "kasaScr"};
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
     Ref<statsScript> STAT{this, "STAT"};
     Ref<ProdQueScript> PQS{this, "PQS"};
 

@@ -17,7 +17,7 @@ class ProductionTiersScriptDwa;
 class daneScript;
 class ekranyScript;
 class statsScript;
-class upgradePanelScript;
+class UpgradeLevels;
 class zarzadFakturamiScript;
 
 class ProductionTiersScript : public Component, public ListaSprzedazy {
@@ -41,7 +41,7 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<statsScript> STAT{this, "STAT"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
     Ref<ekranyScript> EKR{this, "EKR"};
     // The full view of the same tier: its tier number, and the completion every unit shares.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};

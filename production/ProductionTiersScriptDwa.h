@@ -18,7 +18,7 @@ class daneScript;
 class ekranyScript;
 class konkretnyProdScript;
 class unlockProdScript;
-class upgradePanelScript;
+class UpgradeLevels;
 class zarzadFakturamiScript;
 
 class ProductionTiersScriptDwa : public Component, public ListaSprzedazy {
@@ -56,7 +56,7 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<unlockProdScript> UNLOCK{this, "UNLOCK"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
-    Ref<upgradePanelScript> UPG{this, "UPG"};
+    Ref<UpgradeLevels> UPG{this, "UPG"};
     // The screens: their tier1Pan is the panel this screen lives on.
     Ref<ekranyScript> EKR{this, "EKR"};
 

@@ -212,7 +212,8 @@ const nrbf::SavedFields<upgradePanelScript, daneUpg>& zapisywane() {
     using U = upgradePanelScript;
     static const auto pola =
         nrbf::SavedFields<U, daneUpg>()
-            .array("currUpgrLev", &U::currUpgrLev, &daneUpg::s_currUpgrLev, upgradeCount, 0)
+            .array("currUpgrLev", static_cast<std::vector<int> U::*>(&U::currUpgrLev), &daneUpg::s_currUpgrLev,
+                   upgradeCount, 0)
             .field("upgrPoints", &U::upgrPoints, &daneUpg::s_upgrPoints);
     return pola;
 }
@@ -288,6 +289,10 @@ void upgradePanelScript::bind(UiModel& ui) {
     for (int r = 0; r < 4; ++r)
         ui.at("upgradePanelScript.upgrOptB[" + std::to_string(r) + "]").onClick = [this, r] { upgrOptions(r); };
     ui.at("upgradePanelScript.buyPointsButt").onClick = [this] { buyPoints(); };
+}
+
+void upgradePanelScript::listen(Events& e) {
+    e.subscribe<events::BalanceChanged>([this](const events::BalanceChanged&) { stacNa(); });
 }
 
 }  // namespace fab

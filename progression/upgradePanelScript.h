@@ -8,6 +8,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "platform/Masked.h"
+#include "state/UpgradeLevels.h"
 #include "state/upgradeData.h"
 
 namespace fab {
@@ -18,8 +19,10 @@ class daneScript;
 class pieceScript;
 class upgradeOptionsScript;
 
-class upgradePanelScript : public Component {
+class upgradePanelScript : public Component, public UpgradeLevels {
 public:
+    // The assembly also fills the references of type UpgradeLevels with this panel.
+    using Provides = UpgradeLevels;
     // Creates the panel's elements; onLoad() reads "/upg.dat" (a missing file starts from level 0
     // and 10 points), so the levels are there before any component starts.
     explicit upgradePanelScript(Platform& p);
@@ -32,8 +35,6 @@ public:
     Ref<upgradeOptionsScript> UOPT{this, "UOPT"};
     Ref<automatyzacjaScript> AUTO{this, "AUTO"};
 
-    // Level of each upgrade 0-23; other components index it directly.
-    std::vector<int> currUpgrLev = std::vector<int>(upgradeCount, 0);
     SafeInt upgrPoints;
     daneUpg dane;  // the save record, reused for every write
 
@@ -81,11 +82,8 @@ public:
     // Whether upgrade k can rise another level (false at its top level, where the panel shows
     // "MAX" and the purchase is refused).
     bool canBuy(int k) const;
-    // Value of upgrade k at its current level (0 where the table has no entry).
-    float wartosc(int k) const;
-    // Level of upgrade k within 0 and its top level (0 for an unknown k), a row of any table
-    // indexed by its level (the plants' tables have one for each level of their upgrades).
-    int poziom(int k) const;
+    float wartosc(int k) const override;
+    int poziom(int k) const override;
 
     void zeruj();
     void nowaGra() override { zeruj(); }
@@ -94,6 +92,8 @@ public:
     void save();
 
     void expose(Registry& r);
+    // Marks the prices the balance cannot pay whenever the balance changes.
+    void listen(Events& e) override;
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
     // Shows the panel's texts once the game state is wired.

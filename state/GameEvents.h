@@ -64,6 +64,10 @@ struct ProductsPaid {
 struct ResultChanged {
     float result;
 };
+// The cash balance as it stands now, after every change of it.
+struct BalanceChanged {
+    float balance;
+};
 
 // "Redraw yourself" notices: a figure a screen shows changed outside that screen.
 // The market stock or the plants changed (a mine, a plant, an upgrade, the options).
