@@ -5,7 +5,7 @@
 #include "market/surowceMarketScript.h"
 #include "production/ProductionTiersScriptDwa.h"
 #include "money/cashScript.h"
-#include "progression/upgradeOptionsScript.h"
+#include "state/AutomationOptions.h"
 #include "state/UpgradeLevels.h"
 #include "nrbf/Codes.h"
 #include "state/daneScript.h"

@@ -16,7 +16,7 @@ class ProductionTiersScriptDwa;
 class cashScript;
 class daneScript;
 class surowceMarketScript;
-class upgradeOptionsScript;
+class AutomationOptions;
 class UpgradeLevels;
 
 class automatyzacjaScript : public Component {
@@ -38,7 +38,7 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<cashScript> KASA{this, "KASA"};
     Ref<UpgradeLevels> UPG{this, "UPG"};
-    Ref<upgradeOptionsScript> UOPT{this, "UOPT"};
+    Ref<AutomationOptions> UOPT{this, "UOPT"};
     Ref<surowceMarketScript> SUR{this, "SUR"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};  // its build step is the automatic one
 

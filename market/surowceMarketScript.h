@@ -17,7 +17,7 @@ class daneScript;
 class mineScript;
 class pieceScript;
 class statsScript;
-class upgradeOptionsScript;
+class AutomationOptions;
 class wykresTest;
 class zarzadFakturamiScript;
 
@@ -38,7 +38,7 @@ public:
     Ref<mineScript> MINE{this, "MINE"};
     Ref<automatyzacjaScript> AUTO{this, "AUTO"};
     // Built later; the market calls it once it exists and is wired.
-    Ref<upgradeOptionsScript> OPT{this, "OPT"};
+    Ref<AutomationOptions> OPT{this, "OPT"};
 
     // Prices and sessions.
     std::vector<float> trendVal = std::vector<float>(ileSlotow);

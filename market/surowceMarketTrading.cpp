@@ -9,7 +9,7 @@
 #include "money/zarzadFakturamiScript.h"
 #include "nrbf/Codes.h"
 #include "production/PodstawoweProdScript.h"
-#include "progression/upgradeOptionsScript.h"
+#include "state/AutomationOptions.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
 

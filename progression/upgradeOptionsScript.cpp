@@ -20,23 +20,30 @@ std::string indexed(const char* field, std::size_t i) {
     return kNazwa + "." + field + "[" + std::to_string(i) + "]";
 }
 
+// An option as a member of the panel, for its table.
+template <class M>
+M upgradeOptionsScript::*own(M AutomationOptions::*m) {
+    return m;
+}
+
 // A stored array shorter than the game needs is completed with false; a longer one is kept, so
 // the file is written back as it was read.
 const nrbf::SavedFields<upgradeOptionsScript, daneUpgOpt>& zapisywane() {
     using O = upgradeOptionsScript;
     using R = daneUpgOpt;
+    using A = AutomationOptions;
     static const auto pola = nrbf::SavedFields<O, R>()
                                  .constant(&R::s_currUpgrLev, OptVector<std::int32_t>())
                                  .constant(&R::s_upgrPoints, 0)
-                                 .field("RawBuyActive", &O::RawBuyActive, &R::s_RawBuyActive)
-                                 .array("RawBuyProdActive", &O::RawBuyProdActive, &R::s_RawBuyProdActive, O::ileRawBuy, false)
-                                 .field("RawOdIlu", &O::RawOdIlu, &R::s_RawOdIlu)
-                                 .field("RawProcessActive", &O::RawProcessActive, &R::s_RawProcessActive)
-                                 .array("RawProcessProdActive", &O::RawProcessProdActive, &R::s_RawProcessProdActive,
+                                 .field("RawBuyActive", own(&A::RawBuyActive), &R::s_RawBuyActive)
+                                 .array("RawBuyProdActive", own(&A::RawBuyProdActive), &R::s_RawBuyProdActive, O::ileRawBuy, false)
+                                 .field("RawOdIlu", own(&A::RawOdIlu), &R::s_RawOdIlu)
+                                 .field("RawProcessActive", own(&A::RawProcessActive), &R::s_RawProcessActive)
+                                 .array("RawProcessProdActive", own(&A::RawProcessProdActive), &R::s_RawProcessProdActive,
                                         O::ileRawProcess, false)
-                                 .field("RawProcessOdIlu", &O::RawProcessOdIlu, &R::s_RawProcessOdIlu)
-                                 .array("BuildActive", &O::BuildActive, &R::s_BuildActive, O::ileBuildTiers, false)
-                                 .array("BuildProdActive", &O::BuildProdActive, &R::s_BuildProdActive, O::ileBuildProd, false);
+                                 .field("RawProcessOdIlu", own(&A::RawProcessOdIlu), &R::s_RawProcessOdIlu)
+                                 .array("BuildActive", own(&A::BuildActive), &R::s_BuildActive, O::ileBuildTiers, false)
+                                 .array("BuildProdActive", own(&A::BuildProdActive), &R::s_BuildProdActive, O::ileBuildProd, false);
     return pola;
 }
 

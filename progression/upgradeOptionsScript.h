@@ -9,6 +9,7 @@
 #include "nrbf/SaveRecords.h"
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
+#include "state/AutomationOptions.h"
 #include "nrbf/Codes.h"
 
 namespace fab {
@@ -17,15 +18,12 @@ class automatyzacjaScript;
 class daneScript;
 class upgradePanelScript;
 
-class upgradeOptionsScript : public Component {
+class upgradeOptionsScript : public Component, public AutomationOptions {
 public:
-    static constexpr int ileRawBuy = sizes::marketGoods;
-    static constexpr int ileRawProcess = sizes::materials;  // goods 0-15 in order
-    static constexpr int ileBuildTiers = sizes::tiers;
-    static constexpr int ileBuildProd = 100;
+    // The assembly also fills the references of type AutomationOptions with this panel.
+    using Provides = AutomationOptions;
     static constexpr int ileBuildToggles = 38;  // 20 in the tier-1 list, 18 in the tier-2 list
     static constexpr int ileTier1Toggles = 20;
-    static constexpr int progDomyslny = 100;
     // The catalogue entry behind each build toggle; toggles 0-19 form the tier-1 list, 20-37 the
     // tier-2 list (entry 27, a tier-2 product, sits in the tier-1 list).
     static constexpr std::array<int, ileBuildToggles> buildToggleEntry{
@@ -40,14 +38,6 @@ public:
     Ref<upgradePanelScript> UPG{this, "UPG"};  // holds the panel, upgOptions
 
     int kery = 0;  // 0 raw buying, 1 raw processing, 2 tier-1 building, 3 tier-2 building
-    bool RawBuyActive = false;
-    std::vector<bool> RawBuyProdActive = std::vector<bool>(ileRawBuy, false);
-    int RawOdIlu = progDomyslny;  // buy only while cash is above this
-    bool RawProcessActive = false;
-    std::vector<bool> RawProcessProdActive = std::vector<bool>(ileRawProcess, false);
-    int RawProcessOdIlu = progDomyslny;  // process only while the good's stock is above this
-    std::vector<bool> BuildActive = std::vector<bool>(ileBuildTiers, false);
-    std::vector<bool> BuildProdActive = std::vector<bool>(ileBuildProd, false);
     int plusminus = 0;
     daneUpgOpt dane;  // the save record, reused for every write
 
@@ -79,7 +69,7 @@ public:
 
     void load();
     void onLoad() override { load(); }
-    void save();
+    void save() override;
     void zeruj();
 
     void bind(UiModel& ui);
