@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "competition/companysScript.h"
+#include "nrbf/Codes.h"
+#include "state/GameEvents.h"
 #include "money/cashScript.h"
 #include "state/statsScript.h"
 
@@ -85,6 +87,12 @@ void quartellyRepScript::bind(UiModel& ui) {
         hide();
         STAT->odpauzuj();
     };
+}
+
+void quartellyRepScript::listen(Events& e) {
+    e.subscribe<events::InvoiceOpened>([this](const events::InvoiceOpened& o) {
+        if (o.type == invoice::quarter) show();
+    });
 }
 
 }  // namespace fab

@@ -39,6 +39,8 @@ public:
     void hide();
 
     void expose(Registry& r);
+    // Shows itself when the player opens the quarter's invoice.
+    void listen(Events& e) override;
     // Binds the component's controls to its operations.
     void bind(UiModel& ui);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "competition/quartellyRepScript.h"
 #include "money/cashScript.h"
 #include "money/fakKlikScript.h"
 #include "money/wyswFaktScript.h"
@@ -224,9 +223,9 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
     auto it = std::find_if(fak.begin(), fak.end(), [numer](const faktura& f) { return f.nr == numer; });
     if (it == fak.end()) return;
     const faktura f = *it;
-    if (f.typ == invoice::quarter) {
-        WYSQUA->show();
-    } else if (f.typ == invoice::market) {
+    // The quarterly report opens itself on the event; the invoice panels are this folder's own.
+    p_.events.publish(events::InvoiceOpened{f.nr, f.typ});
+    if (f.typ == invoice::market) {
         WYSMARK->show();
         WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
     } else if (f.typ == invoice::productSale) {

@@ -18,8 +18,6 @@ namespace fab {
 class cashScript;
 class daneScript;
 class fakKlikScript;
-class quartellyRepScript;
-class ekranyScript;
 class statsScript;
 class wyswFaktScript;
 
@@ -36,10 +34,6 @@ public:
     Ref<statsScript> STAT{this, "STAT"};
     Ref<wyswFaktScript> WYSFAK{this, "WYSFAK"};
     Ref<wyswFaktScript> WYSMARK{this, "WYSMARK"};
-    // The quarterly report; showing it fills it and runs the quarter's demand step.
-    Ref<quartellyRepScript> WYSQUA{this, "WYSQUA"};
-    // Told of each invoice paid to the player, which it signals.
-    Ref<ekranyScript> EKR{this, "EKR"};
 
     // Open invoices, largest czas first after every step. Producers append complete records
     // here; the next step sorts, redraws and saves.

@@ -177,6 +177,11 @@ void rewardScript::listen(Events& e) {
     e.subscribe<events::ProductUnlocked>([this](const events::ProductUnlocked& u) { unlock(u.tier); });
     // A product revealed may be the nearest goal: one unlock away.
     e.subscribe<events::ProductRevealed>([this](const events::ProductRevealed&) { showGoal(); });
+    e.subscribe<events::BuiltCounted>([this](const events::BuiltCounted& b) {
+        if (DATA->wKatalogu(b.entry)) rewProdKonkr(b.count, DATA->prodNazwa[static_cast<std::size_t>(b.entry)]);
+    });
+    e.subscribe<events::PurchaseCounted>(
+        [this](const events::PurchaseCounted& c) { rewRawCheck(c.total, c.ofGood, c.good); });
 }
 
 void rewardScript::expose(Registry& r) {

@@ -64,6 +64,22 @@ struct ProductsPaid {
 struct ResultChanged {
     float result;
 };
+// A product's count of units built, as the statistics now hold it.
+struct BuiltCounted {
+    int entry;
+    int count;
+};
+// The statistics' count of raw purchases: in all, and of the good bought.
+struct PurchaseCounted {
+    int total;
+    int ofGood;
+    int good;
+};
+// The player opened an invoice of the list.
+struct InvoiceOpened {
+    int number;
+    char16_t type;  // the invoice type character
+};
 // The cash balance as it stands now, after every change of it.
 struct BalanceChanged {
     float balance;

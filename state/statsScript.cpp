@@ -8,11 +8,10 @@
 #include "nrbf/RecordChecks.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SavedFields.h"
-#include "progression/rewardScript.h"
 #include "nrbf/Codes.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
-#include "ui/ekranyScript.h"
+#include "state/ScreenPanels.h"
 
 namespace fab {
 
@@ -101,7 +100,7 @@ void statsScript::prodAdd(int ktory) {
     if (!wZakresie(ileProdBuild, ktory)) return;
     auto& licznik = ileProdBuild[static_cast<std::size_t>(ktory)];
     const int ile = licznik = nrbf::countUp(licznik);
-    if (DATA->wKatalogu(ktory)) REW->rewProdKonkr(ile, DATA->prodNazwa[static_cast<std::size_t>(ktory)]);
+    p_.events.publish(events::BuiltCounted{ktory, ile});
     save();
 }
 
@@ -110,7 +109,7 @@ void statsScript::rawAdd(int ktory) {
     auto& licznik = ileRawKupioneSz[static_cast<std::size_t>(ktory)];
     const int ile = licznik = nrbf::countUp(licznik);
     ileRawKupione = nrbf::countUp(ileRawKupione);
-    REW->rewRawCheck(ileRawKupione, ile, ktory);
+    p_.events.publish(events::PurchaseCounted{ileRawKupione, ile, ktory});
     save();
 }
 

@@ -13,8 +13,7 @@ namespace fab {
 
 class EnergyScript;
 class daneScript;
-class ekranyScript;
-class rewardScript;
+class ScreenPanels;
 class zarzadFakturamiScript;
 
 class statsScript : public Component {
@@ -25,9 +24,8 @@ public:
     statsScript(const statsScript&) = delete;
     statsScript& operator=(const statsScript&) = delete;
 
-    Ref<rewardScript> REW{this, "REW"};
     Ref<daneScript> DATA{this, "DATA"};
-    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<ScreenPanels> EKR{this, "EKR"};
     Ref<zarzadFakturamiScript> ZARZ{this, "ZARZ"};
     Ref<EnergyScript> ENER{this, "ENER"};
 
