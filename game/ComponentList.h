@@ -34,6 +34,15 @@
 #include "ui/ekranyScript.h"
 #include "ui/plusminusScript.h"
 
+// The tiers of the component folders, lowest first: the economy, the listeners that follow its
+// events, the screens. A folder includes headers of its own tier and the tiers below, never of one
+// above (ctest's tiers.* checks read these three lines; every component folder is in one of them,
+// or the build is not configured). The components of a lower tier reach an upper one only through
+// the game events or an interface of their own tier that the upper component provides.
+#define FAB_TIER_ECONOMY "state market money production facilities"
+#define FAB_TIER_LISTENERS "progression competition"
+#define FAB_TIER_SCREENS "ui"
+
 // The game state reads its files first; the cash account, the upgrades and the plants follow, then
 // the clock, the energy meter, the market and the invoice manager start their routines.
 #define FAB_COMPONENTS(X)                          \

@@ -1,4 +1,4 @@
-#include "ui/Komunikat.h"
+#include "platform/Komunikat.h"
 
 namespace fab {
 

@@ -7,7 +7,7 @@
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
 #include "state/statsScript.h"
-#include "ui/ekranyScript.h"
+#include "state/ScreenPanels.h"
 
 namespace fab {
 

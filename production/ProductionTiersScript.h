@@ -9,13 +9,13 @@
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
 #include "production/ListaSprzedazy.h"
-#include "ui/Komunikat.h"
+#include "platform/Komunikat.h"
 
 namespace fab {
 
 class ProductionTiersScriptDwa;
 class daneScript;
-class ekranyScript;
+class ScreenPanels;
 class statsScript;
 class UpgradeLevels;
 class zarzadFakturamiScript;
@@ -42,7 +42,7 @@ public:
     Ref<statsScript> STAT{this, "STAT"};
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
     Ref<UpgradeLevels> UPG{this, "UPG"};
-    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<ScreenPanels> EKR{this, "EKR"};
     // The full view of the same tier: its tier number, and the completion every unit shares.
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
 

@@ -8,7 +8,7 @@
 #include "nrbf/Codes.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
-#include "ui/ekranyScript.h"
+#include "state/ScreenPanels.h"
 
 
 namespace fab {

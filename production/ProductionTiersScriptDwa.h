@@ -10,12 +10,12 @@
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
 #include "production/ListaSprzedazy.h"
-#include "ui/Komunikat.h"
+#include "platform/Komunikat.h"
 
 namespace fab {
 
 class daneScript;
-class ekranyScript;
+class ScreenPanels;
 class konkretnyProdScript;
 class unlockProdScript;
 class UpgradeLevels;
@@ -58,7 +58,7 @@ public:
     Ref<zarzadFakturamiScript> zarzFak{this, "zarzFak"};
     Ref<UpgradeLevels> UPG{this, "UPG"};
     // The screens: their tier1Pan is the panel this screen lives on.
-    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<ScreenPanels> EKR{this, "EKR"};
 
     // ---- building and expansion ----
     int tierNum = 1;

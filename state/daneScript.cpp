@@ -12,7 +12,7 @@
 #include "nrbf/Codes.h"
 #include "state/CatalogueData.h"
 #include "state/GameEvents.h"
-#include "ui/ekranyScript.h"
+#include "state/ScreenPanels.h"
 
 namespace fab {
 

@@ -16,7 +16,7 @@
 
 namespace fab {
 
-class ekranyScript;
+class ScreenPanels;
 class ProductionTiersScript;
 class ProductionTiersScriptDwa;
 
@@ -32,7 +32,7 @@ public:
     daneScript(const daneScript&) = delete;
     daneScript& operator=(const daneScript&) = delete;
 
-    Ref<ekranyScript> ekrScr{this, "ekrScr"};
+    Ref<ScreenPanels> ekrScr{this, "ekrScr"};
     Ref<ProductionTiersScriptDwa> PROD{this, "PROD"};
     // The compact view of a tier, whose sale list is kept in stock as the tier screen's is.
     Ref<ProductionTiersScript> KOMP{this, "KOMP"};

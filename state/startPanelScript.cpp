@@ -1,6 +1,6 @@
 #include "state/startPanelScript.h"
 
-#include "ui/ekranyScript.h"
+#include "state/ScreenPanels.h"
 
 namespace fab {
 

@@ -6,7 +6,7 @@
 
 namespace fab {
 
-class ekranyScript;
+class ScreenPanels;
 
 class startPanelScript : public Component {
 public:
@@ -16,7 +16,7 @@ public:
     startPanelScript(const startPanelScript&) = delete;
     startPanelScript& operator=(const startPanelScript&) = delete;
 
-    Ref<ekranyScript> EKR{this, "EKR"};
+    Ref<ScreenPanels> EKR{this, "EKR"};
 
     Element* newGameB = nullptr;
     Element* contB = nullptr;

@@ -7,7 +7,8 @@
 
 #include "platform/Platform.h"
 #include "platform/Wiring.h"
-#include "ui/Komunikat.h"
+#include "state/ScreenPanels.h"
+#include "platform/Komunikat.h"
 
 namespace fab {
 
@@ -19,8 +20,10 @@ class surowceMarketScript;
 class ProductionTiersScriptDwa;
 class quartellySalesrepScript;
 
-class ekranyScript : public Component {
+class ekranyScript : public Component, public ScreenPanels {
 public:
+    // The assembly also fills the references of type ScreenPanels with the navigation.
+    using Provides = ScreenPanels;
     static constexpr const char* komunikatNowe = "ODKRYTO NOWE PRODUKTY";
     static constexpr double czasKomunikatu = 2.0;
     // The pictures of a selected and an unselected tab.
@@ -39,13 +42,10 @@ public:
     Ref<ProductionTiersScript> PTS{this, "PTS"};
 
     Element* podstawowePan = nullptr;
-    Element* tier1Pan = nullptr;
     Element* upgrPan = nullptr;
     Element* compPan = nullptr;
     Element* marketPan = nullptr;
-    Element* startPan = nullptr;
     Element* brakujeT = nullptr;  // the banner; its child label "tekst" carries the message
-    Element* gameTime = nullptr;
     // Tabs: tier t at Tier[t - 1]; raw, upg, comp and market open the other screens.
     std::vector<Element*> Tier;
     Element* raw = nullptr;
@@ -85,7 +85,7 @@ public:
     // The element name of the control the challenge line points at there; "" when none.
     Element* wskazanie = nullptr;
 
-    void podstPanShow();
+    void podstPanShow() override;
     void upgrPanShow();
     void compPanShow();
     void marketPanShow();
