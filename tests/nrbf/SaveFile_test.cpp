@@ -162,7 +162,7 @@ TEST(SaveFile, SavesAfterAnyChangeHoldExactlyAFullEncodingsBytes) {
     for (const auto& [what, change] : fakChanges) {
         MemoryStorage storage;
         Log log;
-        SaveFile<daneFak> file(storage, log, "/fak.dat");
+        SaveFile<daneFak> file(storage, log);
         daneFak r = fak;
         ASSERT_TRUE(file.save(r));
         change(r);
@@ -184,7 +184,7 @@ TEST(SaveFile, SavesAfterAnyChangeHoldExactlyAFullEncodingsBytes) {
     for (const auto& [what, change] : kursyChanges) {
         MemoryStorage storage;
         Log log;
-        SaveFile<daneKursy> file(storage, log, "/kur.dat");
+        SaveFile<daneKursy> file(storage, log);
         daneKursy r = kursy;
         ASSERT_TRUE(file.save(r));
         change(r);
