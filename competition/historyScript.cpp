@@ -52,7 +52,7 @@ const nrbf::SavedFields<historyScript, daneHistory>& saved() {
 
 }  // namespace
 
-historyScript::historyScript(Platform& p) : p_(p), file_(p.storage, p.log, file) {
+historyScript::historyScript(Platform& p) : p_(p), file_(p.storage, p.log) {
     UiModel& ui = p.ui;
     openB = &ui.add("historyScript.openB", ElementKind::Button);
     changeT = &ui.add("historyScript.changeT", ElementKind::Text);

@@ -22,7 +22,6 @@ class statsScript;
 
 class historyScript : public Component {
 public:
-    static constexpr const char* file = "/hist.dat";
     static constexpr double changeShownFor = 2.0;  // seconds a balance change stays at the balance
     static constexpr int minute = 60;
     // The chart's time scales: the whole game, the last hour, the last ten minutes.
