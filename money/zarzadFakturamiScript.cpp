@@ -225,7 +225,9 @@ void zarzadFakturamiScript::wyszukaj(int numer) {
     const faktura f = *it;
     // The quarterly report opens itself on the event; the invoice panels are this folder's own.
     p_.events.publish(events::InvoiceOpened{f.nr, f.typ});
-    if (f.typ == invoice::market) {
+    if (f.typ == invoice::quarter) {
+        // shown by the quarterly report itself, on the event
+    } else if (f.typ == invoice::market) {
         WYSMARK->show();
         WYSMARK->wypelnij(f.nr, f.kwota, linesOf(f), 'm');
     } else if (f.typ == invoice::productSale) {

@@ -11,7 +11,6 @@
 #include "progression/upgradePanelScript.h"
 #include "state/GameEvents.h"
 #include "state/daneScript.h"
-#include "ui/ekranyScript.h"
 
 namespace fab {
 
@@ -103,11 +102,7 @@ void challangeScript::challDone() {
 
 // The tabs' marks and the challenge line's pointer follow the challenge: a pointer at a control
 // the challenge no longer needs leads nowhere and goes.
-void challangeScript::zmiana() {
-    if (!EKR) return;
-    EKR->odswiezZnaki();
-    if (EKR->wskazanie->text() != EKR->celWyzwania().kontrolka) EKR->wskazanie->setText("");
-}
+void challangeScript::zmiana() { p_.events.publish(events::ChallengeChanged{}); }
 
 void challangeScript::collectBClick() {
     // The button shows only while the current challenge is complete; a stray call pays nothing.

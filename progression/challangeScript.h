@@ -16,7 +16,6 @@ namespace fab {
 class daneScript;
 class rewardScript;
 class upgradePanelScript;
-class ekranyScript;
 
 class challangeScript : public Component {
 public:
@@ -39,8 +38,6 @@ public:
     Ref<daneScript> DATA{this, "DATA"};
     Ref<upgradePanelScript> UPGR{this, "UPGR"};
     Ref<rewardScript> REW{this, "REW"};
-    // The tabs' marks follow whether a reward waits.
-    Ref<ekranyScript> EKR{this, "EKR"};
 
     // The current challenge; ileChall once every challenge has been collected.
     int aktualnyChall = 0;

@@ -80,6 +80,8 @@ struct InvoiceOpened {
     int number;
     char16_t type;  // the invoice type character
 };
+// The current challenge or its progress changed.
+struct ChallengeChanged {};
 // The cash balance as it stands now, after every change of it.
 struct BalanceChanged {
     float balance;

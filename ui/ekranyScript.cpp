@@ -255,6 +255,12 @@ void ekranyScript::bind(UiModel& ui) {
 
 void ekranyScript::listen(Events& e) {
     e.subscribe<events::ProductRevealed>([this](const events::ProductRevealed&) { noweProd(); });
+    // The tabs' marks and the challenge line's pointer follow the challenge: a pointer at a
+    // control the challenge no longer needs leads nowhere and goes.
+    e.subscribe<events::ChallengeChanged>([this](const events::ChallengeChanged&) {
+        odswiezZnaki();
+        if (wskazanie->text() != celWyzwania().kontrolka) wskazanie->setText("");
+    });
     // Finished work: signalled, and an order marked on its tab.
     e.subscribe<events::QueueOrderDone>([this](const events::QueueOrderDone& d) { zamowienieGotowe(d.entry); });
     e.subscribe<events::MineDelivered>([this](const events::MineDelivered& d) { dostawaKopalni(d.good); });
