@@ -1,10 +1,12 @@
 #include "competition/CompanyHistory.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
 #include "nrbf/Codes.h"
+#include "nrbf/RecordChecks.h"
 #include "platform/Culture.h"
 
 namespace fab {
@@ -12,6 +14,16 @@ namespace fab {
 namespace {
 using Quarter = CompanyHistory::Quarter;
 using Good = CompanyHistory::Good;
+
+// Counts stay within what a save file may hold, sums of money within the float range, so the
+// history always loads again.
+void addCount(std::int32_t& count, long long units) {
+    count = static_cast<std::int32_t>(std::clamp<long long>(count + units, 0, nrbf::kMaxCount));
+}
+void addMoney(float& sum, float amount) {
+    const float next = sum + amount;
+    if (std::isfinite(next)) sum = next;
+}
 }  // namespace
 
 MoneyKind moneyKindOf(std::string_view c, float amount) {
@@ -59,6 +71,13 @@ void CompanyHistory::sampleUpTo(int time) {
 
 CompanyHistory::Quarter& CompanyHistory::quarterAt(int time) {
     const int q = time / kQuarterSeconds;
+    // A long quiet stretch (a game loaded far ahead of its history) is one row of its own.
+    if (const int end = quarters_.back().first + quarters_.back().span; q - end > static_cast<int>(kQuarterRows)) {
+        Quarter gap;
+        gap.first = end;
+        gap.span = q - end;
+        quarters_.push_back(gap);
+    }
     while (quarters_.back().first + quarters_.back().span <= q) {
         Quarter next;
         next.first = quarters_.back().first + quarters_.back().span;
@@ -77,10 +96,10 @@ CompanyHistory::Quarter& CompanyHistory::quarterAt(int time) {
         Quarter& a = quarters_[at];
         const Quarter& b = quarters_[at + 1];
         a.span += b.span;
-        for (std::size_t k = 0; k < kMoneyKinds; ++k) a.money[k] += b.money[k];
+        for (std::size_t k = 0; k < kMoneyKinds; ++k) addMoney(a.money[k], b.money[k]);
         for (std::size_t t = 0; t < kTiers; ++t) {
-            a.built[t] += b.built[t];
-            a.sold[t] += b.sold[t];
+            addCount(a.built[t], b.built[t]);
+            addCount(a.sold[t], b.sold[t]);
         }
         quarters_.erase(quarters_.begin() + static_cast<std::ptrdiff_t>(at) + 1);
     }
@@ -101,35 +120,35 @@ void CompanyHistory::money(int time, std::string_view category, float amount, fl
     // Each kind counts in its own direction, as the cash account counts its totals: a cost by
     // what was paid, an income by what came in (a negative receipt lowers its income).
     const float counted = isIncome(kind) ? amount : -amount;
-    quarterAt(time_).money[k] += counted;
-    totals_[k] += counted;
+    addMoney(quarterAt(time_).money[k], counted);
+    addMoney(totals_[k], counted);
     last_ = balanceAfter;
 }
 
 void CompanyHistory::built(int time, int tier) {
     if (tier < 1 || tier > static_cast<int>(kTiers)) return;
     catchUp(time);
-    quarterAt(time_).built[static_cast<std::size_t>(tier - 1)] += 1;
+    addCount(quarterAt(time_).built[static_cast<std::size_t>(tier - 1)], 1);
 }
 
 void CompanyHistory::sold(int time, int tier, int units) {
     if (tier < 1 || tier > static_cast<int>(kTiers) || units <= 0) return;
     catchUp(time);
-    quarterAt(time_).sold[static_cast<std::size_t>(tier - 1)] += units;
+    addCount(quarterAt(time_).sold[static_cast<std::size_t>(tier - 1)], units);
 }
 
 void CompanyHistory::marketBought(int good, int units, float cost) {
     if (good < 0 || good >= static_cast<int>(kGoods)) return;
     Good& g = goods_[static_cast<std::size_t>(good)];
-    g.bought += units;
-    g.spent += cost;
+    addCount(g.bought, units);
+    addMoney(g.spent, cost);
 }
 
 void CompanyHistory::marketSold(int good, int units, float income) {
     if (good < 0 || good >= static_cast<int>(kGoods)) return;
     Good& g = goods_[static_cast<std::size_t>(good)];
-    g.sold += units;
-    g.earned += income;
+    addCount(g.sold, units);
+    addMoney(g.earned, income);
 }
 
 bool CompanyHistory::restore(int step, std::vector<float> balance, float last, int time, std::vector<Quarter> quarters,

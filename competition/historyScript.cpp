@@ -344,11 +344,7 @@ void historyScript::bind(UiModel& ui) {
 
 void historyScript::expose(Registry& r) {
     const std::string c = "historyScript";
-    r.operation(c, "money", this, &historyScript::money);
-    r.operation(c, "built", this, &historyScript::built);
-    r.operation(c, "sold", this, &historyScript::sold);
-    r.operation(c, "marketBought", this, &historyScript::marketBought);
-    r.operation(c, "marketSold", this, &historyScript::marketSold);
+    // What the history follows comes from the game's events, not from calls.
     r.operation(c, "open", this, &historyScript::open);
     r.operation(c, "close", this, &historyScript::close);
     r.operation(c, "chooseScale", this, &historyScript::chooseScale);
