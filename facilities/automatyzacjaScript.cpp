@@ -1,4 +1,5 @@
 #include "facilities/automatyzacjaScript.h"
+#include "facilities/StanWskaznika.h"
 
 #include <algorithm>
 
@@ -30,6 +31,7 @@ automatyzacjaScript::automatyzacjaScript(Platform& p) : p_(p) {
         wsk[i]->setVisible(false);
         wskOff[i] = &p.ui.add(std::string("automatyzacjaScript.wskOff") + kNazwy[i], ElementKind::Text);
         wskOff[i]->setText("N/A");
+        wskOff[i]->setMark(Mark::NotBought);
     }
     // One routine per task, armed for each cycle, so a task never has two cycles.
     for (int k = 0; k < ileZadan; ++k)
@@ -85,6 +87,7 @@ std::string automatyzacjaScript::corWar(int k) const {
 void automatyzacjaScript::pokazStan(int k, const char* tekst) {
     const auto i = static_cast<std::size_t>(k);
     wskOff[i]->setText(tekst);
+    wskOff[i]->setMark(znakStanu(tekst));
     wskOff[i]->setVisible(true);
     wsk[i]->setFill(0);
     wsk[i]->setVisible(false);

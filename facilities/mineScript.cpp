@@ -1,4 +1,5 @@
 #include "facilities/mineScript.h"
+#include "facilities/StanWskaznika.h"
 
 #include <algorithm>
 #include <string>
@@ -49,6 +50,7 @@ mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
         wskIm[i]->setVisible(false);
         wskT[i] = &p.ui.add("mineScript.wskT" + n, ElementKind::Text);
         wskT[i]->setText("N/A");
+        wskT[i]->setMark(Mark::NotBought);
     }
     for (std::size_t i = 0; i < ileKopaln; ++i)
         unitCostT[i] = &p.ui.add("mineScript.unitCostT[" + std::to_string(i) + "]", ElementKind::Text);
@@ -117,6 +119,7 @@ void mineScript::pokazStan(int i, const char* tekst) {
     const auto k = static_cast<std::size_t>(i);
     wskIm[k]->setVisible(false);
     wskT[k]->setText(tekst);
+    wskT[k]->setMark(znakStanu(tekst));
     wskT[k]->setVisible(true);
 }
 

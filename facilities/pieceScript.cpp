@@ -56,6 +56,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
     if (ktory < 0 || ktory >= ilePiecow || !przetwarzany(prod)) return;
     const auto i = static_cast<std::size_t>(ktory);
     pieceT[i]->setText(DATA->prodNazwa[static_cast<std::size_t>(prod)]);
+    pieceT[i]->setMark(Mark::Working);
     pieceIm[i]->setVisible(true);
     pieceIm[i]->setFill(0);
     coprog[i] = 0;
@@ -124,6 +125,7 @@ void pieceScript::wkladAutoBuild(int i) {
     const auto k = static_cast<std::size_t>(i);
     const auto p = static_cast<std::size_t>(DATA->pieceProd[k]);
     pieceT[k]->setText(plant::idle);
+    pieceT[k]->setMark(Mark::Idle);
     DATA->pieceStatus[k] = plant::idle;
     pieceIm[k]->setVisible(false);
 
@@ -181,14 +183,18 @@ void pieceScript::start() {
                              ", which is not processed; the plant is idle again");
                 DATA->pieceStatus[k] = plant::idle;
                 pieceT[k]->setText(plant::idle);
+                pieceT[k]->setMark(Mark::Idle);
+    pieceT[k]->setMark(Mark::Idle);
                 continue;
             }
             pieceT[k]->setText(DATA->prodNazwa[static_cast<std::size_t>(prod)]);
+            pieceT[k]->setMark(Mark::Working);
             pieceIm[k]->setVisible(true);
             coprog[k] = DATA->pieceProgres[k];
             autoBuild0(i, prod, DATA->pieceSrCenaRaw[k]);
         } else {
             pieceT[k]->setText(status);
+            pieceT[k]->setMark(status == plant::idle ? Mark::Idle : Mark::NotBought);
         }
     }
     progressRoutine_ = p_.scheduler.every(1.0, [this] { pieceProgressSave(); });

@@ -151,12 +151,15 @@ void surowceMarketScript::wykazDanych() {
         zmianaValT[i]->setText((cena > kursOtw[i] ? "+" : "") + p_.culture.format(cena - kursOtw[i], "0.00"));
         if (cena < kursOtw[i]) {
             stzralkaI[i]->setPicture("downAr");
+            stzralkaI[i]->setMark(Mark::Falling);
         } else if (cena > kursOtw[i]) {
             stzralkaI[i]->setPicture("upAr");
+            stzralkaI[i]->setMark(Mark::Rising);
         } else {
             zmianaProcT[i]->setText("0.00%");
             zmianaValT[i]->setText("0.00");
             stzralkaI[i]->setPicture("neutrAr");
+            stzralkaI[i]->setMark(Mark::Steady);
         }
     }
 }
@@ -166,18 +169,19 @@ void surowceMarketScript::wykazDanych() {
 void surowceMarketScript::sesjaStep() {
     constexpr int M = czasSesjiMax, R = czasRozliczaniaSesji, P = czasPrzerwySesja;
     const int a = ++czasSesji;
-    const std::string doKonca = "Do zakończenia sesji: ";
+    const auto doKonca = [this](int s) { czasSesjiT->say({"Do zakończenia sesji: %1", {{p_.culture.toString(s)}}}); };
+    const auto start = [this](int s) { czasSesjiT->say({"Start sesji za: %1", {{p_.culture.toString(s)}}}); };
     if (a <= M) {
-        czasSesjiT->setText(doKonca + p_.culture.toString(M - a));
+        doKonca(M - a);
     } else if (a < M + R) {
-        czasSesjiT->setText("Sesja zakończona. Rozliczanie: " + p_.culture.toString(M + R - a));
+        czasSesjiT->say({"Sesja zakończona. Rozliczanie: %1", {{p_.culture.toString(M + R - a)}}});
         czySesja = false;
         sellB->setEnabled(false);
         buyB->setEnabled(false);
         automatGo();
         czyscFaktPoRozliczeniu();
     } else if (M + R < a && a < M + R + P) {
-        czasSesjiT->setText("Start sesji za: " + p_.culture.toString(M + R + P - a));
+        start(M + R + P - a);
         czySesja = false;
         sellB->setEnabled(false);
         buyB->setEnabled(false);
@@ -190,13 +194,13 @@ void surowceMarketScript::sesjaStep() {
         sellB->setEnabled(true);
         buyB->setEnabled(true);
         automatGo();
-        czasSesjiT->setText(doKonca + p_.culture.toString(M));
+        doKonca(M);
     } else if (a == M + R) {
         // The settlement has ended and the break starts with the next second: its countdown.
-        czasSesjiT->setText("Start sesji za: " + p_.culture.toString(M + R + P - a));
+        start(M + R + P - a);
     } else {
         // The break has ended and the next second opens trading: its opening line.
-        czasSesjiT->setText(doKonca + p_.culture.toString(M));
+        doKonca(M);
     }
     // The line's colour tells the phase its text belongs to.
     if (M < a && a < M + R) czasSesjiT->setColor(kolorRozliczenia);

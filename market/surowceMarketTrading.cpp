@@ -137,14 +137,16 @@ void surowceMarketScript::opiszKopalnie() {
         buildMineB->setText("BUDUJ");
         return;
     }
-    poziomKopalniT->setText(poziom < 1 ? std::string("KOPALNIA: BRAK")
-                                       : "KOPALNIA: POZ. " + std::to_string(poziom) + " Z " +
-                                             std::to_string(mineScript::najwyzszyPoziom));
+    if (poziom < 1)
+        poziomKopalniT->setText("KOPALNIA: BRAK");
+    else
+        poziomKopalniT->say({"KOPALNIA: POZ. %1 Z %2",
+                             {{std::to_string(poziom)}, {std::to_string(mineScript::najwyzszyPoziom)}}});
     if (poziom >= mineScript::najwyzszyPoziom)
         buildMineB->setText("POZ. MAKS.");
     else
-        buildMineB->setText("BUDUJ POZ. " + std::to_string(poziom + 1) + " · " +
-                            p_.culture.format(DATA->kosztPrzer[k], "0.00"));
+        buildMineB->say({"BUDUJ POZ. %1 · %2",
+                          {{std::to_string(poziom + 1)}, {p_.culture.format(DATA->kosztPrzer[k], "0.00")}}});
 }
 
 void surowceMarketScript::powody() {
@@ -233,9 +235,10 @@ void surowceMarketScript::trybWykresuChange(int e) {
 void surowceMarketScript::zaznaczTryb() {
     // Marked as the tabs are: the chosen mode's button has the selected picture.
     const int tryb = trybWykresu == 1 || trybWykresu == 3 ? trybWykresu : 7;
-    wykres1B->setPicture(tryb == 1 ? "yel" : "szar");
-    wykres3B->setPicture(tryb == 3 ? "yel" : "szar");
-    wykres7B->setPicture(tryb == 7 ? "yel" : "szar");
+    for (auto [b, t] : {std::pair{wykres1B, 1}, std::pair{wykres3B, 3}, std::pair{wykres7B, 7}}) {
+        b->setPicture(tryb == t ? "yel" : "szar");
+        b->setMark(tryb == t ? Mark::Selected : Mark::None);
+    }
     // A mode's window holds that many sessions of trading (150 s each).
     const auto wstecz = [](int sekundy) {
         const int s = sekundy % 60;

@@ -156,9 +156,14 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
         if (f.typ == invoice::bankruptcy) p.kwotaT->setText("BANKRUCTWO");
         else if (f.typ == invoice::offer) p.kwotaT->setText("OFERTA");
         else p.kwotaT->setText(p_.culture.format(f.kwota, "#.00"));
-        if (f.kwota > 0) p.pasek->setPicture("receivable");
-        else if (f.typ == invoice::quarter || f.typ == invoice::offer) p.pasek->setPicture("neutral");
-        else p.pasek->setPicture("payable");
+        p.kwotaT->setMark(f.typ == invoice::bankruptcy ? Mark::Bankruptcy
+                          : f.typ == invoice::offer    ? Mark::Offer
+                                                       : Mark::None);
+        const Mark rodzaj = f.kwota > 0 ? Mark::Receivable
+                            : f.typ == invoice::quarter || f.typ == invoice::offer ? Mark::Neutral
+                                                                                   : Mark::Payable;
+        p.pasek->setPicture(markName(rodzaj));
+        p.pasek->setMark(rodzaj);
     }
     if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));
     // The entry a row kept was seen at the last step, so it has not been erased since.

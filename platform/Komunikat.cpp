@@ -14,8 +14,8 @@ Element* Komunikat::utworz(const std::string& nazwa) {
     return panel_;
 }
 
-void Komunikat::pokaz(const std::string& tekst) {
-    tekst_->setText(tekst);
+void Komunikat::pokaz(Message tekst) {
+    tekst_->say(std::move(tekst));
     p_.scheduler.stop(ukryj_);
     panel_->setVisible(true);
     p_.scheduler.start(ukryj_);

@@ -18,7 +18,7 @@ public:
     // Creates the banner, hidden, under the name nazwa (once, where its owner lays out its
     // elements) and returns its panel.
     Element* utworz(const std::string& nazwa);
-    void pokaz(const std::string& tekst);
+    void pokaz(Message tekst);
 
 private:
     Platform& p_;

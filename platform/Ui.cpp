@@ -19,6 +19,46 @@ const char* kindName(ElementKind k) {
     return "?";
 }
 
+std::string compose(const Message& m) {
+    std::string out;
+    out.reserve(m.key.size() + 8 * m.args.size());
+    for (std::size_t i = 0; i < m.key.size(); ++i) {
+        const char c = m.key[i];
+        if (c == '%' && i + 1 < m.key.size() && m.key[i + 1] >= '1' && m.key[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(m.key[i + 1] - '1');
+            if (n < m.args.size()) out += m.args[n].text;
+            ++i;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const char* markName(Mark m) {
+    switch (m) {
+        case Mark::None: return "";
+        case Mark::Selected: return "selected";
+        case Mark::Rising: return "rising";
+        case Mark::Falling: return "falling";
+        case Mark::Steady: return "steady";
+        case Mark::Max: return "max";
+        case Mark::NotBought: return "notBought";
+        case Mark::Off: return "off";
+        case Mark::Idle: return "idle";
+        case Mark::Working: return "working";
+        case Mark::Bankruptcy: return "bankruptcy";
+        case Mark::Offer: return "offer";
+        case Mark::Receivable: return "receivable";
+        case Mark::Payable: return "payable";
+        case Mark::Neutral: return "neutral";
+        case Mark::Done: return "done";
+        case Mark::InStock: return "inStock";
+        case Mark::Missing: return "missing";
+    }
+    return "?";
+}
+
 Element::Element(UiModel& model, std::string name, ElementKind kind)
     : model_(&model), name_(std::move(name)), kind_(kind), revision_(++model.revision_) {}
 
@@ -38,12 +78,32 @@ void Element::setScale(Vec2 s) { FAB_SET(scale_, s); }
 void Element::setSize(Vec2 s) { FAB_SET(size_, s); }
 void Element::setText(std::string_view t) {
     if (textSource_) settleText();
+    if (!message_.empty()) {
+        message_ = Message{};
+        text_ = t;
+        touch();
+        return;
+    }
     FAB_SET(text_, t);
+}
+
+void Element::say(Message m) {
+    const std::string t = compose(m);
+    setText(t, std::move(m));
+}
+
+void Element::setText(std::string_view t, Message m) {
+    if (textSource_) settleText();
+    if (text_ == t && message_ == m) return;
+    text_ = t;
+    message_ = std::move(m);
+    touch();
 }
 
 void Element::setTextSource(std::function<std::string()> source) {
     const bool wasPending = static_cast<bool>(textSource_);
     textSource_ = std::move(source);
+    message_ = Message{};
     if (!wasPending) touch();
 }
 
@@ -55,6 +115,7 @@ void Element::settleText() const {
 void Element::setPicture(std::string_view p) { FAB_SET(picture_, p); }
 void Element::setFill(float f) { FAB_SET(fill_, f); }
 void Element::setShadow(bool s) { FAB_SET(shadow_, s); }
+void Element::setMark(Mark m) { FAB_SET(mark_, m); }
 void Element::setColor(Color c) { FAB_SET(color_, c); }
 void Element::setOn(bool on) { FAB_SET(on_, on); }
 void Element::setValue(float v) { FAB_SET(value_, v); }
@@ -111,6 +172,7 @@ Value Element::describe() const {
         case ElementKind::Panel:
         case ElementKind::List: break;
     }
+    if (mark_ != Mark::None) o.emplace_back("mark", markName(mark_));
     if (!(position_ == Vec2{})) o.emplace_back("position", Array{position_.x, position_.y});
     if (!(scale_ == Vec2{1, 1})) o.emplace_back("scale", Array{scale_.x, scale_.y});
     if (!(size_ == Vec2{})) o.emplace_back("size", Array{size_.x, size_.y});

@@ -31,6 +31,49 @@ struct Color {
 
 class UiModel;
 
+// What an element's picture or text stands for, said as a type so that no reader decodes the
+// picture's or the text's name: a selected tab, a price trend, a level at its maximum, the state
+// a cycle indicator or plant shows, an invoice that is no ordinary amount.
+enum class Mark : std::uint8_t {
+    None,
+    Selected,
+    Rising,
+    Falling,
+    Steady,
+    Max,
+    NotBought,
+    Off,
+    Idle,
+    Working,
+    Bankruptcy,
+    Offer,
+    Receivable,
+    Payable,
+    Neutral,
+    Done,
+    InStock,
+    Missing,
+};
+const char* markName(Mark m);
+
+// What a text means, for a reader that shows it in another language. The key is the message in
+// the game's own words with %1, %2, ... where its arguments go ("Buy %1 %2."); each argument is
+// a finished text (a number as the culture wrote it) or, marked name, a catalogue name that the
+// reader shows in its language too. A text set without a message is its own key.
+struct TextArg {
+    std::string text;
+    bool name = false;
+    friend bool operator==(const TextArg&, const TextArg&) = default;
+};
+struct Message {
+    std::string key;
+    std::vector<TextArg> args;
+    bool empty() const { return key.empty(); }
+    friend bool operator==(const Message&, const Message&) = default;
+};
+// The message in the game's own words: its key with each %n replaced by the n-th argument.
+std::string compose(const Message& m);
+
 // One element. Every setter that changes something bumps the element's revision and the model's,
 // so readers redraw only what changed. Revisions come from the model's one counter, so no two
 // states of any elements share one: a row made anew where an old one stood is never taken for it. Names are stable: "component.field" or
@@ -61,6 +104,12 @@ public:
         return text_;
     }
     void setText(std::string_view t);
+    // The text as the game words it, with what it means for a reader in another language.
+    void setText(std::string_view t, Message m);
+    // The text composed from a message (compose), with the message.
+    void say(Message m);
+    // The message of the text last set; empty when the text is its own key.
+    const Message& message() const { return message_; }
     // A text made when it is next read: a change now, formatted once however often it is set
     // before a reader looks. For displays fed far more often than anyone reads them.
     void setTextSource(std::function<std::string()> source);
@@ -69,6 +118,8 @@ public:
     void setPicture(std::string_view p);
     float fill() const { return fill_; }
     void setFill(float f);
+    Mark mark() const { return mark_; }
+    void setMark(Mark m);
     bool shadow() const { return shadow_; }
     void setShadow(bool s);
     Color color() const { return color_; }
@@ -123,9 +174,11 @@ private:
     Vec2 size_{};
     mutable std::string text_;
     mutable std::function<std::string()> textSource_;
+    Message message_;
     std::string picture_;
     float fill_ = 1;
     bool shadow_ = false;
+    Mark mark_ = Mark::None;
     Color color_{};
     bool on_ = false;
     float value_ = 0, min_ = 0, max_ = 1;

@@ -58,8 +58,8 @@ void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const UpgradeLevels& up
 }
 
 void ListaSprzedazy::opisListy() {
-    wartoscT->setText(std::string(wartoscTekst) + lp_.culture.format(wartoscNaSellLiscie, "#.00"));
-    zapakowaneT->setText(std::string(zapakowaneTekst) + std::to_string(ileNaSellLiscie));
+    wartoscT->say({wartoscTekst, {{lp_.culture.format(wartoscNaSellLiscie, "#.00")}}});
+    zapakowaneT->say({zapakowaneTekst, {{std::to_string(ileNaSellLiscie)}}});
 }
 
 void ListaSprzedazy::wyczyscListe() {

@@ -16,8 +16,8 @@ class zarzadFakturamiScript;
 
 class ListaSprzedazy {
 public:
-    static constexpr const char* wartoscTekst = "WARTOŚĆ: ";
-    static constexpr const char* zapakowaneTekst = "ILOŚĆ PRODUKTóW: ";
+    static constexpr const char* wartoscTekst = "WARTOŚĆ: %1";
+    static constexpr const char* zapakowaneTekst = "ILOŚĆ PRODUKTóW: %1";
 
     Element* sellPan = nullptr;
     Element* wartoscT = nullptr;

@@ -156,6 +156,7 @@ void ProductionTiersScriptDwa::kwadraty(Element& stepy, int k) {
             }
         }
         stepy.childAt(j)->setPicture(obraz);
+        stepy.childAt(j)->setMark(obraz == stepKwadratG ? Mark::Done : obraz == stepKwadratW ? Mark::InStock : Mark::Missing);
     }
 }
 
@@ -168,8 +169,8 @@ void ProductionTiersScriptDwa::pokazUnlock(int ktory) {
 
 void ProductionTiersScriptDwa::brakuje(int skladnik) { brakujeK_.pokaz(brakujeNapis(skladnik)); }
 
-std::string ProductionTiersScriptDwa::brakujeNapis(int skladnik) const {
-    return std::string(brakujeTekst) + (DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string());
+Message ProductionTiersScriptDwa::brakujeNapis(int skladnik) const {
+    return {brakujeTekst, {{DATA->wKatalogu(skladnik) ? DATA->prodNazwa[u(skladnik)] : std::string(), true}}};
 }
 
 ProductionTiersScriptDwa::Krok ProductionTiersScriptDwa::krokBudowy(int ktory, int& skladnik) {

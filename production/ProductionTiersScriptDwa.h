@@ -32,7 +32,7 @@ public:
     static constexpr const char* stepKwadratW = "stepKwadratW";  // its component is in stock
     static constexpr const char* stepKwadratN = "stepKwadratN";  // its component is missing
     static constexpr const char* sufiksExp = "Exp";
-    static constexpr const char* brakujeTekst = "BRAKUJE ";
+    static constexpr const char* brakujeTekst = "BRAKUJE %1";
     // Shown for the margin while the average cost is 0, where the ratio has no meaning.
     static constexpr const char* brakMarzy = "—";
     // Under the sell button of the opened row while no unit is in stock.
@@ -93,7 +93,7 @@ public:
     enum class Krok { zablokowany, brak, brakuje, zrobiony, ostatni };
     Krok krokBudowy(int ktory, int& skladnik);
     // The message for a step whose component is not in stock.
-    std::string brakujeNapis(int skladnik) const;
+    Message brakujeNapis(int skladnik) const;
     // After a unit's last step: the first unit of a product reveals what it unlocks.
     void pierwszyZbudowany(int ktory);
     void expandKlik(int ktory);

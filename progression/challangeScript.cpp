@@ -80,7 +80,7 @@ void challangeScript::updChallVis() {
     }
     REW->showGoal();
     const auto c = static_cast<std::size_t>(aktualnyChall);
-    challT->setText(challText[c]);
+    challT->setText(challText[c], znaczenie(c));
     rewT->setText(std::to_string(rewardCh[c]));
     const int ile = ileCh[c];
     const float krok = ile > 0 ? static_cast<float>(static_cast<int>(pelnyPas) / ile) : 0.0f;
@@ -92,6 +92,22 @@ void challangeScript::updChallVis() {
     completedT->setEnabled(gotowe);
     collectB->setVisible(gotowe);
     zmiana();
+}
+
+// The challenge in other words: what to do, how many and with which entry, named as the
+// market and the tier screen name it.
+Message challangeScript::znaczenie(std::size_t c) const {
+    const auto k = static_cast<std::size_t>(prodNumCh[c]);
+    const std::string nazwa = DATA && k < DATA->prodNazwa.size() ? DATA->prodNazwa[k] : std::string();
+    const TextArg ile{std::to_string(ileCh[c])};
+    switch (typCh[c]) {
+        case event::bought: return {"Buy %1 %2.", {ile, {nazwa, true}}};
+        case event::processed: return {"Process %1 %2.", {ile, {nazwa, true}}};
+        case event::unlocked: return {"Unlock %1.", {{nazwa, true}}};
+        case event::built: return {"Build %1 %2.", {ile, {nazwa, true}}};
+        case event::sold: return {"Sell %1 %2.", {ile, {nazwa, true}}};
+        default: return {};
+    }
 }
 
 void challangeScript::challDone() {

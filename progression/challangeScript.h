@@ -79,6 +79,7 @@ public:
 
 private:
     void zmiana();
+    Message znaczenie(std::size_t c) const;
     int postep() const { return aktualnyChallProgressInt[static_cast<std::size_t>(aktualnyChall)]; }
 
     Platform& p_;

@@ -67,10 +67,16 @@ rewardScript::~rewardScript() {
     if (pokaz_) p_.scheduler.release(pokaz_);
 }
 
-void rewardScript::nagroda(int punkty, std::string t) {
+void rewardScript::nagroda(int punkty, std::string t, Message znaczenie) {
     UPG->add(punkty);
     tekst = std::move(t);
+    znaczenie_ = std::move(znaczenie);
 }
+
+namespace {
+Message wiadomosc(std::string_view klucz, std::vector<TextArg> args) { return Message{std::string(klucz), std::move(args)}; }
+TextArg liczba(int n) { return TextArg{std::to_string(n)}; }
+}  // namespace
 
 std::optional<rewardScript::Goal> rewardScript::nextGoal() const {
     std::optional<Goal> best;
@@ -87,18 +93,23 @@ std::optional<rewardScript::Goal> rewardScript::nextGoal() const {
     // step away.
     for (std::size_t k = sizes::firstProduct; k < static_cast<std::size_t>(DATA->ileProdWGrze); ++k)
         if (DATA->prodRevealed[k] && !DATA->prodUnlocked[k]) {
-            if (const Prog* p = znajdz(tierRew, DATA->prodTier[k])) offer({std::string(p->tekst), 0, 1, p->punkty});
+            if (const Prog* p = znajdz(tierRew, DATA->prodTier[k])) offer({std::string(p->tekst), 0, 1, p->punkty, {}});
         }
     for (std::size_t k = sizes::firstProduct; k < static_cast<std::size_t>(DATA->ileProdWGrze); ++k) {
         if (!DATA->prodUnlocked[k] || k >= STAT->ileProdBuild.size()) continue;
         const int built = STAT->ileProdBuild[k];
-        if (const Prog* p = next(prodRew, built)) offer({DATA->prodNazwa[k] + std::string(p->tekst), built, p->ile, p->punkty});
+        if (const Prog* p = next(prodRew, built))
+            offer({DATA->prodNazwa[k] + std::string(p->tekst), built, p->ile, p->punkty,
+                   wiadomosc(prodRewKlucz, {TextArg{DATA->prodNazwa[k], true}, liczba(p->ile), liczba(p->punkty)})});
     }
     if (const Prog* p = next(rawRew, STAT->ileRawKupione))
-        offer({std::string(p->tekst), STAT->ileRawKupione, p->ile, p->punkty});
+        offer({std::string(p->tekst), STAT->ileRawKupione, p->ile, p->punkty,
+               wiadomosc(rawRewKlucz, {liczba(p->ile), liczba(p->punkty)})});
     for (std::size_t m = 0; m < STAT->ileRawKupioneSz.size() && m < DATA->towPodst.size(); ++m) {
         const int bought = STAT->ileRawKupioneSz[m];
-        if (const Prog* p = next(rawSzRew, bought)) offer({DATA->towPodst[m] + std::string(p->tekst), bought, p->ile, p->punkty});
+        if (const Prog* p = next(rawSzRew, bought))
+            offer({DATA->towPodst[m] + std::string(p->tekst), bought, p->ile, p->punkty,
+                   wiadomosc(rawSzRewKlucz, {TextArg{DATA->towPodst[m], true}, liczba(p->ile), liczba(p->punkty)})});
     }
     return best;
 }
@@ -107,7 +118,7 @@ void rewardScript::showGoal() {
     const std::optional<Goal> g = CHALL->wszystkieZrobione() ? nextGoal() : std::nullopt;
     goal->setVisible(g.has_value());
     if (!g) return;
-    goalT->setText(g->tekst);
+    goalT->setText(g->tekst, g->znaczenie);
     goalProgressT->setText(std::to_string(g->have) + "/" + std::to_string(g->need));
     goalRewardT->setText(std::to_string(g->punkty));
     goalBar->setFill(g->need > 0 ? std::clamp(static_cast<float>(g->have) / static_cast<float>(g->need), 0.0f, 1.0f) : 0);
@@ -127,8 +138,9 @@ void rewardScript::unlock(int tier) {
 void rewardScript::rewProdKonkr(int ile, const std::string& nazwa) {
     const Prog* p = znajdz(prodRew, ile);
     if (p) {
-        nagroda(p->punkty, nazwa + std::string(p->tekst));
-        showRew(tekst);
+        nagroda(p->punkty, nazwa + std::string(p->tekst),
+                wiadomosc(prodRewKlucz, {TextArg{nazwa, true}, liczba(p->ile), liczba(p->punkty)}));
+        showRew(tekst, znaczenie_);
     }
     showGoal();
 }
@@ -136,25 +148,26 @@ void rewardScript::rewProdKonkr(int ile, const std::string& nazwa) {
 void rewardScript::rewRawCheck(int razem, int poszcz, int ktory) {
     bool nowa = false;
     if (const Prog* p = znajdz(rawRew, razem)) {
-        nagroda(p->punkty, std::string(p->tekst));
+        nagroda(p->punkty, std::string(p->tekst), wiadomosc(rawRewKlucz, {liczba(p->ile), liczba(p->punkty)}));
         nowa = true;
     }
     if (const Prog* p = znajdz(rawSzRew, poszcz)) {
         const bool maNazwe = ktory >= 0 && static_cast<std::size_t>(ktory) < DATA->towPodst.size();
         // Both amounts are paid; the material's own message is the one shown.
-        nagroda(p->punkty, (maNazwe ? DATA->towPodst[static_cast<std::size_t>(ktory)] : std::string()) +
-                               std::string(p->tekst));
+        const std::string nazwa = maNazwe ? DATA->towPodst[static_cast<std::size_t>(ktory)] : std::string();
+        nagroda(p->punkty, nazwa + std::string(p->tekst),
+                wiadomosc(rawSzRewKlucz, {TextArg{nazwa, true}, liczba(p->ile), liczba(p->punkty)}));
         nowa = true;
     }
-    if (nowa) showRew(tekst);
+    if (nowa) showRew(tekst, znaczenie_);
     showGoal();
 }
 
-void rewardScript::showRew(const std::string& t) {
+void rewardScript::showRew(const std::string& t, Message znaczenie) {
     // One routine at a time: a later milestone takes over from the one still waiting or showing.
     if (pokaz_) p_.scheduler.release(pokaz_);
-    pokaz_ = p_.scheduler.after(opoznienie, [this, t] {
-        upgradeText->setText(t);
+    pokaz_ = p_.scheduler.after(opoznienie, [this, t, znaczenie = std::move(znaczenie)] {
+        upgradeText->setText(t, znaczenie);
         upgradePanel->setVisible(true);
         pokaz_ = p_.scheduler.after(czasPokazu, [this] {
             pokaz_ = 0;

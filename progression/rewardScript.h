@@ -27,6 +27,10 @@ public:
     static const std::array<Prog, 3> prodRew;   // by builds of one product, after its name
     static const std::array<Prog, 7> rawRew;    // by raw-material purchases in total
     static const std::array<Prog, 7> rawSzRew;  // by purchases of one raw material, after its name
+    // What the messages say, for the screen in another language (the tier messages are fixed).
+    static constexpr std::string_view prodRewKlucz = "%1 build %2 times. Reward: %3 Upgrade Point";
+    static constexpr std::string_view rawRewKlucz = "Raw material bought %1 times. Reward: %2 Upgrade Point";
+    static constexpr std::string_view rawSzRewKlucz = "%1 bought %2 times. Reward: %3 Upgrade Point";
     static constexpr double opoznienie = 1.0;   // from the milestone to the pop-up
     static constexpr double czasPokazu = 4.0;   // how long the pop-up shows
 
@@ -40,13 +44,14 @@ public:
     Ref<statsScript> STAT{this, "STAT"};
     Ref<challangeScript> CHALL{this, "CHALL"};
 
-    // A milestone not reached yet: the message it will show, the count so far and the count it
-    // needs, and the points it pays.
+    // A milestone not reached yet: the message it will show (and what it means), the count so
+    // far and the count it needs, and the points it pays.
     struct Goal {
         std::string tekst;
         int have = 0;
         int need = 0;
         int punkty = 0;
+        Message znaczenie;
         friend bool operator==(const Goal&, const Goal&) = default;
     };
     // The milestone nearest to being reached (fewest steps left; on a tie, unlocks, then builds,
@@ -69,7 +74,7 @@ public:
     void rewRawCheck(int razem, int poszcz, int ktory);
     // The pop-up routine: after a second shows t for four seconds, then clears the message. A
     // new milestone restarts it, so no earlier routine hides a later message or shows it again.
-    void showRew(const std::string& t);
+    void showRew(const std::string& t, Message znaczenie = {});
     // A new game: the old game's message, waiting or shown, is dropped with its routine.
     void nowaGra() override;
 
@@ -79,7 +84,8 @@ public:
     void start() override;
 
 private:
-    void nagroda(int punkty, std::string t);
+    void nagroda(int punkty, std::string t, Message znaczenie = {});
+    Message znaczenie_;  // what tekst says
 
     Platform& p_;
     RoutineId pokaz_ = 0;

@@ -107,7 +107,10 @@ void upgradePanelScript::podniesPoziom(int ktory) {
                 DATA->pieceStatus[i] = plant::idle;
                 DATA->pieceProgres[i] = 0;
                 DATA->pieceProd[i] = 0;
-                if (PIECE->pieceT[i]) PIECE->pieceT[i]->setText(plant::idle);
+                if (PIECE->pieceT[i]) {
+                    PIECE->pieceT[i]->setText(plant::idle);
+                    PIECE->pieceT[i]->setMark(Mark::Idle);
+                }
                 // The market's process button can take the new plant at once.
                 p_.events.publish(events::MarketStockChanged{});
             }
@@ -143,21 +146,29 @@ void upgradePanelScript::odsw() {
     for (int r = 0; r < 4; ++r) {
         const int l = level(r);
         lvlT[r]->setText(c.toString(l));
-        upgCostT[r]->setText(canBuy(r) ? "UPGRADE " + cena(r) : "MAX");
+        if (canBuy(r))
+            upgCostT[r]->say({"UPGRADE %1", {{cena(r)}}});
+        else
+            upgCostT[r]->setText("MAX");
         daneT[r]->setText(c.toString(wartoscNa(r, l)));
         daneTnext[r]->setText(l < topLevel(r) ? c.toString(wartoscNa(r, l + 1)) : "MAX");
+        upgCostT[r]->setMark(canBuy(r) ? Mark::None : Mark::Max);
+        daneTnext[r]->setMark(l < topLevel(r) ? Mark::None : Mark::Max);
     }
     for (int j = 0; j < 6; ++j) {
         const int moc = 7 + 2 * j, eff = 8 + 2 * j;
-        upgrPiecPowerLvlT[j]->setText("LVL. " + c.toString(level(moc)));
-        upgrPiecEffcLvlT[j]->setText("LVL. " + c.toString(level(eff)));
+        upgrPiecPowerLvlT[j]->say({"LVL. %1", {{c.toString(level(moc))}}});
+        upgrPiecEffcLvlT[j]->say({"LVL. %1", {{c.toString(level(eff))}}});
         upgrPiecPowerCostT[j]->setText(cena(moc));
         upgrPiecEffcCostT[j]->setText(cena(eff));
+        upgrPiecPowerCostT[j]->setMark(canBuy(moc) ? Mark::None : Mark::Max);
+        upgrPiecEffcCostT[j]->setMark(canBuy(eff) ? Mark::None : Mark::Max);
     }
     for (int k = 0; k < upgradeCount; ++k) {
         if (!upgrButt[k]) continue;
         upgrButt[k]->setEnabled(canBuy(k));
         upgrPointsCostT[k]->setText(canBuy(k) ? c.toString(cenaPunkty(k)) : "MAX");
+        upgrPointsCostT[k]->setMark(canBuy(k) ? Mark::None : Mark::Max);
         upgrPointsButt[k]->setEnabled(canBuyPunkty(k));
     }
     upgrPointsT->setText(c.toString(upgrPoints.get()));

@@ -66,7 +66,7 @@ void statsScript::zegarKrok() {
         fakturaEnergii();
         if (naKoniecOkresuEnergii) naKoniecOkresuEnergii(gameTime);
     }
-    if (EKR->gameTime) EKR->gameTime->setText("czas gry: " + std::to_string(gameTime));
+    if (EKR->gameTime) EKR->gameTime->say({"czas gry: %1", {{std::to_string(gameTime)}}});
 }
 
 void statsScript::fakturaEnergii() {

@@ -38,8 +38,8 @@ ekranyScript::ekranyScript(Platform& p) : p_(p), komunikat_(p, czasKomunikatu), 
     zaznacz(*raw, true);
     alfabetI = &p.ui.add("ekranyScript.alfabetI", ElementKind::Image);
     profitI = &p.ui.add("ekranyScript.profitI", ElementKind::Image);
-    alfabetI->setPicture(yel);
-    profitI->setPicture(szar);
+    zaznacz(*alfabetI, true);
+    zaznacz(*profitI, false);
     tierNowe = &p.ui.add("ekranyScript.tierNowe", ElementKind::Image);
     rawNowe = &p.ui.add("ekranyScript.rawNowe", ElementKind::Image);
     for (Element* e : {tierNowe, rawNowe}) e->setVisible(false);
@@ -54,6 +54,7 @@ ekranyScript::~ekranyScript() = default;
 
 void ekranyScript::zaznacz(Element& tab, bool wybrany) {
     tab.setPicture(wybrany ? yel : szar);
+    tab.setMark(wybrany ? Mark::Selected : Mark::None);
     tab.setShadow(!wybrany);
 }
 
@@ -136,20 +137,20 @@ void ekranyScript::quartellySalesShow() {
 void ekranyScript::sortButtAlph() {
     PROD->metodaSort = 1;
     PROD->wype();
-    alfabetI->setPicture(yel);
-    profitI->setPicture(szar);
+    zaznacz(*alfabetI, true);
+    zaznacz(*profitI, false);
 }
 
 void ekranyScript::sortButtProfit() {
     PROD->metodaSort = 0;
     PROD->wype();
-    alfabetI->setPicture(szar);
-    profitI->setPicture(yel);
+    zaznacz(*alfabetI, false);
+    zaznacz(*profitI, true);
 }
 
 void ekranyScript::noweProd() {
     // A restart while the banner is up keeps it for the full time from this call.
-    komunikat_.pokaz(komunikatNowe);
+    komunikat_.pokaz({komunikatNowe, {}});
     // Marked until the tier screen is next shown; revealed while it shows, it is seen at once.
     if (!tier1Pan->visible()) tierNowe->setVisible(true);
 }
@@ -159,7 +160,7 @@ std::string ekranyScript::nazwa(int k) const { return DATA ? DATA->nazwa(k) : st
 void ekranyScript::pokazSygnal(const char* rodzaj, const std::string& nazwaTowaru, const std::string& kwota) {
     sygnalNazwaT_->setText(nazwaTowaru);
     sygnalKwotaT_->setText(kwota);
-    sygnal_.pokaz(rodzaj);
+    sygnal_.pokaz({rodzaj, {}});
 }
 
 void ekranyScript::zamowienieGotowe(int prod) {

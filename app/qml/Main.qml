@@ -161,13 +161,13 @@ ApplicationWindow {
             objectName: "productInvoice"
             anchors.fill: parent
             prefix: "wyswFaktScript.WYSFAK"
-            columns: ["PRODUKT", "CENA"]
+            columns: [qsTr("PRODUKT"), qsTr("CENA")]
         }
         InvoiceDetail {
             objectName: "marketInvoice"
             anchors.fill: parent
             prefix: "wyswFaktScript.WYSMARK"
-            columns: ["TOWAR", "ZAKUP", "CENA", "ZYSK"]
+            columns: [qsTr("TOWAR"), qsTr("ZAKUP"), qsTr("CENA"), qsTr("ZYSK")]
         }
         OptionsSheet {
             anchors.fill: parent

@@ -22,6 +22,7 @@
 #include "AppLog.h"
 #include "AppSettings.h"
 #include "GameClockAnimations.h"
+#include "Language.h"
 #include "QtCulture.h"
 #include "Touch.h"
 #include "UiBridge.h"
@@ -61,6 +62,7 @@ GameHost::~GameHost() {
     if (animations_) animations_->uninstall();
     // Every frame and input commits its own saves; this catches anything still pending.
     closeGame();
+    language_.reset();
     script_.reset();
 }
 
@@ -87,6 +89,9 @@ bool GameHost::start() {
     }
     settings_ = std::make_unique<AppSettings>(std::move(store), QDir::toNativeSeparators(dataDir_),
                                               QDir::toNativeSeparators(exportDir));
+    // The language choice is kept beside the other settings.
+    language_ = std::make_unique<Language>(options_.dataDir.isEmpty() ? QString()
+                                                                       : QDir(dataDir_).filePath(QStringLiteral("settings.ini")));
     settings_->setExporter([this](const QString& path) { return exportTo(path); });
     settings_->setImporter([this](const QString& path) { return importFrom(path); });
 
@@ -150,10 +155,12 @@ bool GameHost::openGame() {
     if (const auto& r = game_->screen().requested()) qCDebug(lcDev, "the game asks for %dx%d", r->width, r->height);
 
     bridge_ = std::make_unique<UiBridge>(&game_->ui());
+    connect(language_.get(), &Language::changed, bridge_.get(), &UiBridge::retranslate);
     engine_ = std::make_unique<QQmlApplicationEngine>();
     engine_->addImportPath(QStringLiteral("qrc:/"));
     UiBridge::install(*engine_, *bridge_);
     AppSettings::install(*engine_, *settings_);
+    Language::install(*engine_, *language_);
     engine_->load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
     if (engine_->rootObjects().isEmpty()) {
         fail(QStringLiteral("cannot load the screens"));

@@ -13,6 +13,7 @@
 
 class AppSettings;
 class GameClockAnimations;
+class Language;
 class ScriptTouch;
 class Touch;
 class QQmlApplicationEngine;
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<AppSettings> settings_;
     std::unique_ptr<fab::Game> game_;
     std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<Language> language_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     std::unique_ptr<fab::ScriptRunner> script_;
     // Script mode: the finger of the touch, hold and scrollto steps.

@@ -134,3 +134,9 @@ void UiBridge::updateHeld() {
     for (UiElement* e : out) e->notify();
     Q_EMIT shown();
 }
+
+void UiBridge::retranslate() {
+    for (UiElement* e : order_)
+        if (!isHeld(*e)) e->notify();
+        else if (std::find(waiting_.begin(), waiting_.end(), e) == waiting_.end()) waiting_.push_back(e);
+}

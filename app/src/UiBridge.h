@@ -50,6 +50,8 @@ public:
     Q_INVOKABLE void hold(const QString& prefix, bool held, QObject* viewer = nullptr);
     // Whether every element under prefix is held (by a held prefix that starts it).
     bool unseen(QStringView prefix) const;
+    // The language changed: every element shows its text anew.
+    void retranslate();
     // Whether the last sync() found a change.
     bool lastSyncChanged() const { return lastChanged_; }
     // Whether the last sync() signalled an element that is not held.

@@ -4,6 +4,7 @@
 
 #include <exception>
 
+#include "CoreText.h"
 #include "UiBridge.h"
 #include "UiRows.h"
 #include "platform/Ui.h"
@@ -21,12 +22,14 @@ UiElement::UiElement(UiBridge& bridge, QString name)
 }
 
 QString UiElement::kind() const { return e_ ? QString::fromLatin1(fab::kindName(e_->kind())) : QString(); }
-QString UiElement::text() const { return e_ ? QString::fromStdString(e_->text()) : QString(); }
+QString UiElement::text() const { return e_ ? shownText(*e_) : QString(); }
 bool UiElement::visible() const { return e_ && e_->visible(); }
 bool UiElement::enabled() const { return e_ && e_->enabled(); }
 qreal UiElement::fill() const { return e_ ? e_->fill() : 0.0; }
 QString UiElement::picture() const { return e_ ? QString::fromStdString(e_->picture()) : QString(); }
 bool UiElement::shadow() const { return e_ && e_->shadow(); }
+static_assert(static_cast<int>(fab::Mark::Missing) == UiElement::Missing, "the marks as the core orders them");
+UiElement::Mark UiElement::mark() const { return e_ ? static_cast<Mark>(e_->mark()) : None; }
 bool UiElement::on() const { return e_ && e_->isOn(); }
 qreal UiElement::value() const { return e_ ? e_->value() : 0.0; }
 qreal UiElement::min() const { return e_ ? e_->minValue() : 0.0; }

@@ -32,6 +32,9 @@ class UiElement : public QObject {
     Q_PROPERTY(qreal fill READ fill NOTIFY changed)
     Q_PROPERTY(QString picture READ picture NOTIFY changed)
     Q_PROPERTY(bool shadow READ shadow NOTIFY changed)
+    // What the picture or text stands for (UiElement.Selected, .Rising, .Max, ...): screens test
+    // this, never a picture's or a text's name.
+    Q_PROPERTY(Mark mark READ mark NOTIFY changed)
     Q_PROPERTY(QColor color READ color NOTIFY changed)
     // The core gave the element a colour of its own (anything but the default white): a mark.
     Q_PROPERTY(bool colored READ colored NOTIFY changed)
@@ -49,6 +52,10 @@ class UiElement : public QObject {
     Q_PROPERTY(UiRows* rows READ rows CONSTANT)
 
 public:
+    // The core's marks, in its order.
+    enum Mark { None, Selected, Rising, Falling, Steady, Max, NotBought, Off, Idle, Working, Bankruptcy, Offer, Receivable, Payable, Neutral, Done, InStock, Missing };
+    Q_ENUM(Mark)
+
     UiElement(UiBridge& bridge, QString name);
 
     QString name() const { return name_; }
@@ -60,6 +67,7 @@ public:
     qreal fill() const;
     QString picture() const;
     bool shadow() const;
+    Mark mark() const;
     QColor color() const;
     bool colored() const;
     bool on() const;

@@ -52,7 +52,31 @@ private Q_SLOTS:
     void compactViewReadsAtTheFloor();
     void challengeFollowsThePlayerAcrossTheScreens_data();
     void challengeFollowsThePlayerAcrossTheScreens();
+    void languageSwitchesTheRunningGame();
 };
+
+// The language setting switches a running game at once, the screens' captions and the core's
+// texts alike, and the names in the challenge are the names the market shows.
+void PlayScreensTest::languageSwitchesTheRunningGame() {
+    FreshSession s(QSize(720, 1280));
+    QVERIFY(s.newGame());
+    QVERIFY(s.touch(QStringLiteral("RYNEK")));
+    s.run(0.5);
+    QVERIFY(s.shows(QStringLiteral("Kup żelazo: 2 szt.")));
+    QVERIFY(s.shows(QStringLiteral("TOWAR")));
+    s.language().setCode(QStringLiteral("en"));
+    s.run(0.1);
+    QVERIFY(s.shows(QStringLiteral("Buy 2 iron.")));
+    QVERIFY(s.shows(QStringLiteral("iron")));
+    QVERIFY(s.shows(QStringLiteral("GOOD")));
+    QVERIFY(s.touch(QStringLiteral("MARKET")));
+    QVERIFY(!s.shows(QStringLiteral("TOWAR")));
+    QVERIFY(!s.shows(QStringLiteral("Kup żelazo: 2 szt.")));
+    s.language().setCode(QStringLiteral("pl"));
+    s.run(0.1);
+    QVERIFY(s.shows(QStringLiteral("RYNEK")));
+    QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
+}
 
 // Whatever the market's scrolling part draws (the mine and automation rings included) stays
 // inside it: scrolled to its end, the bars above and below it look exactly as before.
@@ -129,7 +153,7 @@ void PlayScreensTest::rewardPopUpLeavesTheBuyControlsInView() {
     s.run(1.5);
     QQuickItem* card = s.item("rewardCard");
     QVERIFY(onScreen(card));
-    QVERIFY(s.shows(QStringLiteral("Raw material bought 50 times. Reward: 1 Upgrade Point"), card));
+    QVERIFY(s.shows(QStringLiteral("Surowce kupione 50 razy. Nagroda: 1 pkt ulepszeń"), card));
     const QRectF popUp = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
     for (const QString& t : {QStringLiteral("KUP"), QStringLiteral("drewno"), QStringLiteral("żelazo")}) {
         QQuickItem* i = nullptr;
@@ -189,7 +213,7 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     QVERIFY(s.touch(QStringLiteral("RYNEK")));
     s.run(0.5);
     QVERIFY(onScreen(strip));
-    QVERIFY(s.shows(QStringLiteral("Buy 2 steel."), strip));
+    QVERIFY(s.shows(QStringLiteral("Kup żelazo: 2 szt."), strip));
     QVERIFY(s.shows(QStringLiteral("0/2"), strip));
     QVERIFY(s.touch(itemWithText(s.root(), QStringLiteral("żelazo"))));
     QVERIFY(s.touch(QStringLiteral("KUP")));
@@ -239,7 +263,7 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     // After the last challenge the line leads on to the nearest reward milestone; no reward waits.
     QVERIFY(s.touch(QStringLiteral("RYNEK")));
     s.run(0.2);
-    QVERIFY(s.shows(QStringLiteral("Process 1 steel."), strip));
+    QVERIFY(s.shows(QStringLiteral("Przetwórz żelazo: 1 szt."), strip));
     fab::challangeScript& chain = s.game().components().chall;
     chain.aktualnyChall = fab::challangeScript::ileChall;
     chain.updChallVis();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <memory>
 
+#include "Language.h"
 #include "QuickItems.h"
 #include "Touch.h"
 #include "UiBridge.h"
@@ -39,7 +40,8 @@ namespace playtest {
 // One run of the app over a data directory: the game, the bridge and the screens.
 class Session {
 public:
-    explicit Session(const QString& dir, QSize size = QSize()) {
+    // The screens speak Polish unless the test picks another language.
+    explicit Session(const QString& dir, QSize size = QSize(), const QString& language = QStringLiteral("pl")) {
         fab::GameOptions o;
         o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString());
         game_ = std::make_unique<fab::Game>(std::move(o));
@@ -47,6 +49,10 @@ public:
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/"));
         UiBridge::install(*engine_, *bridge_);
+        language_ = std::make_unique<Language>(dir + QStringLiteral("/settings.ini"));
+        language_->setCode(language);
+        QObject::connect(language_.get(), &Language::changed, bridge_.get(), &UiBridge::retranslate);
+        Language::install(*engine_, *language_);
         QObject::connect(engine_.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& list) {
             for (const auto& w : list) warnings_ << w.toString();
         });
@@ -62,6 +68,7 @@ public:
         // The screens go first: they hold elements that read the game's UI model.
         finger_.reset();
         engine_.reset();
+        language_.reset();
         bridge_.reset();
     }
     Session(const Session&) = delete;
@@ -77,6 +84,7 @@ public:
     QString warnings() const { return warnings_.join(QLatin1Char('\n')); }
     QQuickItem* root() const { return window_ ? window_->contentItem() : nullptr; }
     fab::Game& game() { return *game_; }
+    Language& language() { return *language_; }
     UiElement* el(const char* name) { return bridge_->element(QString::fromLatin1(name)); }
     QString text(const char* name) { return el(name)->text(); }
 
@@ -148,6 +156,7 @@ public:
 private:
     std::unique_ptr<fab::Game> game_;
     std::unique_ptr<UiBridge> bridge_;
+    std::unique_ptr<Language> language_;
     std::unique_ptr<QQmlApplicationEngine> engine_;
     QQuickWindow* window_ = nullptr;
     std::unique_ptr<Touch> finger_;

@@ -48,10 +48,10 @@ private Q_SLOTS:
 
             // The first plant's power, bought on the upgrade screen.
             s.showTab("upg");
-            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("LVL. 0"));
+            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("POZ. 0"));
             QVERIFY(s.el("upgradePanelScript.upgrButt[7]")->click());
             s.run(0.5);
-            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("LVL. 1"));
+            QCOMPARE(s.text("upgradePanelScript.upgrPiecPowerLvlT[0]"), QStringLiteral("POZ. 1"));
             s.shoot(QStringLiteral("03-upgrades"));
 
             // Two units of the first good, bought while the session trades.
@@ -287,7 +287,7 @@ private Q_SLOTS:
         s.run(0.4);
         QVERIFY(build(s, 52, 1));
         QVERIFY(s.tap(QStringLiteral("+"), s.item("ProductionTiersScriptDwa.lista")));
-        QCOMPARE(s.text("ProductionTiersScriptDwa.lista.52Exp.cenaPan.nazwaCenyT"), QStringLiteral("normal +1"));
+        QCOMPARE(s.text("ProductionTiersScriptDwa.lista.52Exp.cenaPan.nazwaCenyT"), QStringLiteral("normalnie +1"));
         QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("ProductionTiersScriptDwa.lista")));
         QVERIFY(s.tap(QStringLiteral("SPRZEDAJ"), s.item("ProductionTiersScriptDwa.lista")));
         s.run(0.1);
@@ -353,9 +353,9 @@ void PlayThroughTest::firstMinuteByTaps() {
     QVERIFY2(s.tooSmall().isEmpty(), qPrintable(s.tooSmall()));
     // Its row is under the general upgrades: the player scrolls down to it.
     QVERIFY(s.finger().scrollTo(QStringLiteral("upgradePanelScript.upgrButt[7]")).isEmpty());
-    QVERIFY(s.touch(QStringLiteral("LVL. 0  10")));
+    QVERIFY(s.touch(QStringLiteral("POZ. 0  10")));
     s.run(0.5);
-    QVERIFY(s.shows(QStringLiteral("LVL. 1")));
+    QVERIFY(s.shows(QStringLiteral("POZ. 1")));
 
     QVERIFY(s.touch(QStringLiteral("RYNEK")));
     s.run(0.5);

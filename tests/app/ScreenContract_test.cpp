@@ -1,6 +1,8 @@
 // The screens ask the game for its elements by name: every name they ask for must be one the
 // game has (or one of the few listed below for screens whose game side is still to come), so a
 // misspelt name fails here rather than showing an empty control.
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -108,6 +110,29 @@ private Q_SLOTS:
             if (!used.contains(n)) stale << n;
         QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("listed as to come but not asked for or already in the game: ") +
                                              stale.join(QStringLiteral(", "))));
+    }
+
+    // What a text or a picture stands for reaches the screens as the element's mark: a screen
+    // that compared a core text or picture name with a literal would break silently when the
+    // text changes or is shown in another language.
+    void screensDecodeNoCoreTextOrPicture() {
+        static const QRegularExpression compared(QStringLiteral(
+            R"((\.(text|picture)\s*[!=]==?\s*"[^"]+")|("[^"]+"\s*[!=]==?\s*[\w.]+\.(text|picture)\b))"));
+        QStringList found;
+        QDirIterator it(QStringLiteral(":/Fabrykant/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        int files = 0;
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            ++files;
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                if (compared.match(lines[i]).hasMatch())
+                    found << QStringLiteral("%1:%2: %3").arg(it.fileName()).arg(i + 1).arg(lines[i].trimmed());
+        }
+        QVERIFY(files > 20);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 };
 

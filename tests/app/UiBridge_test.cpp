@@ -1,22 +1,29 @@
 // The bridge offscreen: QML bound to the core's UI elements follows changes made in the core,
 // delivers taps to the core's bindings, and the real screens load over an assembled game.
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QtTest>
 
 #include <memory>
 
+#include "CoreText.h"
+#include "Language.h"
 #include "QtCulture.h"
 #include "QuickItems.h"
 #include "UiBridge.h"
 #include "UiElement.h"
 #include "UiRows.h"
 #include "game/Game.h"
+#include "game/Script.h"
 
 Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
 
@@ -74,6 +81,114 @@ private Q_SLOTS:
         const fab::Culture c = cultureFromLocale(QLocale::c());
         QVERIFY(c.compare("\u015brubki", "zaw\u00f3r") < 0);  // śrubki before zawór
         QVERIFY(c.compare("spr\u0119\u017cyna", "\u015brubki") < 0);  // sprężyna before śrubki
+    }
+
+    // The device's first preferred language decides until the player picks one.
+    void languageFollowsTheDevice() {
+        const QList<std::pair<QStringList, QString>> cases = {
+            {{QStringLiteral("pl-PL")}, QStringLiteral("pl")},
+            {{QStringLiteral("pl")}, QStringLiteral("pl")},
+            {{QStringLiteral("en-US"), QStringLiteral("pl-PL")}, QStringLiteral("en")},
+            {{QStringLiteral("de-DE")}, QStringLiteral("en")},
+            {{QStringLiteral("C")}, QStringLiteral("en")},
+            {{}, QStringLiteral("en")},
+        };
+        for (const auto& [languages, code] : cases)
+            QVERIFY2(Language::forDevice(languages) == code, qPrintable(languages.join(QLatin1Char(','))));
+    }
+
+    // The core keeps its own words; the screens show its texts in the chosen language, the names
+    // in them as the market names the goods, and the choice is remembered.
+    void coreTextsShowInTheChosenLanguage() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString settings = dir.filePath(QStringLiteral("settings.ini"));
+        fab::UiModel ui;
+        fab::Element& challenge = ui.add("t.challenge", fab::ElementKind::Text);
+        fab::Element& name = ui.add("t.name", fab::ElementKind::Text);
+        fab::Element& odd = ui.add("t.odd", fab::ElementKind::Text);
+        challenge.setText("Buy 2 steel.", {"Buy %1 %2.", {{"2"}, {"żelazo ", true}}});
+        name.setText("żelazo ");
+        // An argument is put in as it is, whatever it holds; a text no catalogue knows shows as is.
+        odd.say({"BRAKUJE %1", {{"%2 x"}}});
+        UiBridge bridge(&ui);
+        {
+            Language language(settings);
+            language.setCode(QStringLiteral("en"));
+            QCOMPARE(bridge.element(QStringLiteral("t.challenge"))->text(), QStringLiteral("Buy 2 iron."));
+            QCOMPARE(bridge.element(QStringLiteral("t.name"))->text(), QStringLiteral("iron"));
+            QCOMPARE(bridge.element(QStringLiteral("t.odd"))->text(), QStringLiteral("MISSING: %2 x"));
+            language.setCode(QStringLiteral("pl"));
+            QCOMPARE(bridge.element(QStringLiteral("t.challenge"))->text(), QStringLiteral("Kup żelazo: 2 szt."));
+            QCOMPARE(bridge.element(QStringLiteral("t.odd"))->text(), QStringLiteral("BRAKUJE %2 x"));
+            language.setCode(QStringLiteral("en"));
+            language.setCode(QStringLiteral("xx"));  // not a language of the game: nothing changes
+            QCOMPARE(language.code(), QStringLiteral("en"));
+        }
+        QCOMPARE(Language(settings).code(), QStringLiteral("en"));
+        // The core's own words are untouched.
+        QCOMPARE(challenge.text(), std::string("Buy 2 steel."));
+        QCOMPARE(odd.text(), std::string("BRAKUJE %2 x"));
+        // A plain text set later drops the message.
+        challenge.setText("Sell 1 steel.");
+        QVERIFY(challenge.message().empty());
+    }
+
+    // Every text the core shows over the gallery's games has its English wording, and every
+    // caption of the screens has one in the English catalogue.
+    void everyTextHasItsEnglishWording() {
+        QTranslator en;
+        QVERIFY(en.load(QStringLiteral(":/i18n/fabrykant_en.qm")));
+        QFile gallery(QStringLiteral(FABRYKANT_GALLERY));
+        QVERIFY(gallery.open(QIODevice::ReadOnly));
+        QSet<QString> missing;
+        int games = 0;
+        for (const QString& line : QString::fromUtf8(gallery.readAll()).split(QLatin1Char('\n'))) {
+            QString rest = line.trimmed().section(QLatin1Char(' '), 1).trimmed();
+            if (line.startsWith(QLatin1Char('#')) || rest.isEmpty()) continue;
+            if (rest.startsWith(QStringLiteral("from:"))) rest = rest.section(QLatin1Char(' '), 1);
+            fab::GameOptions o;
+            o.seed = 1;
+            fab::Game game(std::move(o));
+            fab::ScriptRunner(fab::parseScript(rest.replace(QLatin1Char(';'), QLatin1Char('\n')).toStdString()), 60,
+                              [](const std::string&) {})
+                .runAll(game);
+            ++games;
+            std::function<void(const fab::Element&)> check = [&](const fab::Element& e) {
+                const std::string& key = e.message().empty() ? e.text() : e.message().key;
+                static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
+                // The rival companies' names are names in every language.
+                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa");
+                if (!company && QString::fromStdString(key).contains(words) &&
+                    en.translate(kCoreContext, key.c_str()).isEmpty())
+                    missing << QString::fromStdString(e.name() + ": " + key);
+                for (const fab::TextArg& a : e.message().args)
+                    if (a.name && en.translate(kCoreContext, a.text.c_str()).isEmpty())
+                        missing << QString::fromStdString(e.name() + ": " + a.text);
+                for (const auto& c : e.children()) check(*c);
+            };
+            for (const fab::Element* e : game.ui().elements()) check(*e);
+        }
+        QVERIFY(games > 20);
+        QStringList list = missing.values();
+        list.sort();
+        QVERIFY2(list.isEmpty(), qPrintable(list.join(QLatin1Char('\n'))));
+
+        // The catalogues themselves: nothing left unfinished in either.
+        // The English catalogue leaves nothing unfinished (the Polish one translates only the
+        // core's English words: a Polish caption is its own Polish text).
+        QFile ts(QStringLiteral(FABRYKANT_TS_EN));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        const QByteArray xml = ts.readAll();
+        QVERIFY(xml.count("<message>") > 300);
+        qsizetype at = 0;
+        QStringList unfinished;
+        while ((at = xml.indexOf("type=\"unfinished\"", at)) >= 0) {
+            const qsizetype src = xml.lastIndexOf("<source>", at);
+            unfinished << QString::fromUtf8(xml.mid(src + 8, xml.indexOf("</source>", src) - src - 8));
+            ++at;
+        }
+        QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("no English for: ") + unfinished.join(QStringLiteral(" | "))));
     }
 
     void labelFollowsCoreText() {

@@ -37,11 +37,11 @@ Card {
 
             SectionTitle {
                 Layout.fillWidth: true
-                text: "WYZWANIE"
+                text: qsTr("WYZWANIE")
             }
             Label {
                 visible: root.reward.text !== ""
-                text: "+" + root.reward.text + " PKT"
+                text: qsTr("+%1 PKT").arg(root.reward.text)
                 font.pixelSize: Style.small
                 font.bold: true
                 color: Style.accent

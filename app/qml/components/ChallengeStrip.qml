@@ -24,8 +24,8 @@ AbstractButton {
     readonly property UiElement upgradesTab: Ui.element("ekranyScript.upg")
     readonly property UiElement companiesTab: Ui.element("ekranyScript.comp")
     // The screens it stays off: basic production shows the whole card.
-    readonly property bool stayOff: root.rawTab.picture === "yel" || root.upgradesTab.picture === "yel"
-                                    || root.companiesTab.picture === "yel"
+    readonly property bool stayOff: root.rawTab.mark === UiElement.Selected || root.upgradesTab.mark === UiElement.Selected
+                                    || root.companiesTab.mark === UiElement.Selected
     readonly property bool ready: root.collect.exists && root.collect.visible
     // The core's bar is 400 wide when full.
     readonly property real share: root.goalShown ? Ui.element("rewardScript.goal.goalBar").fill
@@ -47,7 +47,7 @@ AbstractButton {
         // beside the call to collect.
         Label {
             visible: !root.ready
-            text: root.goalShown ? qsTr("CEL") : "WYZWANIE"
+            text: root.goalShown ? qsTr("CEL") : qsTr("WYZWANIE")
             font.pixelSize: Style.caption
             font.bold: true
             color: Style.muted
@@ -71,7 +71,7 @@ AbstractButton {
         }
         Label {
             visible: root.ready
-            text: "\u2713 ODBIERZ"
+            text: "\u2713 " + qsTr("ODBIERZ")
             font.pixelSize: Style.small
             font.bold: true
             color: Style.accentText

@@ -43,7 +43,7 @@ Item {
             radius: width / 2
             color: "transparent"
             // A task waiting for work is marked in amber, ring and text alike.
-            border.color: root.label.text === "IDLE" ? Style.amber : Style.line
+            border.color: root.label.mark === UiElement.Idle ? Style.amber : Style.line
             border.width: 2
 
             Label {
@@ -51,7 +51,7 @@ Item {
                 text: root.label.visible ? root.label.text : ""
                 font.pixelSize: Style.caption
                 font.bold: true
-                color: root.label.text === "IDLE" ? Style.amber : Style.muted
+                color: root.label.mark === UiElement.Idle ? Style.amber : Style.muted
             }
         }
     }

@@ -26,7 +26,7 @@ Card {
         spacing: 2
 
         SectionTitle {
-            text: "\u26A1 ENERGIA"
+            text: "\u26A1 " + qsTr("ENERGIA")
         }
         Repeater {
             model: [["ZUŻYCIE", "EnergyScript.zuzycieT"], ["POBÓR", "EnergyScript.currentT"],

@@ -28,7 +28,7 @@ Sheet {
             Layout.fillWidth: true
 
             SectionTitle {
-                text: "RAZEM"
+                text: qsTr("RAZEM")
             }
             MoneyLabel {
                 Layout.fillWidth: true
@@ -67,7 +67,7 @@ Sheet {
             Layout.fillWidth: true
             implicitHeight: 56
             element: detail.prefix + ".wznowB"
-            caption: "WZNÓW"
+            caption: qsTr("WZNÓW")
         }
     }
 }

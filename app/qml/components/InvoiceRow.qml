@@ -14,17 +14,17 @@ ItemDelegate {
     readonly property UiElement numberText: root.row.child("nrT")
     readonly property UiElement amountText: root.row.child("kwotaT")
     readonly property UiElement secondsText: root.row.child("czasT")
-    // The bar's picture says which way the money goes: "payable", "receivable" or "neutral".
+    // The bar's mark says which way the money goes: payable, receivable or neutral.
     readonly property UiElement bar: root.row.child("pasek")
-    readonly property bool payable: root.bar.picture === "payable"
-    readonly property bool neutral: root.bar.picture === "neutral"
-    readonly property bool special: root.amountText.text === "BANKRUCTWO" || root.amountText.text === "OFERTA"
+    readonly property bool payable: root.bar.mark === UiElement.Payable
+    readonly property bool neutral: root.bar.mark === UiElement.Neutral
+    readonly property bool special: root.amountText.mark === UiElement.Bankruptcy || root.amountText.mark === UiElement.Offer
     // The quarter's end: the one neutral row that is not an offer; a tap opens the quarterly
     // report, so it is named for that rather than by its number.
     readonly property bool quarter: root.neutral && !root.special
 
     implicitHeight: 56
-    Accessible.name: root.quarter ? "RAPORT KWARTALNY" : "NR " + root.numberText.text + " " + root.amountText.text
+    Accessible.name: root.quarter ? qsTr("RAPORT KWARTALNY") : qsTr("NR %1 %2").arg(root.numberText.text).arg(root.amountText.text)
     visible: root.row.visible
     objectName: root.row.name
     onClicked: root.row.click()
@@ -48,8 +48,8 @@ ItemDelegate {
             Label {
                 Layout.preferredWidth: root.quarter ? -1 : 60
                 Layout.fillWidth: root.quarter
-                text: root.quarter ? "RAPORT KWARTALNY ›"
-                      : root.numberText.text !== "" ? "NR " + root.numberText.text : ""
+                text: root.quarter ? qsTr("RAPORT KWARTALNY") + " ›"
+                      : root.numberText.text !== "" ? qsTr("NR %1").arg(root.numberText.text) : ""
                 font.pixelSize: Style.caption
                 font.bold: root.quarter
                 color: root.quarter ? Style.primary : Style.muted

@@ -14,7 +14,7 @@ Sheet {
 
     objectName: "invoiceSheet"
     visible: root.panel.visible
-    title: "FAKTURY"
+    title: qsTr("FAKTURY")
     closable: true
     closeElement: root.close.name
     onBackdropTapped: root.close.click()
@@ -30,7 +30,7 @@ Sheet {
             Layout.fillWidth: true
             visible: root.resume.exists && root.resume.visible
             enabled: root.resume.enabled
-            text: "PAUZA \u2014 WZNÓW \u25B6"
+            text: qsTr("PAUZA \u2014 WZNÓW") + " \u25B6"
             fillColor: Style.amber
             textColor: Style.text
             onClicked: root.resume.click()
@@ -54,7 +54,7 @@ Sheet {
             Label {
                 anchors.centerIn: parent
                 visible: rows.count === 0
-                text: "BRAK FAKTUR"
+                text: qsTr("BRAK FAKTUR")
                 color: Style.muted
             }
         }

@@ -109,10 +109,10 @@ Card {
                          "mineScript.unitCostT[0]"],
                         ["mineScript.wskIm[1]", "mineScript.wskT[1]", Ui.element("surowceMarketScript.tabela[1].nazwaT").text,
                          "mineScript.unitCostT[1]"],
-                        ["automatyzacjaScript.wskRB", "automatyzacjaScript.wskOffRB", "ZAKUP"],
-                        ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", "PRZERÓB"],
-                        ["automatyzacjaScript.wskT1B", "automatyzacjaScript.wskOffT1B", "BUD. 1"],
-                        ["automatyzacjaScript.wskT2B", "automatyzacjaScript.wskOffT2B", "BUD. 2"]]
+                        ["automatyzacjaScript.wskRB", "automatyzacjaScript.wskOffRB", qsTr("ZAKUP")],
+                        ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", qsTr("PRZERÓB")],
+                        ["automatyzacjaScript.wskT1B", "automatyzacjaScript.wskOffT1B", qsTr("BUD. 1")],
+                        ["automatyzacjaScript.wskT2B", "automatyzacjaScript.wskOffT2B", qsTr("BUD. 2")]]
 
                 CycleIndicator {
                     required property var modelData

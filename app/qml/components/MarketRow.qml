@@ -14,8 +14,8 @@ ItemDelegate {
     readonly property UiElement nazwa: root.row.child("nazwaT")
     readonly property UiElement arrow: root.row.child("stzralkaI")
     // The change since opening takes the colour of the price arrow.
-    readonly property color trend: root.arrow.picture === "upAr" ? Style.positive
-                                   : root.arrow.picture === "downAr" ? Style.negative : Style.text
+    readonly property color trend: root.arrow.mark === UiElement.Rising ? Style.positive
+                                   : root.arrow.mark === UiElement.Falling ? Style.negative : Style.text
     // The core marks the selected good's row with its shadow.
     readonly property bool selected: root.row.shadow
 

@@ -41,10 +41,10 @@ Sheet {
     }
 
     visible: options.panel.exists && options.panel.visible
-    title: options.buyList.visible ? "AUTOMATYCZNY ZAKUP"
-           : options.processList.visible ? "AUTOMATYCZNY PRZERÓB"
-           : options.tier1List.visible ? "AUTOBUDOWA: POZIOM 1"
-           : options.tier2List.visible ? "AUTOBUDOWA: POZIOM 2" : "OPCJE AUTOMATYKI"
+    title: options.buyList.visible ? qsTr("AUTOMATYCZNY ZAKUP")
+           : options.processList.visible ? qsTr("AUTOMATYCZNY PRZERÓB")
+           : options.tier1List.visible ? qsTr("AUTOBUDOWA: POZIOM 1")
+           : options.tier2List.visible ? qsTr("AUTOBUDOWA: POZIOM 2") : qsTr("OPCJE AUTOMATYKI")
     closable: true
     closeElement: options.closeButton.name
     onBackdropTapped: options.closeButton.click()
@@ -55,7 +55,7 @@ Sheet {
 
         ElementSwitch {
             element: "upgradeOptionsScript.rawBuyActiveToggle"
-            text: "WŁĄCZONE"
+            text: qsTr("WŁĄCZONE")
         }
 
         RowLayout {
@@ -65,7 +65,7 @@ Sheet {
 
             Label {
                 Layout.fillWidth: true
-                text: options.buyList.visible ? "KUPUJ, GDY KASA PONAD" : "PRZERABIAJ, GDY KASA PONAD"
+                text: options.buyList.visible ? qsTr("KUPUJ, GDY KASA PONAD") : qsTr("PRZERABIAJ, GDY KASA PONAD")
                 font.pixelSize: Style.small
                 font.bold: true
                 color: Style.primaryLight
@@ -149,14 +149,14 @@ Sheet {
             ElementButton {
                 Layout.fillWidth: true
                 element: "upgradeOptionsScript.zamknijB"
-                caption: "ANULUJ"
+                caption: qsTr("ANULUJ")
                 fillColor: Style.card
                 textColor: Style.primary
             }
             ElementButton {
                 Layout.fillWidth: true
                 element: "upgradeOptionsScript.okButt"
-                caption: "OK"
+                caption: qsTr("OK")
             }
         }
     }

@@ -30,7 +30,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: "PAUZA"
+            text: qsTr("PAUZA")
             font.pixelSize: Style.huge
             font.bold: true
             font.letterSpacing: 4
@@ -41,7 +41,7 @@ Rectangle {
             Layout.fillWidth: true
             implicitHeight: 60
             enabled: root.resume.enabled
-            text: "WZNÓW"
+            text: qsTr("WZNÓW")
             font.pixelSize: Style.title
             fillColor: Style.amber
             textColor: Style.text

@@ -39,7 +39,7 @@ GridLayout {
                 spacing: 4
 
                 Label {
-                    text: "ZAKŁAD " + (card.index + 1)
+                    text: qsTr("ZAKŁAD %1").arg(card.index + 1)
                     font.pixelSize: Style.caption
                     font.bold: true
                     color: Style.primaryLight
@@ -51,8 +51,8 @@ GridLayout {
                     font.pixelSize: Style.caption
                     elide: Text.ElideRight
                     // Not bought yet greyed; a free plant ready for work in green.
-                    color: card.label.text === "n/a" ? Style.muted
-                           : card.label.text === "idle" ? Style.positive : Style.text
+                    color: card.label.mark === UiElement.NotBought ? Style.muted
+                           : card.label.mark === UiElement.Idle ? Style.positive : Style.text
                 }
                 FillBar {
                     width: parent.width

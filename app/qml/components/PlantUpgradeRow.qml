@@ -20,7 +20,7 @@ Card {
         readonly property UiElement level: Ui.element(levelButton.levelName)
         readonly property UiElement cost: Ui.element(levelButton.costName)
         readonly property UiElement binding: Ui.element("upgradePanelScript.upgrButt[" + levelButton.upgrade + "]")
-        readonly property bool maxed: levelButton.cost.text === "MAX"
+        readonly property bool maxed: levelButton.cost.mark === UiElement.Max
         // The core marks a price the balance cannot pay.
         readonly property bool unaffordable: levelButton.cost.colored
 
@@ -28,7 +28,7 @@ Card {
         implicitHeight: Style.touch
         pointedName: levelButton.binding.name
         enabled: !levelButton.maxed && levelButton.binding.enabled
-        text: levelButton.level.text + "  " + (levelButton.maxed ? "MAX" : levelButton.cost.text)
+        text: levelButton.level.text + "  " + levelButton.cost.text
         font.pixelSize: Style.caption
         font.bold: true
         fillColor: levelButton.unaffordable ? Style.card : Style.primary
@@ -48,7 +48,7 @@ Card {
                 color: levelButton.enabled && !levelButton.unaffordable ? Style.lightMuted : Style.muted
             }
             Label {
-                text: levelButton.maxed ? "MAX" : levelButton.cost.text
+                text: levelButton.cost.text
                 font.family: Style.moneyFamily
                 font.pixelSize: Style.body
                 font.bold: true
@@ -65,11 +65,11 @@ Card {
         readonly property UiElement cost: Ui.element("upgradePanelScript.upgrPointsCostT[" + pointsButton.upgrade + "]")
         readonly property UiElement binding: Ui.element("upgradePanelScript.upgrPointsButt[" + pointsButton.upgrade + "]")
 
-        visible: pointsButton.binding.exists && pointsButton.cost.text !== "MAX"
+        visible: pointsButton.binding.exists && pointsButton.cost.mark !== UiElement.Max
         implicitHeight: Style.touch
         Layout.preferredWidth: 64
         enabled: pointsButton.binding.enabled
-        text: pointsButton.cost.text + " PKT"
+        text: qsTr("%1 PKT").arg(pointsButton.cost.text)
         font.pixelSize: Style.caption
         font.bold: true
         fillColor: Style.primaryLight
@@ -94,7 +94,7 @@ Card {
 
         Label {
             Layout.columnSpan: 2
-            text: "ZAKŁAD " + (root.index + 1)
+            text: qsTr("ZAKŁAD %1").arg(root.index + 1)
             font.pixelSize: Style.body
             font.bold: true
         }
@@ -102,7 +102,7 @@ Card {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             spacing: 0
-            SectionTitle { text: "MOC"; font.pixelSize: Style.caption }
+            SectionTitle { text: qsTr("MOC"); font.pixelSize: Style.caption }
             RowLayout {
                 spacing: 2
                 LevelButton {
@@ -117,7 +117,7 @@ Card {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             spacing: 0
-            SectionTitle { text: "SPRAWNOŚĆ"; font.pixelSize: Style.caption }
+            SectionTitle { text: qsTr("SPRAWNOŚĆ"); font.pixelSize: Style.caption }
             RowLayout {
                 spacing: 2
                 LevelButton {

@@ -127,7 +127,7 @@ Item {
         }
         Label {
             anchors.right: parent.right
-            text: "TERAZ"
+            text: qsTr("TERAZ")
             font.pixelSize: Style.caption
             color: Style.muted
         }

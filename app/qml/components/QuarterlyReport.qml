@@ -12,7 +12,7 @@ Sheet {
     readonly property UiElement panel: Ui.element(report.prefix)
 
     visible: report.panel.exists && report.panel.visible
-    title: "RAPORT KWARTALNY"
+    title: qsTr("RAPORT KWARTALNY")
     cardHeight: parent ? parent.height - 24 : 500
     // A tap beside the card closes it and resumes, as its resume button does.
     onBackdropTapped: Ui.element(report.prefix + ".wznowB").click()
@@ -38,21 +38,21 @@ Sheet {
                 spacing: 4
 
                 SectionTitle {
-                    text: "KOSZTY"
+                    text: qsTr("KOSZTY")
                 }
-                ReportLine { Layout.fillWidth: true; caption: "Zakupy"; element: report.prefix + ".C1" }
-                ReportLine { Layout.fillWidth: true; caption: "Przetwarzanie i kopalnie"; element: report.prefix + ".C2" }
-                ReportLine { Layout.fillWidth: true; caption: "Odblokowania"; element: report.prefix + ".C3" }
-                ReportLine { Layout.fillWidth: true; caption: "Dostawy z kopalń"; element: report.prefix + ".C4" }
-                ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".CT"; strong: true }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Zakupy"); element: report.prefix + ".C1" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Przetwarzanie i kopalnie"); element: report.prefix + ".C2" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Odblokowania"); element: report.prefix + ".C3" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Dostawy z kopalń"); element: report.prefix + ".C4" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("RAZEM"); element: report.prefix + ".CT"; strong: true }
 
                 SectionTitle {
                     Layout.topMargin: 8
-                    text: "PRZYCHODY"
+                    text: qsTr("PRZYCHODY")
                 }
-                ReportLine { Layout.fillWidth: true; caption: "Rynek"; element: report.prefix + ".I1" }
-                ReportLine { Layout.fillWidth: true; caption: "Produkty"; element: report.prefix + ".I2" }
-                ReportLine { Layout.fillWidth: true; caption: "RAZEM"; element: report.prefix + ".IT"; strong: true }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Rynek"); element: report.prefix + ".I1" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("Produkty"); element: report.prefix + ".I2" }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("RAZEM"); element: report.prefix + ".IT"; strong: true }
 
                 Rectangle {
                     Layout.fillWidth: true
@@ -60,7 +60,7 @@ Sheet {
                     implicitHeight: 1
                     color: Style.line
                 }
-                ReportLine { Layout.fillWidth: true; caption: "WYNIK"; element: report.prefix + ".P"; strong: true }
+                ReportLine { Layout.fillWidth: true; caption: qsTr("WYNIK"); element: report.prefix + ".P"; strong: true }
                 ElementLabel {
                     Layout.fillWidth: true
                     element: report.prefix + ".prizeT"
@@ -71,7 +71,7 @@ Sheet {
 
                 SectionTitle {
                     Layout.topMargin: 8
-                    text: "RANKING FIRM"
+                    text: qsTr("RANKING FIRM")
                 }
                 Repeater {
                     model: 10
@@ -125,7 +125,7 @@ Sheet {
             Layout.fillWidth: true
             implicitHeight: 56
             element: report.prefix + ".wznowB"
-            caption: "WZNÓW"
+            caption: qsTr("WZNÓW")
         }
     }
 }

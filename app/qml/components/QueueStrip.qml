@@ -36,7 +36,7 @@ Item {
         id: title
 
         x: 2
-        text: "KOLEJKA"
+        text: qsTr("KOLEJKA")
         font.pixelSize: Style.small
         font.bold: true
         font.letterSpacing: 1

@@ -24,7 +24,7 @@ Card {
         spacing: 4
 
         SectionTitle {
-            text: "LISTA SPRZEDAŻY"
+            text: qsTr("LISTA SPRZEDAŻY")
         }
         // The count at the left and the value at the right, anchored: in a row layout beside
         // the stretching count the value was left with no width at all.
@@ -55,13 +55,13 @@ Card {
             ElementButton {
                 Layout.fillWidth: true
                 element: root.owner + ".sellCAB"
-                caption: "ANULUJ"
+                caption: qsTr("ANULUJ")
                 fillColor: Style.primaryLight
             }
             ElementButton {
                 Layout.fillWidth: true
                 element: root.owner + ".fakturaB"
-                caption: "WYSTAW FAKTURĘ"
+                caption: qsTr("WYSTAW FAKTURĘ")
                 fillColor: Style.positive
             }
         }

@@ -12,7 +12,7 @@ Sheet {
 
     objectName: "salesReport"
     visible: root.panel.exists && root.panel.visible
-    title: "SPRZEDAŻ KWARTAŁU"
+    title: qsTr("SPRZEDAŻ KWARTAŁU")
     // A tap beside the card closes it, as its close button does.
     onBackdropTapped: Ui.element("quartellySalesrepScript.zamknijB").click()
 
@@ -22,9 +22,9 @@ Sheet {
         RowLayout {
             Layout.fillWidth: true
 
-            SectionTitle { text: "TIER"; Layout.preferredWidth: 40 }
-            SectionTitle { text: "PRODUKT"; Layout.fillWidth: true }
-            SectionTitle { text: "SZT."; Layout.preferredWidth: 56; horizontalAlignment: Text.AlignRight }
+            SectionTitle { text: qsTr("TIER"); Layout.preferredWidth: 40 }
+            SectionTitle { text: qsTr("PRODUKT"); Layout.fillWidth: true }
+            SectionTitle { text: qsTr("SZT."); Layout.preferredWidth: 56; horizontalAlignment: Text.AlignRight }
         }
         ListView {
             Layout.fillWidth: true
@@ -56,20 +56,20 @@ Sheet {
             Label {
                 anchors.centerIn: parent
                 visible: parent.count === 0
-                text: "BRAK SPRZEDAŻY"
+                text: qsTr("BRAK SPRZEDAŻY")
                 color: Style.muted
             }
         }
         ElementButton {
             Layout.fillWidth: true
             element: "quartellySalesrepScript.prizeB"
-            caption: "ODBIERZ NAGRODĘ"
+            caption: qsTr("ODBIERZ NAGRODĘ")
         }
         // Closing is the quieter of the two actions.
         ElementButton {
             Layout.fillWidth: true
             element: "quartellySalesrepScript.zamknijB"
-            caption: "ZAMKNIJ"
+            caption: qsTr("ZAMKNIJ")
             fillColor: Style.card
             textColor: Style.primary
         }

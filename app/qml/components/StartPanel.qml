@@ -31,7 +31,7 @@ Rectangle {
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
-            text: "FABRYKANT"
+            text: qsTr("FABRYKANT")
             font.pixelSize: Style.huge
             font.bold: true
             font.letterSpacing: 3
@@ -121,7 +121,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: !root.heldElsewhere && el.exists && el.visible
             element: root.saved ? "startPanelScript.contB" : "startPanelScript.newGameB"
-            caption: root.saved ? "KONTYNUUJ" : "NOWA GRA"
+            caption: root.saved ? qsTr("KONTYNUUJ") : qsTr("NOWA GRA")
             implicitHeight: 56
             fillColor: Style.accent
             textColor: Style.lightText
@@ -130,7 +130,7 @@ Rectangle {
             Layout.fillWidth: true
             visible: !root.heldElsewhere && el.exists && el.visible
             element: root.saved ? "startPanelScript.newGameB" : "startPanelScript.contB"
-            caption: root.saved ? "NOWA GRA" : "KONTYNUUJ"
+            caption: root.saved ? qsTr("NOWA GRA") : qsTr("KONTYNUUJ")
             implicitHeight: 56
             flat: true
             fillColor: "transparent"

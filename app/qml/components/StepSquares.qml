@@ -20,9 +20,9 @@ Flow {
             width: 14
             height: 14
             radius: 2
-            color: stepSquare.row.picture === "stepKwadratG" ? Style.positive
-                 : stepSquare.row.picture === "stepKwadratW" ? Style.amber : "transparent"
-            border.color: stepSquare.row.picture === "stepKwadratN" ? Style.line : Qt.darker(color, 1.2)
+            color: stepSquare.row.mark === UiElement.Done ? Style.positive
+                 : stepSquare.row.mark === UiElement.InStock ? Style.amber : "transparent"
+            border.color: stepSquare.row.mark === UiElement.Missing ? Style.line : Qt.darker(color, 1.2)
             border.width: 1
         }
     }

@@ -10,7 +10,7 @@ Rectangle {
     // One tab stands for the six tier tabs: selected while one of them is.
     function tiersSelected(): bool {
         for (let i = 0; i < 6; ++i) {
-            if (Ui.element("ekranyScript.Tier[" + i + "]").picture === "yel")
+            if (Ui.element("ekranyScript.Tier[" + i + "]").mark === UiElement.Selected)
                 return true
         }
         return false
@@ -31,19 +31,19 @@ Rectangle {
 
         TabCell {
             tab: "ekranyScript.raw"
-            caption: "PRODUKCJA"
+            caption: qsTr("PRODUKCJA")
             iconKind: "raw"
             // The game marks what waits there: a challenge's reward, a finished order.
             badge: Ui.element("ekranyScript.rawNowe").visible
         }
         TabCell {
             tab: "ekranyScript.market"
-            caption: "RYNEK"
+            caption: qsTr("RYNEK")
             iconKind: "market"
         }
         TabCell {
             tab: "ekranyScript.Tier[0]"
-            caption: "PRODUKTY"
+            caption: qsTr("PRODUKTY")
             iconKind: "tiers"
             selected: tabBar.tiersSelected()
             // Products revealed since the tier screen was last shown.
@@ -51,12 +51,12 @@ Rectangle {
         }
         TabCell {
             tab: "ekranyScript.upg"
-            caption: "ULEPSZENIA"
+            caption: qsTr("ULEPSZENIA")
             iconKind: "upg"
         }
         TabCell {
             tab: "ekranyScript.comp"
-            caption: "FIRMY"
+            caption: qsTr("FIRMY")
             iconKind: "comp"
         }
     }

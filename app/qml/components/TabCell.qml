@@ -12,7 +12,7 @@ AbstractButton {
     property string caption
     // The icon's kind, as TabIcon draws it.
     property string iconKind
-    property bool selected: root.el.picture === "yel"
+    property bool selected: root.el.mark === UiElement.Selected
     // A mark on the icon that something waits on the tab's screen.
     property bool badge: false
 

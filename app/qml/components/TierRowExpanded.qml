@@ -78,7 +78,7 @@ Card {
 
             SectionTitle {
                 Layout.fillWidth: true
-                text: "SKŁADNIKI"
+                text: qsTr("SKŁADNIKI")
             }
             SectionTitle {
                 Layout.preferredWidth: root.countsWidth
@@ -89,7 +89,7 @@ Card {
             SectionTitle {
                 Layout.preferredWidth: root.costWidth
                 horizontalAlignment: Text.AlignRight
-                text: "KOSZT"
+                text: qsTr("KOSZT")
             }
         }
         Repeater {
@@ -134,27 +134,27 @@ Card {
             rowSpacing: 4
 
             Figure {
-                caption: "CENA"
+                caption: qsTr("CENA")
                 value: root.prices.child("cenaT").text
             }
             Figure {
-                caption: "MARŻA"
+                caption: qsTr("MARŻA")
                 value: root.prices.child("marzaT").text
             }
             Figure {
-                caption: "CZAS SPRZEDAŻY"
+                caption: qsTr("CZAS SPRZEDAŻY")
                 value: root.prices.child("czasT").text + " s"
             }
             Figure {
-                caption: "KOSZT ŚR."
+                caption: qsTr("KOSZT ŚR.")
                 value: root.prices.child("kosztT").text
             }
             Figure {
-                caption: "KOSZT BUDOWY"
+                caption: qsTr("KOSZT BUDOWY")
                 value: root.prices.child("kosztBudowyT").text
             }
             Figure {
-                caption: "POPYT"
+                caption: qsTr("POPYT")
                 value: root.row.child("popytT").text
             }
         }
@@ -189,12 +189,12 @@ Card {
             ElementButton {
                 Layout.fillWidth: true
                 element: root.row.child("buildB").name
-                caption: "BUDUJ"
+                caption: qsTr("BUDUJ")
             }
             ElementButton {
                 Layout.fillWidth: true
                 element: root.row.child("sellB").name
-                caption: "SPRZEDAJ"
+                caption: qsTr("SPRZEDAJ")
                 fillColor: Style.positive
             }
         }

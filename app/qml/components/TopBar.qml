@@ -21,7 +21,7 @@ Rectangle {
     readonly property UiElement bankruptcy: {
         for (let i = 0; i < root.invoices.count; ++i) {
             const r = root.invoices.childAt(i)
-            if (r.child("kwotaT").text === "BANKRUCTWO")
+            if (r.child("kwotaT").mark === UiElement.Bankruptcy)
                 return r
         }
         return null
@@ -97,7 +97,7 @@ Rectangle {
 
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "BANKRUCTWO"
+                    text: qsTr("BANKRUCTWO")
                     font.pixelSize: Style.caption
                     font.bold: true
                     color: Style.lightText
@@ -117,8 +117,8 @@ Rectangle {
         ActionButton {
             visible: root.resume.exists && root.resume.visible
             enabled: root.resume.enabled
-            text: "\u275A\u275A PAUZA"
-            Accessible.name: "WZNÓW"
+            text: "\u275A\u275A " + qsTr("PAUZA")
+            Accessible.name: qsTr("WZNÓW")
             font.pixelSize: Style.caption
             implicitHeight: Style.touch
             fillColor: Style.amber
@@ -144,7 +144,7 @@ Rectangle {
 
         ActionButton {
             objectName: root.invoicesButton.name
-            text: "FAKTURY " + root.invoices.count
+            text: qsTr("FAKTURY %1").arg(root.invoices.count)
             font.bold: true
             implicitHeight: Style.touch
             fillColor: Style.accent

@@ -8,7 +8,7 @@ Label {
     required property UiElement el
 
     visible: root.el.visible && root.el.picture !== ""
-    text: root.el.picture === "upAr" ? "\u25B2" : root.el.picture === "downAr" ? "\u25BC" : "\u25C6"
-    color: root.el.picture === "upAr" ? Style.positive : root.el.picture === "downAr" ? Style.negative : Style.muted
+    text: root.el.mark === UiElement.Rising ? "\u25B2" : root.el.mark === UiElement.Falling ? "\u25BC" : "\u25C6"
+    color: root.el.mark === UiElement.Rising ? Style.positive : root.el.mark === UiElement.Falling ? Style.negative : Style.muted
     font.pixelSize: Style.caption
 }

@@ -39,7 +39,7 @@ Item {
             spacing: Style.gap
 
             SectionTitle {
-                text: "ODBLOKUJ PRODUKT"
+                text: qsTr("ODBLOKUJ PRODUKT")
             }
             ElementLabel {
                 Layout.fillWidth: true
@@ -60,13 +60,13 @@ Item {
                 ElementButton {
                     Layout.fillWidth: true
                     element: "unlockProdScript.cancelB"
-                    caption: "ANULUJ"
+                    caption: qsTr("ANULUJ")
                     fillColor: Style.primaryLight
                 }
                 ElementButton {
                     Layout.fillWidth: true
                     element: "unlockProdScript.okB"
-                    caption: "ODBLOKUJ"
+                    caption: qsTr("ODBLOKUJ")
                 }
             }
         }

@@ -16,7 +16,7 @@ Card {
     readonly property UiElement level: Ui.element(root.p + "lvlT[" + root.index + "]")
     readonly property UiElement now: Ui.element(root.p + "daneT[" + root.index + "]")
     readonly property UiElement next: Ui.element(root.p + "daneTnext[" + root.index + "]")
-    readonly property bool maxed: root.cost.text === "MAX"
+    readonly property bool maxed: root.cost.mark === UiElement.Max
     readonly property UiElement pointsCost: Ui.element(root.p + "upgrPointsCostT[" + root.index + "]")
     readonly property UiElement pointsButton: Ui.element(root.p + "upgrPointsButt[" + root.index + "]")
     // The core marks a price the balance cannot pay.
@@ -49,7 +49,7 @@ Card {
             }
             // The level, and the value now and at the next level.
             Label {
-                text: (root.level.exists ? "LVL. " + root.level.text + "  " : "") + root.now.text
+                text: (root.level.exists ? qsTr("LVL. %1").arg(root.level.text) + "  " : "") + root.now.text
                       + (root.maxed || !root.next.visible ? "" : " \u2192 <font color=\"" + Style.positive + "\">" + root.next.text + "</font>")
                 textFormat: Text.StyledText
                 font.family: Style.moneyFamily
@@ -65,7 +65,7 @@ Card {
             ElementButton {
                 element: root.p + "upgrOptB[" + root.index + "]"
                 caption: "\u2699"
-                Accessible.name: "OPCJE AUTOMATYKI"
+                Accessible.name: qsTr("OPCJE AUTOMATYKI")
                 implicitWidth: Style.touch
                 fillColor: Style.card
                 textColor: Style.primary
@@ -76,7 +76,7 @@ Card {
                 implicitHeight: Style.touch
                 Layout.preferredWidth: 64
                 enabled: root.pointsButton.enabled
-                text: root.pointsCost.text + " PKT"
+                text: qsTr("%1 PKT").arg(root.pointsCost.text)
                 font.pixelSize: Style.caption
                 font.bold: true
                 fillColor: Style.primary

@@ -181,7 +181,7 @@ Flickable {
                 spacing: 2
 
                 // The selected raw material: name, stock and price, and the buy button.
-                SectionTitle { text: "PRODUKCJA PODSTAWOWA" }
+                SectionTitle { text: qsTr("PRODUKCJA PODSTAWOWA") }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: 8
@@ -197,7 +197,7 @@ Flickable {
                         }
                         Label {
                             visible: Ui.element(pods.p + "dolProdT").text === ""
-                            text: "WYBIERZ SUROWIEC"
+                            text: qsTr("WYBIERZ SUROWIEC")
                             font.pixelSize: Style.small
                             color: Style.muted
                         }
@@ -208,7 +208,7 @@ Flickable {
                         Label {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignRight
-                            text: "STAN"
+                            text: qsTr("STAN")
                             font.pixelSize: Style.small
                             color: Style.muted
                         }
@@ -226,7 +226,7 @@ Flickable {
                         Label {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignRight
-                            text: "CENA"
+                            text: qsTr("CENA")
                             font.pixelSize: Style.small
                             color: Style.muted
                         }
@@ -242,7 +242,7 @@ Flickable {
 
                         objectName: binding.name
                         Layout.preferredWidth: 80
-                        text: "KUP"
+                        text: qsTr("KUP")
                         enabled: binding.enabled
                         onClicked: binding.click()
                     }
@@ -287,13 +287,13 @@ Flickable {
                                     color: press.enabled ? Style.lightText : Style.muted
                                 }
                                 Label {
-                                    text: "GOTOWE " + order.ile.text
+                                    text: qsTr("GOTOWE %1").arg(order.ile.text)
                                     font.family: Style.moneyFamily
                                     font.pixelSize: Style.small
                                     color: press.enabled ? Style.lightText : Style.muted
                                 }
                                 Label {
-                                    visible: order.nalicz.text !== "" && order.nalicz.text !== "0"
+                                    visible: Number(order.nalicz.text) > 0
                                     text: "(" + order.nalicz.text + ")"
                                     font.family: Style.moneyFamily
                                     font.pixelSize: Style.small
@@ -327,7 +327,7 @@ Flickable {
                     Layout.fillWidth: true
                     Layout.topMargin: 4
                     objectName: binding.name
-                    text: "PRZYSPIESZ"
+                    text: qsTr("PRZYSPIESZ")
                     enabled: binding.enabled
                     onClicked: binding.click()
                 }

@@ -28,14 +28,14 @@ Item {
 
             Label {
                 Layout.fillWidth: true
-                text: "FIRMY"
+                text: qsTr("FIRMY")
                 font.pixelSize: Style.title
                 font.bold: true
                 color: Style.primary
             }
             ElementButton {
                 element: "ekranyScript.quartellySalesB"
-                caption: "SPRZEDAŻ KWARTAŁU"
+                caption: qsTr("SPRZEDAŻ KWARTAŁU")
             }
         }
         // What the ranking compares: units sold in total, kept alike for every company; the

@@ -22,7 +22,7 @@ Item {
     readonly property var headings: {
         const c = Style.marketColumns
         const rest = market.width - 16 - 2 - 16 - c[0] - c[1] - c[2] - c[3] - 16
-        return [["TOWAR", c[0]], ["CENA", c[1]], ["ZMIANA", c[2]], ["STAN", c[3]], ["ŚR. CENA", rest]]
+        return [[qsTr("TOWAR"), c[0]], [qsTr("CENA"), c[1]], [qsTr("ZMIANA"), c[2]], [qsTr("STAN"), c[3]], [qsTr("ŚR. CENA"), rest]]
     }
     // The row the core marks as the selected good.
     readonly property UiElement selectedRow: {
@@ -34,14 +34,14 @@ Item {
         return null
     }
     // The chart's scale the core marks as chosen: 0, 1, 2 for its three buttons.
-    readonly property int chartScale: Ui.element("surowceMarketScript.wykres3B").picture === "yel" ? 1
-                                      : Ui.element("surowceMarketScript.wykres7B").picture === "yel" ? 2 : 0
+    readonly property int chartScale: Ui.element("surowceMarketScript.wykres3B").mark === UiElement.Selected ? 1
+                                      : Ui.element("surowceMarketScript.wykres7B").mark === UiElement.Selected ? 2 : 0
 
     // One of the chart's time scale buttons, filled while the core marks it chosen.
     component ScaleButton: ElementButton {
         id: scaleButton
 
-        readonly property bool chosen: scaleButton.el.picture === "yel"
+        readonly property bool chosen: scaleButton.el.mark === UiElement.Selected
 
         flat: !scaleButton.chosen
         implicitWidth: 52

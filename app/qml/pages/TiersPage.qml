@@ -41,7 +41,7 @@ Item {
 
                     required property int index
                     readonly property UiElement tab: Ui.element("ekranyScript.Tier[" + index + "]")
-                    readonly property bool selected: tierTab.tab.picture === "yel"
+                    readonly property bool selected: tierTab.tab.mark === UiElement.Selected
 
                     width: tierTab.parent ? tierTab.parent.width / 6 : 0
                     height: Style.touch
@@ -71,12 +71,12 @@ Item {
 
             ElementSwitch {
                 element: "ProductionTiersScript.widokT"
-                text: "KOMPAKT"
+                text: qsTr("KOMPAKT")
             }
             SectionTitle {
                 Layout.fillWidth: true
                 visible: !tiers.compactShown
-                text: "SORTUJ"
+                text: qsTr("SORTUJ")
             }
             Item {
                 Layout.fillWidth: true
@@ -85,16 +85,16 @@ Item {
             ActionButton {
                 text: "A\u2013Z"
                 visible: tiers.alphabetical.exists && !tiers.compactShown
-                fillColor: tiers.alphabetical.picture === "yel" ? Style.accent : Style.card
-                textColor: tiers.alphabetical.picture === "yel" ? Style.lightText : Style.text
+                fillColor: tiers.alphabetical.mark === UiElement.Selected ? Style.accent : Style.card
+                textColor: tiers.alphabetical.mark === UiElement.Selected ? Style.lightText : Style.text
                 objectName: tiers.alphabetical.name
                 onClicked: tiers.alphabetical.click()
             }
             ActionButton {
-                text: "ZYSK"
+                text: qsTr("ZYSK")
                 visible: tiers.byProfit.exists && !tiers.compactShown
-                fillColor: tiers.byProfit.picture === "yel" ? Style.accent : Style.card
-                textColor: tiers.byProfit.picture === "yel" ? Style.lightText : Style.text
+                fillColor: tiers.byProfit.mark === UiElement.Selected ? Style.accent : Style.card
+                textColor: tiers.byProfit.mark === UiElement.Selected ? Style.lightText : Style.text
                 objectName: tiers.byProfit.name
                 onClicked: tiers.byProfit.click()
             }
@@ -127,7 +127,7 @@ Item {
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.WordWrap
-                text: "BRAK ODKRYTYCH PRODUKTÓW\n\nProdukt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego składników."
+                text: qsTr("BRAK ODKRYTYCH PRODUKTÓW\n\nProdukt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego składników.")
                 font.pixelSize: Style.body
                 color: Style.muted
             }

@@ -35,7 +35,7 @@ Flickable {
 
         Label {
             Layout.fillWidth: true
-            text: "ULEPSZENIA"
+            text: qsTr("ULEPSZENIA")
             font.pixelSize: Style.title
             font.bold: true
             color: Style.primary
@@ -57,7 +57,7 @@ Flickable {
                     anchors.leftMargin: 10
 
                     SectionTitle {
-                        text: "PUNKTY ULEPSZEŃ"
+                        text: qsTr("PUNKTY ULEPSZEŃ")
                     }
                     ElementLabel {
                         element: "upgradePanelScript.upgrPointsT"
@@ -79,7 +79,7 @@ Flickable {
                     anchors.leftMargin: 10
 
                     SectionTitle {
-                        text: "GOTÓWKA NA CENY"
+                        text: qsTr("GOTÓWKA NA CENY")
                     }
                     MoneyLabel {
                         element: "cashScript.kasaT"
@@ -92,7 +92,7 @@ Flickable {
         }
 
         Repeater {
-            model: ["AUTO-ZAKUP", "AUTO-PRZETWARZANIE", "AUTO-BUDOWA TIER 1", "AUTO-BUDOWA TIER 2"]
+            model: [qsTr("AUTO-ZAKUP"), qsTr("AUTO-PRZETWARZANIE"), qsTr("AUTO-BUDOWA TIER 1"), qsTr("AUTO-BUDOWA TIER 2")]
 
             UpgradeRow {
                 required property string modelData
@@ -104,7 +104,7 @@ Flickable {
 
         SectionTitle {
             Layout.topMargin: 6
-            text: "ZAKŁADY PRZETWÓRCZE"
+            text: qsTr("ZAKŁADY PRZETWÓRCZE")
         }
         Repeater {
             model: 6
