@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>ZAKUP</source>
-        <translation>PURCHASE</translation>
+        <translation>COST</translation>
     </message>
     <message>
         <source>ZYSK</source>
@@ -202,7 +202,7 @@
     </message>
     <message>
         <source>ZAKUP</source>
-        <translation>PURCHASE</translation>
+        <translation>BUY</translation>
     </message>
     <message>
         <source>PRZERÓB</source>
@@ -236,10 +236,6 @@
         <translation>STOCK</translation>
     </message>
     <message>
-        <source>ŚR. CENA</source>
-        <translation>AVG.</translation>
-    </message>
-    <message>
         <source>WYKRES 2:30</source>
         <translation>CHART 2:30</translation>
     </message>
@@ -262,6 +258,10 @@
     <message>
         <source>PRZETWÓRZ</source>
         <translation>PROCESS</translation>
+    </message>
+    <message>
+        <source>ŚREDNIA</source>
+        <translation>AVG.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>POTRZEBA / STAN</source>
-        <translation>NEEDED / STOCK</translation>
+        <translation>NEED / STOCK</translation>
     </message>
     <message>
         <source>KOSZT</source>

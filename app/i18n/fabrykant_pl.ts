@@ -236,10 +236,6 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>ŚR. CENA</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>WYKRES 2:30</source>
         <translation type="unfinished" />
     </message>
@@ -261,6 +257,10 @@
     </message>
     <message>
         <source>PRZETWÓRZ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>ŚREDNIA</source>
         <translation type="unfinished" />
     </message>
 </context>

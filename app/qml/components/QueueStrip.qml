@@ -65,7 +65,8 @@ Item {
         }
     }
     Label {
-        anchors.centerIn: icons
+        x: (strip.width - width) / 2
+        y: icons.y + (icons.height - height) / 2
         visible: strip.list.rows.count === 0
         text: "—"
         color: Style.muted

@@ -22,7 +22,7 @@ Item {
     readonly property var headings: {
         const c = Style.marketColumns
         const rest = market.width - 16 - 2 - 16 - c[0] - c[1] - c[2] - c[3] - 16
-        return [[qsTr("TOWAR"), c[0]], [qsTr("CENA"), c[1]], [qsTr("ZMIANA"), c[2]], [qsTr("STAN"), c[3]], [qsTr("ŚR. CENA"), rest]]
+        return [[qsTr("TOWAR"), c[0]], [qsTr("CENA"), c[1]], [qsTr("ZMIANA"), c[2]], [qsTr("STAN"), c[3]], [qsTr("ŚREDNIA"), rest]]
     }
     // The row the core marks as the selected good.
     readonly property UiElement selectedRow: {
