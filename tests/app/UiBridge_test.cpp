@@ -1,5 +1,6 @@
 // The bridge offscreen: QML bound to the core's UI elements follows changes made in the core,
 // delivers taps to the core's bindings, and the real screens load over an assembled game.
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -175,6 +176,26 @@ private Q_SLOTS:
         QVERIFY2(list.isEmpty(), qPrintable(list.join(QLatin1Char('\n'))));
 
         // The catalogues themselves: nothing left unfinished in either.
+        // Every caption the screens write in Polish, in its file's context.
+        static const QRegularExpression caption(QStringLiteral("qsTr\\(\"((?:[^\"\\\\]|\\\\.)*)\"\\)"));
+        QStringList untranslated;
+        int captions = 0;
+        QDirIterator qml(QStringLiteral(":/Fabrykant/qml"), {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
+        while (qml.hasNext()) {
+            QFile f(qml.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString context = qml.fileInfo().completeBaseName();
+            for (const auto& m : caption.globalMatch(QString::fromUtf8(f.readAll()))) {
+                ++captions;
+                QString source = m.captured(1);
+                source.replace(QStringLiteral("\\n"), QStringLiteral("\n")).replace(QStringLiteral("\\u2014"), QStringLiteral("\u2014"));
+                if (en.translate(context.toUtf8().constData(), source.toUtf8().constData()).isEmpty())
+                    untranslated << context + QStringLiteral(": ") + source;
+            }
+        }
+        QVERIFY(captions > 90);
+        QVERIFY2(untranslated.isEmpty(), qPrintable(QStringLiteral("no English for: ") + untranslated.join(QStringLiteral(" | "))));
+
         // The English catalogue leaves nothing unfinished (the Polish one translates only the
         // core's English words: a Polish caption is its own Polish text).
         QFile ts(QStringLiteral(FABRYKANT_TS_EN));
