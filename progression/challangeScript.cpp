@@ -86,6 +86,8 @@ void challangeScript::updChallVis() {
     const float krok = ile > 0 ? static_cast<float>(static_cast<int>(pelnyPas) / ile) : 0.0f;
     pas->setVisible(true);
     pas->setSize({krok * static_cast<float>(std::min(postep(), ile)), pas->size().y});
+    // The same share of the goal as a fraction, for a screen of any width.
+    pas->setFill(ile > 0 ? static_cast<float>(std::min(postep(), ile)) / static_cast<float>(ile) : 0.0f);
     postepT->setText(std::to_string(std::min(postep(), ile)) + "/" + std::to_string(ile));
     postepT->setVisible(true);
     const bool gotowe = postep() >= ile;

@@ -17,7 +17,7 @@ Card {
     readonly property UiElement bar: Ui.element(root.p + "pas")
     readonly property UiElement goal: Ui.element("rewardScript.goal")
     // The core's bar is 400 wide when full.
-    readonly property real share: Math.max(0, Math.min(1, root.bar.sizeX / 400))
+    readonly property real share: Math.max(0, Math.min(1, root.bar.fill))
 
     visible: root.challenge.exists
     implicitHeight: content.implicitHeight + 16

@@ -27,9 +27,9 @@ AbstractButton {
     readonly property bool stayOff: root.rawTab.mark === UiElement.Selected || root.upgradesTab.mark === UiElement.Selected
                                     || root.companiesTab.mark === UiElement.Selected
     readonly property bool ready: root.collect.exists && root.collect.visible
-    // The core's bar is 400 wide when full.
-    readonly property real share: root.goalShown ? Ui.element("rewardScript.goal.goalBar").fill
-                                                 : Math.max(0, Math.min(1, root.bar.sizeX / 400))
+    // The core gives both bars' fill as a share of the goal.
+    readonly property real share: Math.max(0, Math.min(1, root.goalShown ? Ui.element("rewardScript.goal.goalBar").fill
+                                                                         : root.bar.fill))
 
     objectName: root.lead.name
     visible: (root.progress.exists && root.progress.visible || root.goalShown) && root.rawTab.exists && !root.stayOff
