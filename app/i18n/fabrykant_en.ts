@@ -92,6 +92,10 @@
         <source>SPRZEDAJ</source>
         <translation>SELL</translation>
     </message>
+    <message>
+        <source>ODBLOKUJ: %1</source>
+        <translation>UNLOCK: %1</translation>
+    </message>
 </context>
 <context>
     <name>CompaniesPage</name>
@@ -110,6 +114,18 @@
         <source>ENERGIA</source>
         <translation>ENERGY</translation>
     </message>
+    <message>
+        <source>ZUŻYCIE</source>
+        <translation>USE</translation>
+    </message>
+    <message>
+        <source>POBÓR</source>
+        <translation>DRAW</translation>
+    </message>
+    <message>
+        <source>RACHUNEK</source>
+        <translation>BILL</translation>
+    </message>
 </context>
 <context>
     <name>InvoiceDetail</name>
@@ -120,6 +136,10 @@
     <message>
         <source>WZNÓW</source>
         <translation>RESUME</translation>
+    </message>
+    <message>
+        <source>FAKTURA NR %1</source>
+        <translation>INVOICE NO. %1</translation>
     </message>
 </context>
 <context>
@@ -505,6 +525,13 @@
     </message>
 </context>
 <context>
+    <name>TierRow</name>
+    <message>
+        <source>ODBLOKUJ: %1</source>
+        <translation>UNLOCK: %1</translation>
+    </message>
+</context>
+<context>
     <name>TierRowExpanded</name>
     <message>
         <source>SKŁADNIKI</source>
@@ -549,6 +576,14 @@
     <message>
         <source>SPRZEDAJ</source>
         <translation>SELL</translation>
+    </message>
+    <message>
+        <source>SZT. %1</source>
+        <translation>PCS. %1</translation>
+    </message>
+    <message>
+        <source>CENA: %1</source>
+        <translation>PRICE: %1</translation>
     </message>
 </context>
 <context>
@@ -606,6 +641,10 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>ODBLOKUJ</source>
         <translation>UNLOCK</translation>
+    </message>
+    <message>
+        <source>CENA: %1</source>
+        <translation>PRICE: %1</translation>
     </message>
 </context>
 <context>

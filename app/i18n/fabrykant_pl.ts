@@ -92,6 +92,10 @@
         <source>SPRZEDAJ</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>ODBLOKUJ: %1</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>CompaniesPage</name>
@@ -110,6 +114,18 @@
         <source>ENERGIA</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>ZUŻYCIE</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>POBÓR</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>RACHUNEK</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>InvoiceDetail</name>
@@ -119,6 +135,10 @@
     </message>
     <message>
         <source>WZNÓW</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>FAKTURA NR %1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -505,6 +525,13 @@
     </message>
 </context>
 <context>
+    <name>TierRow</name>
+    <message>
+        <source>ODBLOKUJ: %1</source>
+        <translation type="unfinished" />
+    </message>
+</context>
+<context>
     <name>TierRowExpanded</name>
     <message>
         <source>SKŁADNIKI</source>
@@ -548,6 +575,14 @@
     </message>
     <message>
         <source>SPRZEDAJ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>SZT. %1</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CENA: %1</source>
         <translation type="unfinished" />
     </message>
 </context>
@@ -603,6 +638,10 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>ODBLOKUJ</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>CENA: %1</source>
         <translation type="unfinished" />
     </message>
 </context>

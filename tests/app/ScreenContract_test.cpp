@@ -134,6 +134,33 @@ private Q_SLOTS:
         QVERIFY(files > 20);
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
+
+    // A caption the player reads is qsTr("..."), so that it shows in the chosen language: no
+    // Polish word or word in capitals stands in a screen as a bare literal.
+    void screensWriteEveryCaptionForTranslation() {
+        static const QRegularExpression literal(QStringLiteral("(?<!qsTr\\()\"([^\"\\\\]*)\""));
+        static const QRegularExpression polish(QStringLiteral("[\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"
+                                                              "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c]"));
+        static const QRegularExpression capitals(QStringLiteral("^[^a-z]*\\b[A-Z]{3,}\\b[^a-z]*$"));
+        QStringList found;
+        QDirIterator it(QStringLiteral(":/Fabrykant/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QString code = lines[i].trimmed().startsWith(QStringLiteral("//")) ? QString() : lines[i];
+                for (const auto& m : literal.globalMatch(code)) {
+                    const QString s = m.captured(1);
+                    if (s.startsWith(QLatin1Char('#')) || s.startsWith(QLatin1Char('.'))) continue;
+                    if (s.contains(polish) || s.contains(capitals))
+                        found << QStringLiteral("%1:%2: \"%3\"").arg(it.fileName()).arg(i + 1).arg(s);
+                }
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(ScreenContractTest)

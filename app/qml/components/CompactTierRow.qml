@@ -82,14 +82,14 @@ Card {
             visible: !root.locked
             Layout.preferredWidth: 66
             element: root.build.name
-            caption: "BUDUJ"
+            caption: qsTr("BUDUJ")
             font.pixelSize: Style.caption
         }
         ElementButton {
             visible: !root.locked
             Layout.preferredWidth: 84
             element: root.row.child("sellB").name
-            caption: "SPRZEDAJ"
+            caption: qsTr("SPRZEDAJ")
             font.pixelSize: Style.caption
             leftPadding: 3
             rightPadding: 3
@@ -99,7 +99,7 @@ Card {
         // the unlock dialog.
         Label {
             visible: root.locked
-            text: "ODBLOKUJ: " + root.lock.child("cenaT").text
+            text: qsTr("ODBLOKUJ: %1").arg(root.lock.child("cenaT").text)
             font.bold: true
             font.pixelSize: Style.body
             color: Style.primary

@@ -29,8 +29,8 @@ Card {
             text: "\u26A1 " + qsTr("ENERGIA")
         }
         Repeater {
-            model: [["ZUŻYCIE", "EnergyScript.zuzycieT"], ["POBÓR", "EnergyScript.currentT"],
-                [qsTr("KOSZT / MIN"), "EnergyScript.costRateT"], ["RACHUNEK", "EnergyScript.billT"]]
+            model: [[qsTr("ZUŻYCIE"), "EnergyScript.zuzycieT"], [qsTr("POBÓR"), "EnergyScript.currentT"],
+                [qsTr("KOSZT / MIN"), "EnergyScript.costRateT"], [qsTr("RACHUNEK"), "EnergyScript.billT"]]
 
             RowLayout {
                 id: meterRow

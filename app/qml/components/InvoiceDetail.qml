@@ -16,7 +16,7 @@ Sheet {
     readonly property UiElement resume: Ui.element(detail.prefix + ".wznowB")
 
     visible: detail.panel.exists && detail.panel.visible
-    title: "FAKTURA NR " + Ui.element(detail.prefix + ".fakNr").text
+    title: qsTr("FAKTURA NR %1").arg(Ui.element(detail.prefix + ".fakNr").text)
     // A tap beside the card closes it and resumes, as its resume button does.
     onBackdropTapped: detail.resume.click()
 

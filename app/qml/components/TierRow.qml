@@ -56,7 +56,7 @@ Card {
         // While locked, the unlock price takes the stock's place; a tap opens the dialog.
         Label {
             visible: root.locked
-            text: "ODBLOKUJ: " + root.lock.child("cenaT").text
+            text: qsTr("ODBLOKUJ: %1").arg(root.lock.child("cenaT").text)
             font.bold: true
             font.pixelSize: Style.body
             color: Style.primary

@@ -62,7 +62,7 @@ Card {
                 color: Style.primary
             }
             Label {
-                text: "SZT. " + root.row.child("sztT").text
+                text: qsTr("SZT. %1").arg(root.row.child("sztT").text)
                 font.bold: true
                 font.pixelSize: Style.body
                 color: Style.primary
@@ -170,7 +170,7 @@ Card {
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
-                text: "CENA: " + root.prices.child("nazwaCenyT").text.toUpperCase()
+                text: qsTr("CENA: %1").arg(root.prices.child("nazwaCenyT").text.toUpperCase())
                 elide: Text.ElideRight
                 font.bold: true
                 font.pixelSize: Style.body

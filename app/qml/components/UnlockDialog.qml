@@ -49,7 +49,7 @@ Item {
                 wrapMode: Text.Wrap
             }
             Label {
-                text: "CENA: " + Ui.element("unlockProdScript.zaileT").text
+                text: qsTr("CENA: %1").arg(Ui.element("unlockProdScript.zaileT").text)
                 font.pixelSize: Style.body
                 font.bold: true
                 color: Style.primary
