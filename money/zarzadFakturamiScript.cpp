@@ -162,7 +162,7 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
         const Mark rodzaj = f.kwota > 0 ? Mark::Receivable
                             : f.typ == invoice::quarter || f.typ == invoice::offer ? Mark::Neutral
                                                                                    : Mark::Payable;
-        p.pasek->setPicture(markName(rodzaj));
+        p.pasek->setPicture(rodzaj == Mark::Receivable ? "receivable" : rodzaj == Mark::Neutral ? "neutral" : "payable");
         p.pasek->setMark(rodzaj);
     }
     if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));

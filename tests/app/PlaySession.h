@@ -40,10 +40,12 @@ namespace playtest {
 // One run of the app over a data directory: the game, the bridge and the screens.
 class Session {
 public:
-    // The screens speak Polish unless the test picks another language.
-    explicit Session(const QString& dir, QSize size = QSize(), const QString& language = QStringLiteral("pl")) {
+    // The screens speak Polish unless the test picks another language. A test that looks only at
+    // the screens may leave the saves unsynced (syncWrites false), which spares the disk's waits.
+    explicit Session(const QString& dir, QSize size = QSize(), const QString& language = QStringLiteral("pl"),
+                     bool syncWrites = true) {
         fab::GameOptions o;
-        o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString());
+        o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString(), syncWrites);
         game_ = std::make_unique<fab::Game>(std::move(o));
         bridge_ = std::make_unique<UiBridge>(&game_->ui());
         engine_ = std::make_unique<QQmlApplicationEngine>();

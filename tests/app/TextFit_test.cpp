@@ -128,11 +128,11 @@ private Q_SLOTS:
                 QVERIFY(from != screens.end());
                 fab::GameOptions o;
                 o.seed = 1;
-                o.storage = std::make_shared<fab::DiskStorage>(dir.path().toStdString());
+                o.storage = std::make_shared<fab::DiskStorage>(dir.path().toStdString(), false);
                 fab::Game before(std::move(o));
                 play(before, from->script);
             }
-            Session s(dir.path(), size, language);
+            Session s(dir.path(), size, language, false);
             QVERIFY(s.window());
             play(s.game(), screen.script);
             s.run(0.05);
