@@ -33,7 +33,7 @@ Language* Language::create(QQmlEngine* qmlEngine, QJSEngine*) {
         QJSEngine::setObjectOwnership(language, QJSEngine::CppOwnership);
         return language;
     }
-    return new Language;
+    return new Language(QString());
 }
 
 QString Language::forDevice(const QStringList& uiLanguages) {

@@ -25,8 +25,9 @@ class Language : public QObject {
     Q_PROPERTY(QStringList codes READ codes CONSTANT)
 
 public:
-    // settingsFile: where the choice is kept (empty: the platform's settings of the app).
-    explicit Language(const QString& settingsFile = {}, QObject* parent = nullptr);
+    // settingsFile: where the choice is kept (empty: the platform's settings of the app). Not
+    // default-constructible, so that QML takes the engine's language from create().
+    explicit Language(const QString& settingsFile, QObject* parent = nullptr);
     ~Language() override;
 
     // The language an engine's screens speak, set before the first QML file is loaded.

@@ -135,6 +135,27 @@ private Q_SLOTS:
         QVERIFY(challenge.message().empty());
     }
 
+    // The settings' language row: a button per language, the chosen one marked, a tap switching.
+    void languageRowSwitchesTheLanguage() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Language language(dir.filePath(QStringLiteral("settings.ini")));
+        language.setCode(QStringLiteral("pl"));
+        Harness h;
+        Language::install(h.engine, language);
+        QObject* row = h.load("LanguageRow {}");
+        QVERIFY(row);
+        QObject* english = nullptr;
+        for (QQuickItem* i : itemTree(qobject_cast<QQuickItem*>(row)))
+            if (i->objectName() == QStringLiteral("language.en")) english = i;
+        QVERIFY(english);
+        QCOMPARE(english->property("text").toString(), QStringLiteral("English"));
+        QVERIFY(!english->property("chosen").toBool());
+        QVERIFY(QMetaObject::invokeMethod(english, "clicked"));
+        QCOMPARE(language.code(), QStringLiteral("en"));
+        QVERIFY(english->property("chosen").toBool());
+    }
+
     // Every text the core shows over the gallery's games has its English wording, and every
     // caption of the screens has one in the English catalogue.
     void everyTextHasItsEnglishWording() {
