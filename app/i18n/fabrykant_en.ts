@@ -225,16 +225,16 @@
         <translation>BUY</translation>
     </message>
     <message>
-        <source>PRZERÓB</source>
-        <translation>PROCESSING</translation>
-    </message>
-    <message>
         <source>BUD. 1</source>
         <translation>BUILD 1</translation>
     </message>
     <message>
         <source>BUD. 2</source>
         <translation>BUILD 2</translation>
+    </message>
+    <message>
+        <source>PRZER.</source>
+        <translation>PROC.</translation>
     </message>
 </context>
 <context>

@@ -225,15 +225,15 @@
         <translation type="unfinished" />
     </message>
     <message>
-        <source>PRZERÓB</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
         <source>BUD. 1</source>
         <translation type="unfinished" />
     </message>
     <message>
         <source>BUD. 2</source>
+        <translation type="unfinished" />
+    </message>
+    <message>
+        <source>PRZER.</source>
         <translation type="unfinished" />
     </message>
 </context>

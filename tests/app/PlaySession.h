@@ -91,6 +91,8 @@ public:
     QString text(const char* name) { return el(name)->text(); }
 
     // Game time in frames of 1/60 s, the screens following each frame.
+    // The screens brought up to the game's state, without time passing.
+    void sync() { bridge_->sync(); }
     void run(double seconds) {
         for (int i = 0, n = static_cast<int>(seconds * 60); i < n; ++i) {
             game_->advance(1.0 / 60);

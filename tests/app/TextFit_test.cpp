@@ -40,8 +40,25 @@ QList<Screen> gallery() {
     return out;
 }
 
-void play(fab::Game& game, const std::string& script) {
-    fab::ScriptRunner(fab::parseScript(script), 60, [](const std::string&) {}).runAll(game);
+// The screen's script played as the gallery plays it, the finger on the drawn controls. The
+// screens follow the game every few frames and after each step: only where they end matters.
+QString play(Session& s, const std::string& script) {
+    ScriptTouch touch(s.finger());
+    fab::ScriptRunner runner(fab::parseScript(script), 60, [](const std::string&) {});
+    runner.setTouch(&touch);
+    try {
+        for (std::int64_t n; (n = runner.next(s.game())) > 0;) {
+            for (std::int64_t i = 0; i < n; ++i) {
+                s.game().advanceTicks(runner.frameTicks());
+                runner.frameDone();
+                if (i % 6 == 5 || i + 1 == n) s.sync();
+            }
+        }
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    s.sync();
+    return {};
 }
 
 // The horizontal extent a text paints: its content placed in its item by its alignment.
@@ -126,15 +143,15 @@ private Q_SLOTS:
             if (!screen.from.isEmpty()) {
                 const auto from = std::find_if(screens.begin(), screens.end(), [&](const Screen& s) { return s.name == screen.from; });
                 QVERIFY(from != screens.end());
-                fab::GameOptions o;
-                o.seed = 1;
-                o.storage = std::make_shared<fab::DiskStorage>(dir.path().toStdString(), false);
-                fab::Game before(std::move(o));
-                play(before, from->script);
+                Session before(dir.path(), size, language, false);
+                QVERIFY(before.window());
+                const QString fault = play(before, from->script);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
             }
             Session s(dir.path(), size, language, false);
             QVERIFY(s.window());
-            play(s.game(), screen.script);
+            const QString fault = play(s, screen.script);
+            QVERIFY2(fault.isEmpty(), qPrintable(screen.name + QStringLiteral(": ") + fault));
             s.run(0.05);
             QVERIFY(!s.window()->grabWindow().isNull());
             for (const QString& f : misfits(s.window())) faults << screen.name + QStringLiteral(": ") + f;

@@ -136,7 +136,7 @@ private Q_SLOTS:
         TOUCH(s, "ekranyScript.upg");
         TOUCH(s, "upgradePanelScript.upgrButt[0]");
         s.run(0.5);
-        QVERIFY(showsStart(s, QStringLiteral("LVL. 1 ")));
+        QVERIFY(showsStart(s, QStringLiteral("POZ. 1 ")));
         // The row's name stays whole beside its levels and buttons on the narrowest phone.
         for (const char* name : {"AUTO-ZAKUP", "AUTO-PRZETWARZANIE", "AUTO-BUDOWA TIER 1", "AUTO-BUDOWA TIER 2"}) {
             QQuickItem* caption = itemWithText(s.root(), QString::fromUtf8(name));
@@ -431,7 +431,7 @@ void TouchPlayTest::playedByTouch() {
         s.run(0.3);
         TOUCH(s, "startPanelScript.newGameB");
         s.run(0.5);
-        QVERIFY(s.shows(QStringLiteral("Buy 2 steel.")));
+        QVERIFY(s.shows(QStringLiteral("Kup żelazo: 2 szt.")));
         // The quarter's report, from its marker in the invoice list.
         STEP(openInvoice(s, QStringLiteral("neutral"), "quartellyRepScript"));
 
@@ -441,9 +441,9 @@ void TouchPlayTest::playedByTouch() {
         s.run(0.3);
 
         STEP(buy(s, 0, 4));
-        STEP(collect(s, QStringLiteral("Process 1 steel.")));
+        STEP(collect(s, QStringLiteral("Przetwórz żelazo: 1 szt.")));
         STEP(process(s, 0));
-        STEP(collect(s, QStringLiteral("Unlock screws, nails.")));
+        STEP(collect(s, QStringLiteral("Odblokuj: śrubki.")));
         STEP(process(s, 0));
 
         // The revealed product, unlocked on the first tier.
@@ -460,7 +460,7 @@ void TouchPlayTest::playedByTouch() {
         QVERIFY(s.shows(QStringLiteral("ODBLOKUJ")));
         TOUCH(s, "unlockProdScript.okB");
         s.run(0.2);
-        STEP(collect(s, QStringLiteral("Build 1 screws, nails.")));
+        STEP(collect(s, QStringLiteral("Zbuduj śrubki: 1 szt.")));
         TOUCH(s, "ekranyScript.Tier[0]");
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16");
         s.run(0.2);
@@ -476,7 +476,7 @@ void TouchPlayTest::playedByTouch() {
         QCOMPARE(squares(), QStringLiteral("GW"));
         SCROLL_TOUCH(s, "ProductionTiersScriptDwa.lista.16Exp.buildB");
         s.run(0.5);
-        STEP(collect(s, QStringLiteral("Sell 1 screws, nails.")));
+        STEP(collect(s, QStringLiteral("Sprzedaj śrubki: 1 szt.")));
 
         // Priced up and down, listed and invoiced.
         TOUCH(s, "ekranyScript.Tier[0]");
@@ -499,7 +499,7 @@ void TouchPlayTest::playedByTouch() {
         TOUCH(s, "ProductionTiersScriptDwa.fakturaB");
         s.run(0.2);
         STEP(openInvoice(s, QStringLiteral("receivable"), "wyswFaktScript.WYSFAK"));
-        STEP(collect(s, QStringLiteral("Sell 1 steel.")));
+        STEP(collect(s, QStringLiteral("Sprzedaj żelazo: 1 szt.")));
 
         // Sold on the market in the session.
         TOUCH(s, "ekranyScript.market");
@@ -507,14 +507,14 @@ void TouchPlayTest::playedByTouch() {
         SCROLL_TOUCH(s, "surowceMarketScript.sellB");
         s.run(0.3);
         STEP(openInvoice(s, QStringLiteral("receivable"), "wyswFaktScript.WYSMARK"));
-        STEP(collect(s, QStringLiteral("Buy 1 plastics.")));
+        STEP(collect(s, QStringLiteral("Kup plastik: 1 szt.")));
         STEP(buy(s, 4, 1));
-        STEP(collect(s, QStringLiteral("Buy 2 copper.")));
+        STEP(collect(s, QStringLiteral("Kup miedź: 2 szt.")));
         STEP(buy(s, 1, 2));
-        STEP(collect(s, QStringLiteral("Process 1 plastics.")));
+        STEP(collect(s, QStringLiteral("Przetwórz plastik: 1 szt.")));
         STEP(process(s, 4));
-        STEP(collect(s, QStringLiteral("Unlock steel.")));
-        STEP(collect(s, QStringLiteral("Build 2 steel.")));
+        STEP(collect(s, QStringLiteral("Odblokuj: żelazo.")));
+        STEP(collect(s, QStringLiteral("Zbuduj żelazo: 2 szt.")));
         STEP(process(s, 0));
 
         // Basic production: an order, and its queue still shown after every other tab.
@@ -531,7 +531,7 @@ void TouchPlayTest::playedByTouch() {
         FINGER(s.finger().scrollTo(QStringLiteral("queueCard")));
         FINGER(s.finger().inView(QStringLiteral("queueCard")));
         s.run(60);
-        STEP(collect(s, QStringLiteral("All challenges completed.")));
+        STEP(collect(s, QStringLiteral("Wszystkie wyzwania ukończone.")));
         STEP(pastTheChain(s));
 
         // The balance itself: the top bar's figure may still be counting towards it.
@@ -548,7 +548,7 @@ void TouchPlayTest::playedByTouch() {
     TOUCH(s, "startPanelScript.contB");
     s.run(0.2);
     QVERIFY(!s.item("startPanel")->isVisible());
-    QVERIFY(s.shows(QStringLiteral("All challenges completed.")) || !s.el("challangeScript.challT")->visible());
+    QVERIFY(s.shows(QStringLiteral("Wszystkie wyzwania ukończone.")) || !s.el("challangeScript.challT")->visible());
     record(s);
 }
 

@@ -172,8 +172,16 @@ private Q_SLOTS:
             fab::GameOptions o;
             o.seed = 1;
             fab::Game game(std::move(o));
-            fab::ScriptRunner(fab::parseScript(rest.replace(QLatin1Char(';'), QLatin1Char('\n')).toStdString()), 60,
-                              [](const std::string&) {})
+            // The finger's steps as the core's own inputs: this game has no screens.
+            QStringList steps;
+            for (const QString& step : rest.split(QLatin1Char(';'))) {
+                const QStringList w = step.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+                if (w.value(0) == QStringLiteral("touch")) steps << QStringLiteral("tap ") + w.value(1);
+                else if (w.value(0) == QStringLiteral("hold"))
+                    steps << QStringLiteral("press %1\nwait %2\nrelease %1").arg(w.value(1), w.value(2));
+                else if (w.value(0) != QStringLiteral("scrollto")) steps << step.trimmed();
+            }
+            fab::ScriptRunner(fab::parseScript(steps.join(QLatin1Char('\n')).toStdString()), 60, [](const std::string&) {})
                 .runAll(game);
             ++games;
             std::function<void(const fab::Element&)> check = [&](const fab::Element& e) {

@@ -110,7 +110,7 @@ Card {
                         ["mineScript.wskIm[1]", "mineScript.wskT[1]", Ui.element("surowceMarketScript.tabela[1].nazwaT").text,
                          "mineScript.unitCostT[1]"],
                         ["automatyzacjaScript.wskRB", "automatyzacjaScript.wskOffRB", qsTr("ZAKUP")],
-                        ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", qsTr("PRZERÓB")],
+                        ["automatyzacjaScript.wskRP", "automatyzacjaScript.wskOffRP", qsTr("PRZER.")],
                         ["automatyzacjaScript.wskT1B", "automatyzacjaScript.wskOffT1B", qsTr("BUD. 1")],
                         ["automatyzacjaScript.wskT2B", "automatyzacjaScript.wskOffT2B", qsTr("BUD. 2")]]
 
