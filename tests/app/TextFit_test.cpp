@@ -1,6 +1,8 @@
 // Every screen and sheet of the gallery, in Polish and in English, at a small and a tall phone:
-// no text is elided, cut short, wider than its item or its control, or past the screen's edge.
+// no text is elided, cut short, wider than its item or its control, or past the screen's edge,
+// and the English screens show no Polish word.
 #include <QFile>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtTest/QtTest>
@@ -155,6 +157,13 @@ private Q_SLOTS:
             s.run(0.05);
             QVERIFY(!s.window()->grabWindow().isNull());
             for (const QString& f : misfits(s.window())) faults << screen.name + QStringLiteral(": ") + f;
+            // One language at a time: the English screens show no Polish word.
+            static const QRegularExpression polish(QStringLiteral("[\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"
+                                                                  "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c]"));
+            if (language == QStringLiteral("en"))
+                for (QQuickItem* t : itemTree(s.root()))
+                    if (t->inherits("QQuickText") && t->isVisible() && t->property("text").toString().contains(polish))
+                        faults << screen.name + QStringLiteral(": \"") + t->property("text").toString() + QStringLiteral("\" is Polish");
         }
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "texts that do not fit, listed above");
