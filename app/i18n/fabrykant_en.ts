@@ -500,6 +500,10 @@
         <source>NOWA GRA</source>
         <translation>NEW GAME</translation>
     </message>
+    <message>
+        <source>Gra jest już otwarta w innym oknie. Ta kopia niczego nie zapisze: zamknij ją i wróć do tamtej.</source>
+        <translation>The game is already open in another window. This copy will save nothing: close it and go back to that one.</translation>
+    </message>
 </context>
 <context>
     <name>TabButtonBar</name>

@@ -500,6 +500,10 @@
         <source>NOWA GRA</source>
         <translation type="unfinished" />
     </message>
+    <message>
+        <source>Gra jest już otwarta w innym oknie. Ta kopia niczego nie zapisze: zamknij ją i wróć do tamtej.</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>TabButtonBar</name>
