@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB">
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Nie można utworzyć folderu %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Gra zapisana w pliku %1.</source>
+        <translation>Game saved in the file %1.</translation>
+    </message>
+    <message>
+        <source>Eksport nie powiódł się: %1</source>
+        <translation>The export failed: %1</translation>
+    </message>
+    <message>
+        <source>Nie ma takiego pliku w folderze eksportu.</source>
+        <translation>There is no such file in the export folder.</translation>
+    </message>
+    <message>
+        <source>Wczytano grę z pliku %1.</source>
+        <translation>Game loaded from the file %1.</translation>
+    </message>
+    <message>
+        <source>Nie wczytano: %1</source>
+        <translation>Not loaded: %1</translation>
+    </message>
+</context>
+<context>
     <name>BasicProductionPage</name>
     <message>
         <source>PRODUKCJA PODSTAWOWA</source>
@@ -125,6 +152,33 @@
     <message>
         <source>RACHUNEK</source>
         <translation>BILL</translation>
+    </message>
+</context>
+<context>
+    <name>GameHost</name>
+    <message>
+        <source>gra nie działa</source>
+        <translation>the game is not running</translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku %1</source>
+        <translation>cannot write the file %1</translation>
+    </message>
+    <message>
+        <source>to nie jest eksport gry Fabrykant</source>
+        <translation>this is not an export of a Fabrykant game</translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku</source>
+        <translation>cannot read the file</translation>
+    </message>
+    <message>
+        <source>plik pochodzi z nowszej wersji gry; najpierw ją zaktualizuj</source>
+        <translation>the file comes from a newer version of the game; update it first</translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony</source>
+        <translation>the file is damaged</translation>
     </message>
 </context>
 <context>
@@ -480,6 +534,72 @@
     </message>
 </context>
 <context>
+    <name>SaveFaultBanner</name>
+    <message>
+        <source>Nie można zapisać gry: brak miejsca lub folder tylko do odczytu. Gra toczy się dalej i ponawia zapis.</source>
+        <translation>The game cannot be saved: no space left or the folder is read-only. The game goes on and keeps trying to save.</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>USTAWIENIA</source>
+        <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>ROZMIAR TEKSTU</source>
+        <translation>TEXT SIZE</translation>
+    </message>
+    <message>
+        <source>TEKST NORMALNY</source>
+        <translation>NORMAL TEXT</translation>
+    </message>
+    <message>
+        <source>TEKST WIĘKSZY</source>
+        <translation>LARGER TEXT</translation>
+    </message>
+    <message>
+        <source>TEKST NAJWIĘKSZY</source>
+        <translation>LARGEST TEXT</translation>
+    </message>
+    <message>
+        <source>OGRANICZ RUCH</source>
+        <translation>REDUCE MOTION</translation>
+    </message>
+    <message>
+        <source>FOLDER GRY</source>
+        <translation>GAME FOLDER</translation>
+    </message>
+    <message>
+        <source>PRZENIESIENIE GRY</source>
+        <translation>MOVING THE GAME</translation>
+    </message>
+    <message>
+        <source>Eksport zapisuje całą grę w jednym pliku. Skopiuj go do tego samego folderu na innym urządzeniu i wczytaj tam.</source>
+        <translation>An export writes the whole game to one file. Copy it to the same folder on another device and load it there.</translation>
+    </message>
+    <message>
+        <source>EKSPORTUJ GRĘ</source>
+        <translation>EXPORT GAME</translation>
+    </message>
+    <message>
+        <source>WCZYTAJ GRĘ Z PLIKU</source>
+        <translation>LOAD GAME FROM FILE</translation>
+    </message>
+    <message>
+        <source>Zastąpić obecną grę grą z pliku %1? Obecnej gry nie da się potem przywrócić, jeśli jej nie wyeksportujesz.</source>
+        <translation>Replace the current game with the game from the file %1? The current game cannot be brought back afterwards unless you export it.</translation>
+    </message>
+    <message>
+        <source>WCZYTAJ</source>
+        <translation>LOAD</translation>
+    </message>
+    <message>
+        <source>ANULUJ</source>
+        <translation>CANCEL</translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>ZAMKNIJ</source>
@@ -503,6 +623,10 @@
     <message>
         <source>Gra jest już otwarta w innym oknie. Ta kopia niczego nie zapisze: zamknij ją i wróć do tamtej.</source>
         <translation>The game is already open in another window. This copy will save nothing: close it and go back to that one.</translation>
+    </message>
+    <message>
+        <source>Uszkodzone pliki zapisu odłożono obok: %1</source>
+        <translation>Damaged save files were set aside: %1</translation>
     </message>
 </context>
 <context>
@@ -630,6 +754,10 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>FAKTURY %1</source>
         <translation>INVOICES %1</translation>
+    </message>
+    <message>
+        <source>USTAWIENIA</source>
+        <translation>SETTINGS</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1341,7 @@ A product shows here once you have made the first unit of each of its components
     </message>
     <message>
         <source>czas gry: %1</source>
-        <translation>game time: %1</translation>
+        <translation>time: %1</translation>
     </message>
     <message>
         <source>BANKRUCTWO</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>AppSettings</name>
+    <message>
+        <source>Nie można utworzyć folderu %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gra zapisana w pliku %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksport nie powiódł się: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma takiego pliku w folderze eksportu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wczytano grę z pliku %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie wczytano: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>BasicProductionPage</name>
     <message>
         <source>PRODUKCJA PODSTAWOWA</source>
@@ -124,6 +151,33 @@
     </message>
     <message>
         <source>RACHUNEK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GameHost</name>
+    <message>
+        <source>gra nie działa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie można zapisać pliku %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>to nie jest eksport gry Fabrykant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nie można odczytać pliku</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik pochodzi z nowszej wersji gry; najpierw ją zaktualizuj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>plik jest uszkodzony</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -480,6 +534,72 @@
     </message>
 </context>
 <context>
+    <name>SaveFaultBanner</name>
+    <message>
+        <source>Nie można zapisać gry: brak miejsca lub folder tylko do odczytu. Gra toczy się dalej i ponawia zapis.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsSheet</name>
+    <message>
+        <source>USTAWIENIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ROZMIAR TEKSTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEKST NORMALNY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEKST WIĘKSZY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEKST NAJWIĘKSZY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OGRANICZ RUCH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FOLDER GRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRZENIESIENIE GRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksport zapisuje całą grę w jednym pliku. Skopiuj go do tego samego folderu na innym urządzeniu i wczytaj tam.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EKSPORTUJ GRĘ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCZYTAJ GRĘ Z PLIKU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zastąpić obecną grę grą z pliku %1? Obecnej gry nie da się potem przywrócić, jeśli jej nie wyeksportujesz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WCZYTAJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ANULUJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Sheet</name>
     <message>
         <source>ZAMKNIJ</source>
@@ -502,6 +622,10 @@
     </message>
     <message>
         <source>Gra jest już otwarta w innym oknie. Ta kopia niczego nie zapisze: zamknij ją i wróć do tamtej.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uszkodzone pliki zapisu odłożono obok: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -627,6 +751,10 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>FAKTURY %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USTAWIENIA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -159,7 +159,7 @@ private Q_SLOTS:
         QVERIFY(later > exportedAt);
         settings->importGame(QStringLiteral("kopia.fabrykant"));
         QVERIFY(settings->messageIsError());
-        QVERIFY2(settings->message().contains(QStringLiteral("uszkodzony")), qPrintable(settings->message()));
+        QVERIFY2(settings->message().contains(GameHost::tr("plik jest uszkodzony")), qPrintable(settings->message()));
         QTest::qWait(50);
         QVERIFY(clockIn(dir.filePath(QStringLiteral("st.dat"))) >= later);
 
