@@ -93,14 +93,18 @@ private Q_SLOTS:
     void theSheetFitsThePhone_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("textSize");
+        QTest::addColumn<QString>("language");
         for (const QSize size : {QSize(720, 1280), QSize(1080, 2340)})
             for (int t : {0, 2})
-                QTest::addRow("%dx%d-text%d", size.width(), size.height(), t) << size << t;
+                for (const char* l : {"pl", "en"})
+                    QTest::addRow("%dx%d-text%d-%s", size.width(), size.height(), t, l) << size << t << QString::fromLatin1(l);
     }
     void theSheetFitsThePhone() {
         QFETCH(QSize, size);
         QFETCH(int, textSize);
+        QFETCH(QString, language);
         FreshSession s(size);
+        s.language().setCode(language);
         QVERIFY(s.newGame());
         s.run(0.2);
         QVERIFY(QMetaObject::invokeMethod(s.item("settingsButton"), "clicked"));
@@ -110,10 +114,44 @@ private Q_SLOTS:
         s.run(0.1);
         QQuickItem* sheet = s.item("settingsSheet");
         QVERIFY(sheet && sheet->isVisible());
-        for (const char* name : {"exportButton", "reducedMotion", "dataFolder", "textSize0", "textSize2"})
+        for (const char* name : {"exportButton", "reducedMotion", "dataFolder", "textSize0", "textSize2", "language.pl", "language.en"})
             QVERIFY2(onScreen(s.item(name)), name);
         QCOMPARE(s.tooSmall(), QString());
-        s.shoot(QStringLiteral("settings-%1x%2-text%3").arg(size.width()).arg(size.height()).arg(textSize));
+        s.shoot(QStringLiteral("settings-%1x%2-text%3-%4").arg(size.width()).arg(size.height()).arg(textSize).arg(language));
+        QCOMPARE(s.warnings(), QString());
+    }
+
+    // The language row in the sheet, by a finger: the sheet, the screens under it and the
+    // core's texts switch at once, and back.
+    void theLanguageRowSwitchesTheRunningGame() {
+        FreshSession s(QSize(720, 1280));
+        QVERIFY(s.newGame());
+        s.run(1.2);  // the clock has written the game time
+        QVERIFY(s.touch(s.item("settingsButton")));
+        s.run(0.1);
+        QVERIFY(s.item("settingsSheet")->isVisible());
+        // The top bar's clock, a core text shown in the chosen language.
+        auto gameTime = [&s]() -> QString {
+            for (QQuickItem* i : itemTree(s.root())) {
+                const QString t = i->property("text").toString();
+                if (i->inherits("QQuickText") && (t.startsWith(QLatin1String("czas gry: ")) || t.startsWith(QLatin1String("time: "))))
+                    return t;
+            }
+            return {};
+        };
+        QVERIFY(s.shows(QStringLiteral("ROZMIAR TEKSTU")));
+        QVERIFY2(gameTime().startsWith(QLatin1String("czas gry: ")), qPrintable(gameTime()));
+
+        QVERIFY(s.touch(s.item("language.en")));
+        QCOMPARE(s.language().code(), QStringLiteral("en"));
+        QVERIFY(s.item("settingsSheet")->isVisible());
+        QVERIFY(s.shows(QStringLiteral("TEXT SIZE")) && s.shows(QStringLiteral("SETTINGS")));
+        QVERIFY(!s.shows(QStringLiteral("ROZMIAR TEKSTU")));
+        QVERIFY2(gameTime().startsWith(QLatin1String("time: ")), qPrintable(gameTime()));
+
+        QVERIFY(s.touch(s.item("language.pl")));
+        QCOMPARE(s.language().code(), QStringLiteral("pl"));
+        QVERIFY(s.shows(QStringLiteral("ROZMIAR TEKSTU")));
         QCOMPARE(s.warnings(), QString());
     }
 

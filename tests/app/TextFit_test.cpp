@@ -139,6 +139,17 @@ private Q_SLOTS:
         const QList<Screen> screens = gallery();
         QVERIFY(screens.size() > 20);
         QStringList faults;
+        auto check = [&](Session& s, const QString& name) {
+            QVERIFY(!s.window()->grabWindow().isNull());
+            for (const QString& f : misfits(s.window())) faults << name + QStringLiteral(": ") + f;
+            // One language at a time: the English screens show no Polish word.
+            static const QRegularExpression polish(QStringLiteral("[\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"
+                                                                  "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c]"));
+            if (language == QStringLiteral("en"))
+                for (QQuickItem* t : itemTree(s.root()))
+                    if (t->inherits("QQuickText") && t->isVisible() && t->property("text").toString().contains(polish))
+                        faults << name + QStringLiteral(": \"") + t->property("text").toString() + QStringLiteral("\" is Polish");
+        };
         for (const Screen& screen : screens) {
             QTemporaryDir dir;
             QVERIFY(dir.isValid());
@@ -155,15 +166,19 @@ private Q_SLOTS:
             const QString fault = play(s, screen.script);
             QVERIFY2(fault.isEmpty(), qPrintable(screen.name + QStringLiteral(": ") + fault));
             s.run(0.05);
-            QVERIFY(!s.window()->grabWindow().isNull());
-            for (const QString& f : misfits(s.window())) faults << screen.name + QStringLiteral(": ") + f;
-            // One language at a time: the English screens show no Polish word.
-            static const QRegularExpression polish(QStringLiteral("[\u0104\u0106\u0118\u0141\u0143\u00d3\u015a\u0179\u017b"
-                                                                  "\u0105\u0107\u0119\u0142\u0144\u00f3\u015b\u017a\u017c]"));
-            if (language == QStringLiteral("en"))
-                for (QQuickItem* t : itemTree(s.root()))
-                    if (t->inherits("QQuickText") && t->isVisible() && t->property("text").toString().contains(polish))
-                        faults << screen.name + QStringLiteral(": \"") + t->property("text").toString() + QStringLiteral("\" is Polish");
+            check(s, screen.name);
+        }
+        {
+            // The app's own settings sheet over a game, opened from the top bar's gear.
+            QTemporaryDir dir;
+            QVERIFY(dir.isValid());
+            Session s(dir.path(), size, language, false);
+            QVERIFY(s.window() && s.el("startPanelScript.newGameB")->click());
+            s.run(1);
+            QVERIFY(QMetaObject::invokeMethod(s.item("settingsButton"), "clicked"));
+            s.run(0.1);
+            QVERIFY(s.item("settingsSheet")->isVisible());
+            check(s, QStringLiteral("settings"));
         }
         for (const QString& f : faults) qWarning("%s", qPrintable(f));
         QVERIFY2(faults.isEmpty(), "texts that do not fit, listed above");

@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Fabrykant
 
-// The settings, from the top bar's gear: a column of rows (text size, reduced motion, the data
-// folder, export and import of the whole game). Kept by the app, not by the game.
+// The settings, from the top bar's gear: a column of rows (language, text size, reduced motion,
+// the data folder, export and import of the whole game). Kept by the app, not by the game.
 Sheet {
     id: sheet
 
@@ -35,6 +35,9 @@ Sheet {
             width: parent.width
             spacing: Style.gap
 
+            LanguageRow {
+                Layout.fillWidth: true
+            }
             SettingRow {
                 label: qsTr("ROZMIAR TEKSTU")
 
