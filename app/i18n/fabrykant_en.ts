@@ -73,6 +73,10 @@
         <source>ODBIERZ +%1 PKT</source>
         <translation>COLLECT +%1 PTS</translation>
     </message>
+    <message>
+        <source>NASTĘPNY CEL</source>
+        <translation>NEXT GOAL</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeStrip</name>
@@ -87,6 +91,14 @@
     <message>
         <source>ODBIERZ</source>
         <translation>COLLECT</translation>
+    </message>
+    <message>
+        <source>CEL %1</source>
+        <translation>GOAL %1</translation>
+    </message>
+    <message>
+        <source>CEL</source>
+        <translation>GOAL</translation>
     </message>
 </context>
 <context>
@@ -134,6 +146,25 @@
         <source>SPRZEDAŻ KWARTAŁU</source>
         <translation>QUARTER SALES</translation>
     </message>
+    <message>
+        <source>RANKING: SPRZEDANE PRODUKTY</source>
+        <translation>RANKING: PRODUCTS SOLD</translation>
+    </message>
+    <message>
+        <source>SZT.</source>
+        <translation>PCS.</translation>
+    </message>
+    <message>
+        <source>WYNIK</source>
+        <translation>RESULT</translation>
+    </message>
+</context>
+<context>
+    <name>CycleIndicator</name>
+    <message>
+        <source>%1/szt.</source>
+        <translation>%1/pc.</translation>
+    </message>
 </context>
 <context>
     <name>EnergyMeter</name>
@@ -152,6 +183,10 @@
     <message>
         <source>RACHUNEK</source>
         <translation>BILL</translation>
+    </message>
+    <message>
+        <source>KOSZT / MIN</source>
+        <translation>COST / MIN</translation>
     </message>
 </context>
 <context>
@@ -179,6 +214,137 @@
     <message>
         <source>plik jest uszkodzony</source>
         <translation>the file is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>HistorySheet</name>
+    <message>
+        <source>Zakupy</source>
+        <translation>Purchases</translation>
+    </message>
+    <message>
+        <source>Przetwarzanie i kopalnie</source>
+        <translation>Processing and mines</translation>
+    </message>
+    <message>
+        <source>Odblokowania</source>
+        <translation>Unlocks</translation>
+    </message>
+    <message>
+        <source>Dostawy z kopalń</source>
+        <translation>Mine deliveries</translation>
+    </message>
+    <message>
+        <source>Ulepszenia</source>
+        <translation>Upgrades</translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation>Energy</translation>
+    </message>
+    <message>
+        <source>Inne koszty</source>
+        <translation>Other costs</translation>
+    </message>
+    <message>
+        <source>Sprzedaż materiałów</source>
+        <translation>Material sales</translation>
+    </message>
+    <message>
+        <source>Sprzedaż produktów</source>
+        <translation>Product sales</translation>
+    </message>
+    <message>
+        <source>Inne przychody</source>
+        <translation>Other income</translation>
+    </message>
+    <message>
+        <source>HISTORIA FIRMY</source>
+        <translation>COMPANY HISTORY</translation>
+    </message>
+    <message>
+        <source>OSTATNIA MINUTA GRY</source>
+        <translation>LAST GAME MINUTE</translation>
+    </message>
+    <message>
+        <source>SALDO</source>
+        <translation>BALANCE</translation>
+    </message>
+    <message>
+        <source>CAŁA GRA</source>
+        <translation>WHOLE GAME</translation>
+    </message>
+    <message>
+        <source>GODZINA</source>
+        <translation>HOUR</translation>
+    </message>
+    <message>
+        <source>10 MIN</source>
+        <translation>10 MIN</translation>
+    </message>
+    <message>
+        <source>TERAZ</source>
+        <translation>NOW</translation>
+    </message>
+    <message>
+        <source>KWARTAŁY (100 s GRY)</source>
+        <translation>QUARTERS (100 s OF PLAY)</translation>
+    </message>
+    <message>
+        <source>KW.</source>
+        <translation>Q.</translation>
+    </message>
+    <message>
+        <source>PRZYCHODY</source>
+        <translation>INCOME</translation>
+    </message>
+    <message>
+        <source>KOSZTY</source>
+        <translation>COSTS</translation>
+    </message>
+    <message>
+        <source>WYNIK</source>
+        <translation>RESULT</translation>
+    </message>
+    <message>
+        <source>KWARTAŁ %1</source>
+        <translation>QUARTER %1</translation>
+    </message>
+    <message>
+        <source>POZIOM</source>
+        <translation>TIER</translation>
+    </message>
+    <message>
+        <source>ZBUD.</source>
+        <translation>BUILT</translation>
+    </message>
+    <message>
+        <source>SPRZED.</source>
+        <translation>SOLD</translation>
+    </message>
+    <message>
+        <source>RYNEK OD POCZĄTKU GRY</source>
+        <translation>MARKET SINCE THE START</translation>
+    </message>
+    <message>
+        <source>TOWAR</source>
+        <translation>GOOD</translation>
+    </message>
+    <message>
+        <source>KUP.</source>
+        <translation>BOUGHT</translation>
+    </message>
+    <message>
+        <source>WYDANO</source>
+        <translation>SPENT</translation>
+    </message>
+    <message>
+        <source>SPRZ.</source>
+        <translation>SOLD</translation>
+    </message>
+    <message>
+        <source>ZAROB.</source>
+        <translation>EARNED</translation>
     </message>
 </context>
 <context>
@@ -758,6 +924,54 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>USTAWIENIA</source>
         <translation>SETTINGS</translation>
+    </message>
+    <message>
+        <source>różne</source>
+        <translation>other</translation>
+    </message>
+    <message>
+        <source>zakup</source>
+        <translation>purchase</translation>
+    </message>
+    <message>
+        <source>przetwarzanie</source>
+        <translation>processing</translation>
+    </message>
+    <message>
+        <source>odblokowanie</source>
+        <translation>unlock</translation>
+    </message>
+    <message>
+        <source>kopalnia</source>
+        <translation>mine</translation>
+    </message>
+    <message>
+        <source>ulepszenie</source>
+        <translation>upgrade</translation>
+    </message>
+    <message>
+        <source>energia</source>
+        <translation>energy</translation>
+    </message>
+    <message>
+        <source>płatność</source>
+        <translation>payment</translation>
+    </message>
+    <message>
+        <source>sprzedaż</source>
+        <translation>sale</translation>
+    </message>
+    <message>
+        <source>faktura opłacona</source>
+        <translation>invoice paid</translation>
+    </message>
+    <message>
+        <source>wpływ</source>
+        <translation>income</translation>
+    </message>
+    <message>
+        <source>HISTORIA FIRMY</source>
+        <translation>COMPANY HISTORY</translation>
     </message>
 </context>
 <context>

@@ -73,6 +73,10 @@
         <source>ODBIERZ +%1 PKT</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>NASTĘPNY CEL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChallengeStrip</name>
@@ -86,6 +90,14 @@
     </message>
     <message>
         <source>ODBIERZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEL %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CEL</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -134,6 +146,25 @@
         <source>SPRZEDAŻ KWARTAŁU</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RANKING: SPRZEDANE PRODUKTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SZT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WYNIK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CycleIndicator</name>
+    <message>
+        <source>%1/szt.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EnergyMeter</name>
@@ -151,6 +182,10 @@
     </message>
     <message>
         <source>RACHUNEK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KOSZT / MIN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -178,6 +213,137 @@
     </message>
     <message>
         <source>plik jest uszkodzony</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HistorySheet</name>
+    <message>
+        <source>Zakupy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przetwarzanie i kopalnie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odblokowania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dostawy z kopalń</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ulepszenia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Energia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inne koszty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprzedaż materiałów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprzedaż produktów</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inne przychody</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HISTORIA FIRMY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OSTATNIA MINUTA GRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SALDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CAŁA GRA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GODZINA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>10 MIN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TERAZ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWARTAŁY (100 s GRY)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KW.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PRZYCHODY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KOSZTY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WYNIK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KWARTAŁ %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POZIOM</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZBUD.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPRZED.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RYNEK OD POCZĄTKU GRY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOWAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KUP.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WYDANO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SPRZ.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAROB.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -755,6 +921,54 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>USTAWIENIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>różne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>zakup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>przetwarzanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>odblokowanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kopalnia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ulepszenie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>energia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>płatność</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>sprzedaż</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>faktura opłacona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wpływ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HISTORIA FIRMY</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -271,7 +271,10 @@ void PlayScreensTest::challengeFollowsThePlayerAcrossTheScreens() {
     QVERIFY(onScreen(strip));
     const auto goal = s.game().components().rew.nextGoal();
     QVERIFY(goal.has_value());
-    QVERIFY(s.shows(QString::fromStdString(goal->tekst), strip));
+    // The goal in the screens' language: the core's words are its message's key.
+    const QString shown = s.text("rewardScript.goal.goalT");
+    QVERIFY(!shown.isEmpty() && shown != QString::fromStdString(goal->tekst));
+    QVERIFY(s.shows(shown, strip));
     QVERIFY(!badge->isVisible());
     QVERIFY2(s.warnings().isEmpty(), qPrintable(s.warnings()));
 }

@@ -51,7 +51,7 @@ Item {
                 font.pixelSize: Style.caption
                 font.bold: true
                 color: Style.muted
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
             }
             Label {
                 Layout.preferredWidth: 56
