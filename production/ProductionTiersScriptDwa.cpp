@@ -386,11 +386,18 @@ void ProductionTiersScriptDwa::stanBudowy(Element& buildB, int ktory) {
     const std::optional<int> c = zablokowany ? std::nullopt : brakujacy(ktory);
     buildB.setEnabled(!c);
     const std::string nazwa = c ? DATA->nazwa(*c) : std::string();
-    dziecko("powodT")->setText(c ? std::string(brakujeTekst) + nazwa : std::string());
-    dziecko("brakujeT")->setText(nazwa);
+    if (c) {
+        const Message powod{brakujeTekst, {{nazwa, true}}};
+        dziecko("powodT")->setText(compose(powod), powod);
+    } else {
+        dziecko("powodT")->setText("");
+    }
     // Where the missing unit comes from: a secondary material is a market good processed, a
-    // product is built first.
-    dziecko("zrodloT")->setText(!c ? "" : *c < sizes::firstProduct ? zrodloRynek : zrodloBudowa);
+    // product is built first. The missing unit's name comes with the advice to show.
+    const bool zRynku = c && *c < sizes::firstProduct;
+    if (c) dziecko("brakujeT")->setText(nazwa, Message{zRynku ? radaRynek : radaBudowa, {{nazwa, true}}});
+    else dziecko("brakujeT")->setText("");
+    dziecko("zrodloT")->setText(!c ? "" : zRynku ? zrodloRynek : zrodloBudowa);
 }
 
 void ProductionTiersScriptDwa::fastUpdateTier() {

@@ -40,6 +40,9 @@ public:
     // Where a missing component comes from, in a build button's child "zrodloT".
     static constexpr const char* zrodloRynek = "rynek";
     static constexpr const char* zrodloBudowa = "budowa";
+    // What the screens say of a missing unit, by where it comes from.
+    static constexpr const char* radaRynek = "Brak gotowego: %1. Na RYNKU kup surowiec i PRZETWÓRZ go.";
+    static constexpr const char* radaBudowa = "Brak gotowego: %1. Najpierw go zbuduj.";
     static constexpr int ileWGrupie = 30;
     static constexpr int ilePozycji = 9;  // remembered list positions, indexed by tier
     static constexpr float szerokoscListy = 700;

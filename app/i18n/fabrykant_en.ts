@@ -58,6 +58,10 @@
         <source>PRZYSPIESZ</source>
         <translation>SPEED UP</translation>
     </message>
+    <message>
+        <source>ODBIERZ +%1 PKT</source>
+        <translation>COLLECT +%1 PTS</translation>
+    </message>
 </context>
 <context>
     <name>ChallengeCard</name>
@@ -70,20 +74,12 @@
         <translation>+%1 PTS</translation>
     </message>
     <message>
-        <source>ODBIERZ +%1 PKT</source>
-        <translation>COLLECT +%1 PTS</translation>
-    </message>
-    <message>
         <source>NASTĘPNY CEL</source>
         <translation>NEXT GOAL</translation>
     </message>
 </context>
 <context>
     <name>ChallengeStrip</name>
-    <message>
-        <source>WYZWANIE %1</source>
-        <translation>CHALLENGE %1</translation>
-    </message>
     <message>
         <source>WYZWANIE</source>
         <translation>CHALLENGE</translation>
@@ -93,36 +89,12 @@
         <translation>COLLECT</translation>
     </message>
     <message>
-        <source>CEL %1</source>
-        <translation>GOAL %1</translation>
-    </message>
-    <message>
         <source>CEL</source>
         <translation>GOAL</translation>
     </message>
 </context>
 <context>
     <name>CompactTierRow</name>
-    <message>
-        <source>CENA</source>
-        <translation>PRICE</translation>
-    </message>
-    <message>
-        <source>KOSZT</source>
-        <translation>COST</translation>
-    </message>
-    <message>
-        <source>ZYSK</source>
-        <translation>PROFIT</translation>
-    </message>
-    <message>
-        <source>CZAS</source>
-        <translation>TIME</translation>
-    </message>
-    <message>
-        <source>ZBUDOWANO</source>
-        <translation>BUILT</translation>
-    </message>
     <message>
         <source>BUDUJ</source>
         <translation>BUILD</translation>
@@ -134,6 +106,10 @@
     <message>
         <source>ODBLOKUJ: %1</source>
         <translation>UNLOCK: %1</translation>
+    </message>
+    <message>
+        <source>brak: %1</source>
+        <translation>missing: %1</translation>
     </message>
 </context>
 <context>
@@ -425,22 +401,6 @@
 <context>
     <name>MarketFacilities</name>
     <message>
-        <source>AUTOZAKUP</source>
-        <translation>AUTO-BUY</translation>
-    </message>
-    <message>
-        <source>KOPALNIA</source>
-        <translation>MINE</translation>
-    </message>
-    <message>
-        <source>BUDUJ</source>
-        <translation>BUILD</translation>
-    </message>
-    <message>
-        <source>KOPALNIE I AUTOMATYKA</source>
-        <translation>MINES AND AUTOMATION</translation>
-    </message>
-    <message>
         <source>ZAKUP</source>
         <translation>BUY</translation>
     </message>
@@ -455,6 +415,34 @@
     <message>
         <source>PRZER.</source>
         <translation>PROC.</translation>
+    </message>
+    <message>
+        <source>KOPALNIA</source>
+        <translation>MINE</translation>
+    </message>
+    <message>
+        <source>BUDUJ</source>
+        <translation>BUILD</translation>
+    </message>
+    <message>
+        <source>AUTOZAKUP</source>
+        <translation>AUTO-BUY</translation>
+    </message>
+    <message>
+        <source>ZUŻYCIE</source>
+        <translation>USE</translation>
+    </message>
+    <message>
+        <source>POBÓR</source>
+        <translation>DRAW</translation>
+    </message>
+    <message>
+        <source>RACHUNEK</source>
+        <translation>BILL</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
     </message>
 </context>
 <context>
@@ -474,6 +462,10 @@
     <message>
         <source>STAN</source>
         <translation>STOCK</translation>
+    </message>
+    <message>
+        <source>ŚREDNIA</source>
+        <translation>AVG.</translation>
     </message>
     <message>
         <source>WYKRES 2:30</source>
@@ -498,10 +490,6 @@
     <message>
         <source>PRZETWÓRZ</source>
         <translation>PROCESS</translation>
-    </message>
-    <message>
-        <source>ŚREDNIA</source>
-        <translation>AVG.</translation>
     </message>
 </context>
 <context>
@@ -832,10 +820,6 @@
         <translation>COMPONENTS</translation>
     </message>
     <message>
-        <source>POTRZEBA / STAN</source>
-        <translation>NEED / STOCK</translation>
-    </message>
-    <message>
         <source>KOSZT</source>
         <translation>COST</translation>
     </message>
@@ -878,6 +862,14 @@
     <message>
         <source>CENA: %1</source>
         <translation>PRICE: %1</translation>
+    </message>
+    <message>
+        <source>ILE</source>
+        <translation>QTY</translation>
+    </message>
+    <message>
+        <source>potrzeba %1, masz %2</source>
+        <translation>need %1, have %2</translation>
     </message>
 </context>
 <context>
@@ -1041,6 +1033,21 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>%1 PKT</source>
         <translation>%1 PTS</translation>
+    </message>
+</context>
+<context>
+    <name>WorkSignal</name>
+    <message>
+        <source>Gotowe: %1</source>
+        <translation>Done: %1</translation>
+    </message>
+    <message>
+        <source>Faktura opłacona: +%1</source>
+        <translation>Invoice paid: +%1</translation>
+    </message>
+    <message>
+        <source>Kopalnia: +1 %1</source>
+        <translation>Mine: +1 %1</translation>
     </message>
 </context>
 <context>
@@ -1575,7 +1582,7 @@ A product shows here once you have made the first unit of each of its components
     </message>
     <message>
         <source>Sesja zakończona. Rozliczanie: %1</source>
-        <translation>Session closed. Settling: %1</translation>
+        <translation>Closed. Settling: %1</translation>
     </message>
     <message>
         <source>KOPALNIA: NIEDOSTĘPNA</source>
@@ -1852,6 +1859,22 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>very high +1</source>
         <translation>very high +1</translation>
+    </message>
+    <message>
+        <source>Brak gotowego: %1. Na RYNKU kup surowiec i PRZETWÓRZ go.</source>
+        <translation>No %1 ready. On the MARKET buy the raw material and PROCESS it.</translation>
+    </message>
+    <message>
+        <source>Brak gotowego: %1. Najpierw go zbuduj.</source>
+        <translation>No %1 ready. Build it first.</translation>
+    </message>
+    <message>
+        <source>rynek</source>
+        <translation>market</translation>
+    </message>
+    <message>
+        <source>budowa</source>
+        <translation>build</translation>
     </message>
 </context>
 </TS>

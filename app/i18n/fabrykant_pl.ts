@@ -58,6 +58,10 @@
         <source>PRZYSPIESZ</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>ODBIERZ +%1 PKT</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ChallengeCard</name>
@@ -70,10 +74,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>ODBIERZ +%1 PKT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>NASTĘPNY CEL</source>
         <translation type="unfinished"></translation>
     </message>
@@ -81,19 +81,11 @@
 <context>
     <name>ChallengeStrip</name>
     <message>
-        <source>WYZWANIE %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>WYZWANIE</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>ODBIERZ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CEL %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -104,26 +96,6 @@
 <context>
     <name>CompactTierRow</name>
     <message>
-        <source>CENA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KOSZT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZYSK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CZAS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZBUDOWANO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>BUDUJ</source>
         <translation type="unfinished"></translation>
     </message>
@@ -133,6 +105,10 @@
     </message>
     <message>
         <source>ODBLOKUJ: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brak: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -425,22 +401,6 @@
 <context>
     <name>MarketFacilities</name>
     <message>
-        <source>AUTOZAKUP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KOPALNIA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>BUDUJ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>KOPALNIE I AUTOMATYKA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>ZAKUP</source>
         <translation type="unfinished"></translation>
     </message>
@@ -454,6 +414,34 @@
     </message>
     <message>
         <source>PRZER.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KOPALNIA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BUDUJ</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTOZAKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZUŻYCIE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>POBÓR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RACHUNEK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AUTO</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -473,6 +461,10 @@
     </message>
     <message>
         <source>STAN</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ŚREDNIA</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -497,10 +489,6 @@
     </message>
     <message>
         <source>PRZETWÓRZ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ŚREDNIA</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -832,10 +820,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POTRZEBA / STAN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>KOSZT</source>
         <translation type="unfinished"></translation>
     </message>
@@ -877,6 +861,14 @@
     </message>
     <message>
         <source>CENA: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>potrzeba %1, masz %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1038,6 +1030,21 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>%1 PKT</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WorkSignal</name>
+    <message>
+        <source>Gotowe: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Faktura opłacona: +%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopalnia: +1 %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1850,6 +1857,22 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     <message>
         <source>very high +1</source>
         <translation>bardzo wysoko +1</translation>
+    </message>
+    <message>
+        <source>Brak gotowego: %1. Na RYNKU kup surowiec i PRZETWÓRZ go.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brak gotowego: %1. Najpierw go zbuduj.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>rynek</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>budowa</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,15 @@
 
 QString shownText(const std::string& text) {
     if (text.empty()) return {};
-    return QCoreApplication::translate(kCoreContext, text.c_str());
+    const QString out = QCoreApplication::translate(kCoreContext, text.c_str());
+    // The catalogue's names keep the core's trailing space; a name the core shows trimmed is
+    // found by it too.
+    if (text.back() != ' ' && out == QString::fromStdString(text)) {
+        const std::string spaced = text + ' ';
+        const QString name = QCoreApplication::translate(kCoreContext, spaced.c_str());
+        if (name != QString::fromStdString(spaced)) return name.trimmed();
+    }
+    return out;
 }
 
 QString shownText(const fab::Element& e) {

@@ -159,6 +159,11 @@ namespace {
     QT_TRANSLATE_NOOP("core", "NAJPIERW KUP SUROWIEC"),
     QT_TRANSLATE_NOOP("core", "KUP MOC ZAKŁADU 2 W ULEPSZENIACH"),
     QT_TRANSLATE_NOOP("core", "BRAKUJE %1"),
+    QT_TRANSLATE_NOOP("core", "Brak gotowego: %1. Na RYNKU kup surowiec i PRZETWÓRZ go."),
+    QT_TRANSLATE_NOOP("core", "Brak gotowego: %1. Najpierw go zbuduj."),
+    // Where a missing unit comes from (read by the driver; the screens show the advice above).
+    QT_TRANSLATE_NOOP("core", "rynek"),
+    QT_TRANSLATE_NOOP("core", "budowa"),
     QT_TRANSLATE_NOOP("core", "BRAK SZTUK NA STANIE"),
     QT_TRANSLATE_NOOP("core", "WARTOŚĆ: %1"),
     QT_TRANSLATE_NOOP("core", "ILOŚĆ PRODUKTóW: %1"),

@@ -188,12 +188,18 @@ private Q_SLOTS:
                 const std::string& key = e.message().empty() ? e.text() : e.message().key;
                 static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
                 // The rival companies' names are names in every language.
-                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa");
-                if (!company && QString::fromStdString(key).contains(words) &&
-                    en.translate(kCoreContext, key.c_str()).isEmpty())
+                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa") ||
+                                     // the kind of the work signal, which picks its caption and is not shown
+                                     e.name() == "ekranyScript.sygnal.tekst";
+                // A name shown trimmed is found by the catalogue's name with its trailing space.
+                const auto known = [&en](const std::string& k) {
+                    return !en.translate(kCoreContext, k.c_str()).isEmpty() ||
+                           (!k.empty() && k.back() != ' ' && !en.translate(kCoreContext, (k + ' ').c_str()).isEmpty());
+                };
+                if (!company && QString::fromStdString(key).contains(words) && !known(key))
                     missing << QString::fromStdString(e.name() + ": " + key);
                 for (const fab::TextArg& a : e.message().args)
-                    if (a.name && en.translate(kCoreContext, a.text.c_str()).isEmpty())
+                    if (a.name && !known(a.text))
                         missing << QString::fromStdString(e.name() + ": " + a.text);
                 for (const auto& c : e.children()) check(*c);
             };

@@ -9,13 +9,12 @@ Label {
     id: root
 
     required property UiElement button
-    readonly property string missing: root.button.child("brakujeT").text
-    readonly property bool fromMarket: root.button.child("zrodloT").text === "rynek"
+    readonly property UiElement missing: root.button.child("brakujeT")
 
     objectName: "missingComponent"
-    visible: root.missing !== ""
-    text: root.fromMarket ? qsTr("Brak gotowego: %1. Na RYNKU kup surowiec i PRZETWÓRZ go.").arg(root.missing)
-                          : qsTr("Brak gotowego: %1. Najpierw go zbuduj.").arg(root.missing)
+    visible: root.missing.text !== ""
+    // The core's message: the unit missing and where a ready one comes from.
+    text: root.missing.text
     wrapMode: Text.Wrap
     font.pixelSize: Style.small
     font.bold: true
