@@ -184,7 +184,6 @@ void pieceScript::start() {
                 DATA->pieceStatus[k] = plant::idle;
                 pieceT[k]->setText(plant::idle);
                 pieceT[k]->setMark(Mark::Idle);
-    pieceT[k]->setMark(Mark::Idle);
                 continue;
             }
             pieceT[k]->setText(DATA->prodNazwa[static_cast<std::size_t>(prod)]);

@@ -21,14 +21,14 @@ Card {
         for (const s of ["mineScript.wskT[0]", "mineScript.wskT[1]", "automatyzacjaScript.wskOffRB",
                          "automatyzacjaScript.wskOffRP", "automatyzacjaScript.wskOffT1B", "automatyzacjaScript.wskOffT2B"]) {
             const e = Ui.element(s)
-            if (!e.visible || e.text !== "N/A")
+            if (!e.visible || e.mark !== UiElement.NotBought)
                 return true
         }
         return false
     }
     readonly property bool anyPlant: {
         for (let i = 0; i < 6; ++i) {
-            if (Ui.element("pieceScript.pieceT[" + i + "]").text !== "n/a")
+            if (Ui.element("pieceScript.pieceT[" + i + "]").mark !== UiElement.NotBought)
                 return true
         }
         return false
@@ -61,7 +61,7 @@ Card {
             ElementButton {
                 Layout.preferredWidth: 76
                 element: "surowceMarketScript.mineToggleB"
-                caption: root.mineLabel.text !== "" ? root.mineLabel.text : "KOPALNIA"
+                caption: root.mineLabel.text !== "" ? root.mineLabel.text : qsTr("KOPALNIA")
                 font.pixelSize: Style.caption
                 fillColor: Style.primaryLight
                 textColor: Style.lightText
@@ -69,7 +69,7 @@ Card {
             ElementButton {
                 Layout.fillWidth: true
                 element: "surowceMarketScript.buildMineB"
-                caption: "BUDUJ"
+                caption: qsTr("BUDUJ")
                 font.pixelSize: Style.caption
                 leftPadding: 4
                 rightPadding: 4
@@ -78,8 +78,8 @@ Card {
             }
             ElementSwitch {
                 element: "surowceMarketScript.autoBuildToggle"
-                text: "AUTO"
-                Accessible.name: "AUTOZAKUP"
+                text: qsTr("AUTO")
+                Accessible.name: qsTr("AUTOZAKUP")
                 spacing: 2
                 rightPadding: 0
             }
@@ -150,11 +150,11 @@ Card {
 
                     Label {
                         Layout.fillWidth: true
-                        text: (plant.index + 1) + " " + (plant.label.text === "n/a" ? "\u2014" : plant.label.text)
+                        text: (plant.index + 1) + " " + (plant.label.mark === UiElement.NotBought ? "\u2014" : plant.label.text)
                         font.pixelSize: Style.caption
                         elide: Text.ElideRight
-                        color: plant.label.text === "n/a" ? Style.muted
-                               : plant.label.text === "idle" ? Style.positive : Style.text
+                        color: plant.label.mark === UiElement.NotBought ? Style.muted
+                               : plant.label.mark === UiElement.Idle ? Style.positive : Style.text
                     }
                     FillBar {
                         Layout.fillWidth: true
@@ -175,8 +175,8 @@ Card {
                 color: Style.muted
             }
             Repeater {
-                model: [["ZUŻYCIE", "EnergyScript.zuzycieT"], ["POBÓR", "EnergyScript.currentT"],
-                    ["RACHUNEK", "EnergyScript.billT"]]
+                model: [[qsTr("ZUŻYCIE"), "EnergyScript.zuzycieT"], [qsTr("POBÓR"), "EnergyScript.currentT"],
+                    [qsTr("RACHUNEK"), "EnergyScript.billT"]]
 
                 RowLayout {
                     id: meter

@@ -117,6 +117,9 @@ Card {
                     horizontalAlignment: Text.AlignRight
                     text: qsTr("potrzeba %1, masz %2").arg(line.need).arg(line.have)
                     font.pixelSize: Style.body
+                    // A little narrower where the column is short, never cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Style.caption
                     font.bold: line.have < line.need
                     color: line.have < line.need ? Style.negative : Style.text
                 }

@@ -32,9 +32,9 @@ Rectangle {
         id: label
 
         anchors.centerIn: parent
-        text: root.kind === "zamowienie" ? qsTr("\u2713 Gotowe: %1").arg(root.good)
-              : root.kind === "faktura" ? qsTr("\u2713 Faktura opłacona: +%1").arg(root.amount)
-              : root.kind === "kopalnia" ? qsTr("\u2713 Kopalnia: +1 %1").arg(root.good) : ""
+        text: root.kind === "zamowienie" ? "\u2713 " + qsTr("Gotowe: %1").arg(root.good)
+              : root.kind === "faktura" ? "\u2713 " + qsTr("Faktura opłacona: +%1").arg(root.amount)
+              : root.kind === "kopalnia" ? "\u2713 " + qsTr("Kopalnia: +1 %1").arg(root.good) : ""
         color: Style.lightText
         font.bold: true
         font.pixelSize: Style.body

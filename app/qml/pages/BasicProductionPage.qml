@@ -41,7 +41,7 @@ Flickable {
         anchors.margins: 8
         visible: root.collect.exists && root.collect.visible
         pointedName: root.collect.name
-        text: "ODBIERZ +" + Ui.element("challangeScript.rewT").text + " PKT"
+        text: qsTr("ODBIERZ +%1 PKT").arg(Ui.element("challangeScript.rewT").text)
         fillColor: Style.accent
         textColor: Style.lightText
         onClicked: root.collect.click()

@@ -74,14 +74,16 @@ Item {
         }
         Label {
             Layout.fillWidth: true
-            Layout.preferredHeight: Style.caption + 4
+            // Two lines: a reason is a few words, wider than a third of a phone in either language.
+            Layout.preferredHeight: 2 * (Style.caption + 3)
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             text: trade.reason.text
             visible: trade.reason.visible
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
             elide: Text.ElideRight
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Style.caption
+            lineHeight: 0.95
             font.pixelSize: Style.caption
             color: Style.muted
         }
@@ -127,30 +129,35 @@ Item {
                 Label {
                     anchors.centerIn: parent
                     width: parent.width - 12
+                    height: parent.height - 4
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                     text: market.session.text
                     color: Style.lightText
                     font.bold: true
                     font.pixelSize: Style.body
-                    fontSizeMode: Text.HorizontalFit
+                    // The settlement's longer line takes two lines rather than losing its count.
+                    fontSizeMode: Text.Fit
                     minimumPixelSize: Style.caption
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     elide: Text.ElideRight
                 }
             }
             ScaleButton {
                 element: "surowceMarketScript.wykres1B"
                 caption: "2:30"
-                Accessible.name: "WYKRES 2:30"
+                Accessible.name: qsTr("WYKRES 2:30")
             }
             ScaleButton {
                 element: "surowceMarketScript.wykres3B"
                 caption: "7:30"
-                Accessible.name: "WYKRES 7:30"
+                Accessible.name: qsTr("WYKRES 7:30")
             }
             ScaleButton {
                 element: "surowceMarketScript.wykres7B"
                 caption: "17:30"
-                Accessible.name: "WYKRES 17:30"
+                Accessible.name: qsTr("WYKRES 17:30")
             }
         }
 
@@ -335,17 +342,17 @@ Item {
                 // Three equal buttons, whatever their captions.
                 TradeButton {
                     element: "surowceMarketScript.buyB"
-                    caption: "KUP"
+                    caption: qsTr("KUP")
                     fill: Style.positive
                 }
                 TradeButton {
                     element: "surowceMarketScript.sellB"
-                    caption: "SPRZEDAJ"
+                    caption: qsTr("SPRZEDAJ")
                     fill: Style.negative
                 }
                 TradeButton {
                     element: "surowceMarketScript.processB"
-                    caption: "PRZETWÓRZ"
+                    caption: qsTr("PRZETWÓRZ")
                     fill: Style.primary
                 }
             }
