@@ -45,7 +45,7 @@ void check(const Bytes& bytes) {
             contents[i].resize(static_cast<std::size_t>(f.after.size));
             for (const auto& [offset, data] : f.ranges) {
                 if (offset + data.size() > contents[i].size()) fail("a range past the file's end");
-                std::memcpy(contents[i].data() + offset, data.data(), data.size());
+                if (!data.empty()) std::memcpy(contents[i].data() + offset, data.data(), data.size());
             }
             Bytes scratch;
             journal::apply(f, scratch);
