@@ -433,16 +433,16 @@
         <translation>USE</translation>
     </message>
     <message>
-        <source>POBÓR</source>
-        <translation>DRAW</translation>
-    </message>
-    <message>
         <source>RACHUNEK</source>
         <translation>BILL</translation>
     </message>
     <message>
         <source>AUTO</source>
         <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>KOSZT / MIN</source>
+        <translation>COST / MIN</translation>
     </message>
 </context>
 <context>

@@ -433,15 +433,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>POBÓR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>RACHUNEK</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>AUTO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KOSZT / MIN</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -175,7 +175,8 @@ Card {
                 color: Style.muted
             }
             Repeater {
-                model: [[qsTr("ZUŻYCIE"), "EnergyScript.zuzycieT"], [qsTr("POBÓR"), "EnergyScript.currentT"],
+                // Here the draw as what it costs a minute; the full meter on basic production has both.
+                model: [[qsTr("ZUŻYCIE"), "EnergyScript.zuzycieT"], [qsTr("KOSZT / MIN"), "EnergyScript.costRateT"],
                     [qsTr("RACHUNEK"), "EnergyScript.billT"]]
 
                 RowLayout {

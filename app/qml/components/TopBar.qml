@@ -32,9 +32,9 @@ Rectangle {
 
     RowLayout {
         anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 8
-        spacing: 6
+        anchors.leftMargin: 10
+        anchors.rightMargin: 6
+        spacing: 4
 
         // The balance and the game time; a tap on them opens the company's history, with the last
         // game minute's income and costs at its top.
@@ -85,7 +85,7 @@ Rectangle {
         Rectangle {
             objectName: "bankruptcyBadge"
             visible: root.bankruptcy !== null
-            implicitWidth: badgeColumn.implicitWidth + 12
+            implicitWidth: badgeColumn.implicitWidth + 8
             implicitHeight: 44
             radius: 4
             color: Style.negative
@@ -131,8 +131,8 @@ Rectangle {
             objectName: "settingsButton"
             text: "\u2699"
             Accessible.name: qsTr("USTAWIENIA")
-            // Narrower than the other buttons: the balance and the countdown need the room.
-            implicitWidth: 40
+            // A finger's width, no more: the balance and the countdown need the room.
+            implicitWidth: Style.touch
             implicitHeight: Style.touch
             leftPadding: 2
             rightPadding: 2
