@@ -35,7 +35,9 @@ zarzadFakturamiScript::zarzadFakturamiScript(Platform& p) : p_(p), plik_(p.stora
                                     {{"nrT", ElementKind::Text},
                                      {"kwotaT", ElementKind::Text},
                                      {"czasT", ElementKind::Text},
-                                     {"pasek", ElementKind::Image}}});
+                                     {"pasek", ElementKind::Image},
+                                     // An energy bill's period, "100–200" game seconds; empty for the rest.
+                                     {"okresT", ElementKind::Text}}});
 }
 
 zarzadFakturamiScript::~zarzadFakturamiScript() {
@@ -146,6 +148,15 @@ float zarzadFakturamiScript::fillOf(const faktura& f, Pelny*& known) {
                          : 0.0f;
 }
 
+// The billing period an energy bill is for: the clock made it at the end of a period, and its due
+// time has counted down with the clock since, so the clock less the time it has waited is that end.
+std::string zarzadFakturamiScript::okresRachunku(const faktura& f) const {
+    const int okres = std::max(1, static_cast<int>(DATA->okresEnergii));
+    const long long czekal = static_cast<long long>(DATA->terminPlatnosciEnergia) - f.czas;
+    const long long koniec = std::max<long long>(okres, (STAT->gameTime - czekal + okres / 2) / okres * okres);
+    return std::to_string(koniec - okres) + "\u2013" + std::to_string(koniec);
+}
+
 void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
     Pokazany& p = pokazane_[i];
     if (nowy || p.nr != f.nr) {
@@ -164,6 +175,7 @@ void zarzadFakturamiScript::pokaz(std::size_t i, const faktura& f, bool nowy) {
                                                                                    : Mark::Payable;
         p.pasek->setPicture(rodzaj == Mark::Receivable ? "receivable" : rodzaj == Mark::Neutral ? "neutral" : "payable");
         p.pasek->setMark(rodzaj);
+        p.okresT->setText(f.typ == invoice::energy ? okresRachunku(f) : "");
     }
     if (nowy || p.czas != f.czas) p.czasT->setText(p_.culture.toString(f.czas));
     // The entry a row kept was seen at the last step, so it has not been erased since.
@@ -196,7 +208,8 @@ void zarzadFakturamiScript::wierszeDla(std::size_t n) {
             }
             klik->klik();
         };
-        pokazane_.push_back(Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek")});
+        pokazane_.push_back(
+            Pokazany{row.child("nrT"), row.child("kwotaT"), row.child("czasT"), row.child("pasek"), row.child("okresT")});
     }
 }
 

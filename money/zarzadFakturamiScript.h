@@ -94,9 +94,11 @@ private:
     nrbf::SaveFile<daneFak> plik_;
     RoutineId dueRoutine_ = 0;
     RoutineId offerRoutine_ = 0;
+    // The billing period an energy bill is for, as "from\u2013to" game seconds.
+    std::string okresRachunku(const faktura& f) const;
     // What a row shows, so an unchanged invoice is not formatted again.
     struct Pokazany {
-        Element *nrT = nullptr, *kwotaT = nullptr, *czasT = nullptr, *pasek = nullptr;
+        Element *nrT = nullptr, *kwotaT = nullptr, *czasT = nullptr, *pasek = nullptr, *okresT = nullptr;
         Pelny* pelny = nullptr;  // the bar's entry of the invoice shown
         int nr = 0;
         char16_t typ = 0;

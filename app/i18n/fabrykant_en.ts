@@ -352,6 +352,10 @@
         <source>NR %1</source>
         <translation>NO. %1</translation>
     </message>
+    <message>
+        <source>Energia za %1 s gry</source>
+        <translation>Energy for %1 s of play</translation>
+    </message>
 </context>
 <context>
     <name>InvoiceSheet</name>

@@ -352,6 +352,10 @@
         <source>NR %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Energia za %1 s gry</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>InvoiceSheet</name>

@@ -381,3 +381,27 @@ TEST(zarzadFakturamiScript, RestartKeepsInvoicesAndNumbersWithTheFlagClear) {
 
 }  // namespace
 }  // namespace fab
+
+namespace fab {
+namespace {
+
+// An energy bill's row says which billing period it is for, however long it has waited.
+TEST(zarzadFakturamiScript, AnEnergyBillSaysItsPeriod) {
+    test::GameRig rig;
+    rig.ui.click("startPanelScript.newGameB");
+    rig.ui.click("zarzadFakturamiScript.fakturyB");
+    const auto periods = [&] {
+        std::vector<std::string> out;
+        for (const auto& row : rig.ui.at("zarzadFakturamiScript.rolkaFaktur").rows())
+            if (!row->child("okresT")->text().empty()) out.push_back(row->child("okresT")->text());
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    rig.run(112);
+    EXPECT_EQ(periods(), (std::vector<std::string>{"0\u2013100"}));
+    rig.run(100);  // the first was paid at 130
+    EXPECT_EQ(periods(), (std::vector<std::string>{"100\u2013200"}));
+}
+
+}  // namespace
+}  // namespace fab

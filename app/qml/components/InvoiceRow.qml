@@ -16,6 +16,8 @@ ItemDelegate {
     readonly property UiElement secondsText: root.row.child("czasT")
     // The bar's mark says which way the money goes: payable, receivable or neutral.
     readonly property UiElement bar: root.row.child("pasek")
+    // An energy bill says which billing period it is for.
+    readonly property string period: root.row.child("okresT").text
     readonly property bool payable: root.bar.mark === UiElement.Payable
     readonly property bool neutral: root.bar.mark === UiElement.Neutral
     readonly property bool special: root.amountText.mark === UiElement.Bankruptcy || root.amountText.mark === UiElement.Offer
@@ -23,7 +25,7 @@ ItemDelegate {
     // report, so it is named for that rather than by its number.
     readonly property bool quarter: root.neutral && !root.special
 
-    implicitHeight: 56
+    implicitHeight: root.period !== "" ? 70 : 56
     Accessible.name: root.quarter ? qsTr("RAPORT KWARTALNY") : qsTr("NR %1 %2").arg(root.numberText.text).arg(root.amountText.text)
     visible: root.row.visible
     objectName: root.row.name
@@ -73,6 +75,14 @@ ItemDelegate {
                 font.family: Style.moneyFamily
                 font.pixelSize: Style.caption
             }
+        }
+        Label {
+            Layout.fillWidth: true
+            visible: root.period !== ""
+            text: qsTr("Energia za %1 s gry").arg(root.period)
+            font.pixelSize: Style.caption
+            color: Style.muted
+            elide: Text.ElideRight
         }
         FillBar {
             Layout.fillWidth: true
