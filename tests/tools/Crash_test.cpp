@@ -348,12 +348,17 @@ TEST_F(CrashTest, EveryWritePointLeavesBooksThatBalance) {
     std::vector<std::string> problems;
     // Killed at every write, torn inside it, and the power cut just before it; each restart is
     // killed again while it recovers.
+    // FABRYKANT_CRASH_STRIDE=K (the sanitizer runs set it) kills at every K-th write only, and at
+    // the first: those builds run each kill several times slower and find their faults anyway.
+    const char* strideEnv = std::getenv("FABRYKANT_CRASH_STRIDE");
+    const int stride = strideEnv ? std::max(1, std::atoi(strideEnv)) : 1;
     for (const char* mode : {"after", "inside", "cut"}) {
         bool finished = false;
         for (int from = 1; !finished; from += 64) {
             std::vector<std::pair<std::string, std::string>> points;
             for (int n = from; n < from + 64; ++n)
-                points.emplace_back(std::string(mode) + ":" + std::to_string(n), recoveryPoint(n));
+                if (n == 1 || n % stride == 0)
+                    points.emplace_back(std::string(mode) + ":" + std::to_string(n), recoveryPoint(n));
             for (const Kill& k : killAll(points)) {
                 if (!k.killed) finished = true;
                 else ++killed;
@@ -362,7 +367,7 @@ TEST_F(CrashTest, EveryWritePointLeavesBooksThatBalance) {
         }
     }
     std::printf("%d kills\n", killed);
-    EXPECT_GT(killed, 100);
+    EXPECT_GT(killed, 100 / stride);
     EXPECT_EQ(problems.size(), 0u) << "of " << killed << " kills; first: " << (problems.empty() ? "" : problems[0]);
 }
 
