@@ -6,22 +6,10 @@
 # the measuring window, the saves on the local disk; then each busy run against the idle one.
 # Usage: bench/app_busy.sh [BUILD_DIR] [SECONDS] (default build/release, 30)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 seconds="${2:-30}"
 app="$build/app/fabrykant"
-sim="$build/tools/fabrykant-sim"
-[ -x "$app" ] && [ -x "$sim" ] || { echo "build the app and the tools first (cmake --build --preset release)" >&2; exit 2; }
-
-counters() {  # wakeups and CPU nanoseconds summed over the threads of process $1
-    local switches=0 ns=0 task fields
-    for task in /proc/"$1"/task/*; do
-        switches=$((switches + $(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null || echo 0)))
-        read -r -a fields < "$task/schedstat" || continue
-        ns=$((ns + fields[0]))
-    done
-    echo "$switches $ns"
-}
+[ -x "$app" ] || { echo "build the app first (cmake --build --preset release)" >&2; exit 2; }
 
 prepare() {  # scenario; prints the script that sets it up
     echo 'call startPanelScript.newGameClick'

@@ -5,23 +5,10 @@
 # tmpfs (/dev/shm), where only the frame loop and the renderer are left.
 # Usage: bench/app_idle.sh [BUILD_DIR] [SECONDS] (default build/release, 30)
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build/release}"
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 seconds="${2:-30}"
 app="$build/app/fabrykant"
-sim="$build/tools/fabrykant-sim"
-[ -x "$app" ] && [ -x "$sim" ] || { echo "build the app and the tools first (cmake --build --preset release)" >&2; exit 2; }
-
-# Wakeups and CPU nanoseconds (schedstat) summed over the threads of process $1.
-counters() {
-    local switches=0 ns=0 task fields
-    for task in /proc/"$1"/task/*; do
-        switches=$((switches + $(awk '/^voluntary_ctxt_switches/ { print $2 }' "$task/status" 2>/dev/null || echo 0)))
-        read -r -a fields < "$task/schedstat" || continue
-        ns=$((ns + fields[0]))
-    done
-    echo "$switches $ns"
-}
+[ -x "$app" ] || { echo "build the app first (cmake --build --preset release)" >&2; exit 2; }
 
 measure() {  # label, parent directory of the saves
     local dir pid s0 t0 s1 t1
