@@ -137,11 +137,6 @@ void historyScript::built(int tier) {
     save();
 }
 
-void historyScript::sold(int tier, int units) {
-    history.sold(now(), tier, units);
-    save();
-}
-
 void historyScript::marketBought(int good, int units, float cost) {
     history.marketBought(good, units, cost);
     if (panel->visible()) showGoods();

@@ -68,7 +68,6 @@ public:
     // Money the cash account moved (above 0 a receipt, below 0 a payment) under its category.
     void money(float amount, const std::string& category);
     void built(int tier);
-    void sold(int tier, int units);
     void marketBought(int good, int units, float cost);
     void marketSold(int good, int units, float income);
 
