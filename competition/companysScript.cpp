@@ -136,11 +136,12 @@ void companysScript::generateNewDemand() {
             for (int th : kDemandThresholds)
                 if (th < s) ++t;
             int b = p_.random.range(t - 7, 10);
-            int& d = DATA->prodDemand[idx(i)];
+            int d = DATA->prodDemand[idx(i)];
             if (b <= -2) d += 1;
             else if (b >= 5) d -= 1;
             // The level indexes an eleven-entry table of sale-time factors.
             d = std::clamp(d, 0, 10);
+            DATA->setDemand(i, d);
             p_.log.write(DATA->prodNazwa[idx(i)] + " - sprzedanych " + std::to_string(s) + " / los:" +
                          std::to_string(b) + "; demand po:" + std::to_string(d));
         }

@@ -26,7 +26,7 @@ const nrbf::SavedFields<mineScript, daneMine>& zapisywane() {
             "mineLevel",
             [](M& m, const R& r) {
                 for (std::size_t k = 0; k < m.DATA->mineLevel.size(); ++k)
-                    m.DATA->mineLevel[k] = r.s_mineLevel && k < r.s_mineLevel->size() ? (*r.s_mineLevel)[k] : 0;
+                    m.DATA->setMineLevel(k, r.s_mineLevel && k < r.s_mineLevel->size() ? (*r.s_mineLevel)[k] : 0);
             },
             [](const M& m, R& r) { r.s_mineLevel = m.DATA->mineLevel; },
             [](const M& m) { return Value::list(m.DATA->mineLevel); })
@@ -34,7 +34,7 @@ const nrbf::SavedFields<mineScript, daneMine>& zapisywane() {
             "mineAct",
             [](M& m, const R& r) {
                 for (std::size_t k = 0; k < m.DATA->mineAct.size(); ++k)
-                    m.DATA->mineAct[k] = r.s_mineAct && k < r.s_mineAct->size() && (*r.s_mineAct)[k];
+                    m.DATA->switchMine(k, r.s_mineAct && k < r.s_mineAct->size() && (*r.s_mineAct)[k]);
             },
             [](const M& m, R& r) { r.s_mineAct = m.DATA->mineAct; },
             [](const M& m) { return Value::list(m.DATA->mineAct); });
@@ -205,8 +205,8 @@ void mineScript::load() {
     // Only goods 0 and 1 have mines, at most at the top level.
     for (std::size_t k = 0; k < DATA->mineLevel.size(); ++k) {
         const bool kopalnia = maKopalnie(static_cast<int>(k));
-        DATA->mineLevel[k] = kopalnia ? std::clamp(DATA->mineLevel[k], 0, static_cast<int>(najwyzszyPoziom)) : 0;
-        DATA->mineAct[k] = kopalnia && DATA->mineAct[k];
+        DATA->setMineLevel(k, kopalnia ? std::clamp(DATA->mineLevel[k], 0, static_cast<int>(najwyzszyPoziom)) : 0);
+        DATA->switchMine(k, kopalnia && DATA->mineAct[k]);
     }
 }
 
@@ -216,8 +216,7 @@ void mineScript::save() {
 }
 
 void mineScript::zeruj() {
-    std::fill(DATA->mineLevel.begin(), DATA->mineLevel.end(), 0);
-    std::fill(DATA->mineAct.begin(), DATA->mineAct.end(), false);
+    DATA->resetMines();
     save();
 }
 

@@ -63,7 +63,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
     autoBuild0(ktory, prod, usrdCenaRaw);
     // A restart before the next progress save must not resume this unit from the progress
     // the previous unit left behind.
-    DATA->pieceProgres[i] = 0;
+    DATA->setPlantProgress(i, 0);
     DATA->savePiece();
     ENER->save();
 }
@@ -71,9 +71,7 @@ void pieceScript::piecStart(int ktory, int prod, float usrdCenaRaw) {
 void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
     if (corotNum < 0 || corotNum >= ilePiecow || !przetwarzany(prod)) return;
     const auto i = static_cast<std::size_t>(corotNum);
-    DATA->pieceStatus[i] = plant::working;
-    DATA->pieceProd[i] = prod;
-    DATA->pieceSrCenaRaw[i] = usrdCenaRaw;
+    DATA->startPlantUnit(i, prod, usrdCenaRaw);
 
     const float t = czasJednostki(corotNum, prod);
     const float p0 = std::clamp(coprog[i], 0.0f, 1.0f);
@@ -87,6 +85,22 @@ void pieceScript::autoBuild0(int corotNum, int prod, float usrdCenaRaw) {
     pieceIm[i]->setFill(p0);
     p_.tweens.start(this, p0, 1.0f, czasBiegu, Ease::OutExpo, [this, corotNum](float v) { tween(corotNum, v); });
     co[i] = p_.scheduler.after(czasBiegu, [this, corotNum] { wkladAutoBuild(corotNum); });
+}
+
+void pieceScript::upgradePlant(int i, int level, float speed) {
+    const auto k = static_cast<std::size_t>(i);
+    // A plant kept working through a new game (which resets the levels, not the plants) keeps
+    // its unit: making it "idle" under a running unit would let the market start a second one
+    // on it and lose the first.
+    if (level == 1 && DATA->pieceStatus[k] != plant::working) {
+        DATA->openPlant(k);
+        pieceT[k]->setText(plant::idle);
+        pieceT[k]->setMark(Mark::Idle);
+        // The market's process button can take the new plant at once.
+        p_.events.publish(events::MarketStockChanged{});
+    }
+    DATA->setPlantSpeed(k, speed);
+    DATA->savePiece();
 }
 
 void pieceScript::tween(int i, float ile) {
@@ -126,11 +140,11 @@ void pieceScript::wkladAutoBuild(int i) {
     const auto p = static_cast<std::size_t>(DATA->pieceProd[k]);
     pieceT[k]->setText(plant::idle);
     pieceT[k]->setMark(Mark::Idle);
-    DATA->pieceStatus[k] = plant::idle;
+    DATA->freePlant(k);
     pieceIm[k]->setVisible(false);
 
     DATA->dodajGotowy(static_cast<int>(p), totalZuz[k] * ENER->cena + DATA->pieceSrCenaRaw[k]);
-    DATA->pieceProgres[k] = 0;
+    DATA->setPlantProgress(k, 0);
     DATA->pierwszaSztuka(static_cast<int>(p));
     p_.events.publish(events::MarketStockChanged{});
     p_.events.publish(events::UnitProcessed{static_cast<int>(p)});
@@ -143,7 +157,7 @@ void pieceScript::wkladAutoBuild(int i) {
 void pieceScript::pieceProgressSave() {
     for (int i = 0; i < ilePiecow; ++i) {
         const auto k = static_cast<std::size_t>(i);
-        if (pieceIm[k]->fill() > 0) DATA->pieceProgres[k] = pieceIm[k]->fill();
+        if (pieceIm[k]->fill() > 0) DATA->setPlantProgress(k, pieceIm[k]->fill());
     }
     DATA->savePiece();
     // The meter holds the energy of the same progress: both are saved in one step.
@@ -181,7 +195,7 @@ void pieceScript::start() {
             if (!przetwarzany(prod)) {
                 p_.log.write("pieceScript: plant " + std::to_string(i) + " held entry " + std::to_string(prod) +
                              ", which is not processed; the plant is idle again");
-                DATA->pieceStatus[k] = plant::idle;
+                DATA->freePlant(k);
                 pieceT[k]->setText(plant::idle);
                 pieceT[k]->setMark(Mark::Idle);
                 continue;

@@ -48,6 +48,9 @@ public:
     void pieceTweenObsluga(int i, float ile);
     void wkladAutoBuild(int i);
     void pieceProgressSave();
+    // A power upgrade of plant i reached level: the first level buys the plant (idle and
+    // empty, unless a unit still runs on it); every level sets its speed. Saves the plants.
+    void upgradePlant(int i, int level, float speed);
     void pause() override;
     void unPause() override;
 

@@ -77,9 +77,9 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
 // ---- prices ------------------------------------------------------------------------------
 
 void surowceMarketScript::trendCalculator() {
-    auto& cena = DATA->towDrugCena;
-    auto& oryg = DATA->towDrugCenaOryg;
-    auto& trend = DATA->towDrugCenaTrend;
+    const auto& cena = DATA->towDrugCena;
+    const auto& oryg = DATA->towDrugCenaOryg;
+    const auto& trend = DATA->towDrugCenaTrend;
     for (std::size_t i = 0; i < ileTow; ++i) {
         if (doKiedyWTrendzie[i] <= 0) {
             const int r = p_.random.range(-100000, 100000);
@@ -87,11 +87,11 @@ void surowceMarketScript::trendCalculator() {
             const char* kierunek = nullptr;
             if (r >= 99981) {
                 k = 100000 - r;
-                trend[i] = oryg[i] * static_cast<float>(k) / 100.0f;
+                DATA->setGoodTrend(i, oryg[i] * static_cast<float>(k) / 100.0f);
                 kierunek = " price will be much higher ";
             } else if (r <= -99981) {
                 k = r + 100000;
-                trend[i] = oryg[i] * static_cast<float>(k) / -100.0f;
+                DATA->setGoodTrend(i, oryg[i] * static_cast<float>(k) / -100.0f);
                 kierunek = " price will be lower ";
             }
             if (kierunek) {
@@ -101,7 +101,7 @@ void surowceMarketScript::trendCalculator() {
             }
         } else {
             doKiedyWTrendzie[i] -= 1;
-            if (doKiedyWTrendzie[i] <= 200) trend[i] = 0;
+            if (doKiedyWTrendzie[i] <= 200) DATA->setGoodTrend(i, 0);
         }
         const float d = czySesja ? 5.0f : 20.0f;
         float c = -(cena[i] / (oryg[i] + trend[i]) - 1.0f) / d;
@@ -123,12 +123,12 @@ void surowceMarketScript::dopisz(std::vector<float>& lista, float cena) {
 void surowceMarketScript::zmianaCeny() {
     if (!czySesja) return;
     ++czas;
-    auto& cena = DATA->towDrugCena;
+    const auto& cena = DATA->towDrugCena;
     for (std::size_t i = 0; i < ileTow; ++i) {
         if (p_.random.range(0, 5) == 0) {
             const float zmiana = zaokraglij2(p_.random.range(trendVal[i] - 0.02f, trendVal[i] + 0.02f));
             zmianaProcT[i]->setText(p_.culture.format((cena[i] + zmiana) / kursOtw[i] - 1.0f, "p2"));
-            cena[i] = cena[i] + zmiana;
+            DATA->setGoodPrice(i, cena[i] + zmiana);
         }
         dopisz(ceny[i], cena[i]);
         if (czas % 3 == 0) dopisz(ceny3[i], cena[i]);
@@ -257,7 +257,7 @@ void surowceMarketScript::zeruj() {
         ceny3[i] = {cena};
         ceny7[i] = {cena};
         kursOtw[i] = cena;
-        DATA->towDrugCenaTrend[i] = 0;
+        DATA->setGoodTrend(i, 0);
     }
     czasSesji = 0;
     faktOtwarta = false;
@@ -277,10 +277,18 @@ const nrbf::SavedFields<surowceMarketScript, daneKursy>& zapisywane() {
                                  .field("ceny7", &S::ceny7, &R::s_ceny7)
                                  .field("kursOtw", &S::kursOtw, &R::s_kursOtw)
                                  .custom(
-                                     nullptr, [](S& m, const R& r) { nrbf::fields::fromRecord(r.s_cenaAkt, m.DATA->towDrugCena); },
+                                     nullptr, [](S& m, const R& r) {
+                                         std::vector<float> ceny;
+                                         nrbf::fields::fromRecord(r.s_cenaAkt, ceny);
+                                         m.DATA->setGoodPrices(std::move(ceny));
+                                     },
                                      [](const S& m, R& r) { nrbf::fields::toRecord(m.DATA->towDrugCena, r.s_cenaAkt); }, nullptr)
                                  .custom(
-                                     nullptr, [](S& m, const R& r) { nrbf::fields::fromRecord(r.s_trend, m.DATA->towDrugCenaTrend); },
+                                     nullptr, [](S& m, const R& r) {
+                                         std::vector<float> trendy;
+                                         nrbf::fields::fromRecord(r.s_trend, trendy);
+                                         m.DATA->setGoodTrends(std::move(trendy));
+                                     },
                                      [](const S& m, R& r) { nrbf::fields::toRecord(m.DATA->towDrugCenaTrend, r.s_trend); }, nullptr)
                                  .field("czasSesji", &S::czasSesji, &R::s_czasSesji)
                                  .field("listaSprzedanychT", &S::listaSprzedanychT, &R::s_listaSprzedanychT)

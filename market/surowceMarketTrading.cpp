@@ -59,13 +59,11 @@ void surowceMarketScript::sprzedTow() {
     // be due before now, and never paid.
     const int doRozliczenia = czasSesjiMax + czasRozliczaniaSesji - czasSesji;
     if (doRozliczenia < 0) return;
-    DATA->towDrugIle[k] -= 1;
+    const float srednia = DATA->takeGood(ktory);
     const float p = DATA->towDrugCena[k];
-    float& srednia = DATA->towDrugUsrCena[k];
     listaSprzedanychT.push_back(std::to_string(ktory) + ";" + niezmienna_.toString(srednia) + ";" +
                                 niezmienna_.toString(p) + ";" + niezmienna_.format(p - srednia, "0.00"));
     wartoscNaPodsum += p;
-    if (DATA->towDrugIle[k] < 1) srednia = 0;
 
     faktura f;
     f.kwota = wartoscNaPodsum;
@@ -101,11 +99,10 @@ void surowceMarketScript::przetworz(int ktory) {
     const auto k = static_cast<std::size_t>(ktory);
     // No unit leaves a stock that holds none.
     if (DATA->towDrugIle[k] < 1) return;
-    DATA->towDrugIle[k] -= 1;
+    const float srednia = DATA->takeGood(ktory);
     const int piec = wybierzPiec();
-    if (piec != 99) PIEC->piecStart(piec, ktory, DATA->towDrugUsrCena[k]);
+    if (piec != 99) PIEC->piecStart(piec, ktory, srednia);
     DATA->savePods();
-    if (DATA->towDrugIle[k] == 0) DATA->towDrugUsrCena[k] = 0;
     updateStan();
     p_.events.publish(events::GoodSentToPlant{ktory});
 }
@@ -168,9 +165,8 @@ void surowceMarketScript::powody() {
 void surowceMarketScript::MineToggleClick() {
     const int k = ktoryProdAct;
     if (!mineScript::maKopalnie(k)) return;
-    auto&& dziala = DATA->mineAct[static_cast<std::size_t>(k)];
-    const bool wlacz = !dziala;
-    dziala = wlacz;
+    const bool wlacz = !DATA->mineAct[static_cast<std::size_t>(k)];
+    DATA->switchMine(static_cast<std::size_t>(k), wlacz);
     updateStan();
     if (wlacz)
         MINE->go(k);
@@ -184,8 +180,7 @@ void surowceMarketScript::autoBuildToggleClick() {
 }
 
 void surowceMarketScript::autoBuildToggleClick(int ktory) {
-    auto&& flaga = OPT->RawBuyProdActive[static_cast<std::size_t>(ktory)];
-    flaga = !flaga;
+    OPT->switchRawBuy(static_cast<std::size_t>(ktory));
     OPT->save();
     // A first permitted good lets the buyer start without waiting for the next session.
     automatGo();
@@ -194,12 +189,8 @@ void surowceMarketScript::autoBuildToggleClick(int ktory) {
 void surowceMarketScript::buildMine() {
     // No level is sold for a good without a running mine, nor above the top level.
     if (!MINE->moznaBudowac(ktoryProdAct)) return;
-    // Basic production builds for its wybranyProd: this good for the one build, then its own
-    // selection again.
-    const int wybrany = PODST->wybranyProd;
-    PODST->wybranyProd = ktoryProdAct;
-    PODST->buildMine();
-    PODST->wybranyProd = wybrany;
+    // Built for this good; basic production's own selection stays.
+    PODST->buildMineFor(ktoryProdAct);
     updateStan();
     // The new level starts the mine's cycle (one already running goes on).
     MINE->go(ktoryProdAct);

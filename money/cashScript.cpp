@@ -87,10 +87,10 @@ void cashScript::bankrutCheck() {
     float b = kasa.get();
     if (odliczanieBankrut && b > 0) {
         odliczanieBankrut = false;
-        FAK->odliczanieBankrut = false;
+        FAK->setBankruptcyCountdown(false);
     } else if (!odliczanieBankrut && b < 0) {
         odliczanieBankrut = true;
-        FAK->odliczanieBankrut = true;
+        FAK->setBankruptcyCountdown(true);
         faktura f;
         f.kwota = 0;
         f.czas = upgrade11Seconds();

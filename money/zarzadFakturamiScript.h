@@ -39,7 +39,7 @@ public:
     // here; the next step sorts, redraws and saves.
     std::vector<faktura> fak;
     int nastepnyNR = 0;
-    bool odliczanieBankrut = false;
+    bool odliczanieBankrut = false;  // the cash account's countdown, which the list shows
     daneFak dane;  // the save record, reused for every write
 
     // Rows: "zarzadFakturamiScript.rolkaFaktur[i]" with the children nrT (number), kwotaT
@@ -60,6 +60,8 @@ public:
     // due routine sorts and redraws it at its next second, as every other invoice. A market
     // invoice with replacesOpen takes the place of the session's open one.
     void wystaw(faktura f, bool replacesOpen = false);
+    // The cash account starts or ends the bankruptcy countdown.
+    void setBankruptcyCountdown(bool on) { odliczanieBankrut = on; }
     // Brings the rows to the list: a row per invoice in list order, updated in place, so a
     // second's step rewrites only what changed (the times and the bars).
     void szykuj();

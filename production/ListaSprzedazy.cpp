@@ -26,7 +26,7 @@ void ListaSprzedazy::utworzPanel(const std::string& c) {
 
 void ListaSprzedazy::dodajDoListy(daneScript& dane, int k, float cena) {
     sellPan->setVisible(true);
-    dane.prodGotoweSzt[static_cast<std::size_t>(k)] -= 1;
+    dane.takeReady(k);
     listaSprzedanychT.push_back(std::to_string(k) + ";" + niezmienna_.toString(cena));
     listaSprzedanych.push_back(k);
     ileNaSellLiscie += 1;
@@ -37,7 +37,7 @@ void ListaSprzedazy::dodajDoListy(daneScript& dane, int k, float cena) {
 void ListaSprzedazy::zwrocDoMagazynu(daneScript& dane) {
     sellPan->setVisible(false);
     for (int k : listaSprzedanych)
-        if (dane.wKatalogu(k)) dane.prodGotoweSzt[static_cast<std::size_t>(k)] += 1;
+        if (dane.wKatalogu(k)) dane.returnReady(k);
 }
 
 void ListaSprzedazy::wystawFakture(float najdluzszyCzas, const UpgradeLevels& upg,

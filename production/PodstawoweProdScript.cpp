@@ -53,8 +53,8 @@ PodstawoweProdScript::PodstawoweProdScript(Platform& p) : p_(p) {
     for (int j = 0; j < ileButtonow; ++j)
         buttonyDolPowodT[static_cast<std::size_t>(j)] =
             &p.ui.addChild(*buttonyDol[static_cast<std::size_t>(j)], "powodT", ElementKind::Text);
-    // The market writes the shared selection directly, and the speed-up's power comes with an
-    // upgrade this panel does not hear of: the bottom panel and the speed-up follow both here.
+    // A selection not drawn yet, and the speed-up's power, which comes with an upgrade this
+    // panel does not hear of: the bottom panel and the speed-up follow both here.
     sledzenie_ = p.scheduler.onFrame([this](double) {
         if (wybranyProd != pokazany_) dolAkt();
         przyspieszenie();
@@ -99,7 +99,7 @@ void PodstawoweProdScript::kupPodst() {
     const int r = wybranyProd;
     // The market may have left one of its goods in the shared selection.
     if (!surowiec(r)) return;
-    DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
+    DATA->addRaw(r);
     kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);
     goraAkt();
     dolAkt();
@@ -109,7 +109,7 @@ void PodstawoweProdScript::kupPodst() {
 
 void PodstawoweProdScript::kupPodst(int r) {
     if (!surowiec(r)) return;
-    DATA->towPodstIle[static_cast<std::size_t>(r)] += 1;
+    DATA->addRaw(r);
     kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);
     if (panelPods && panelPods->visible()) {
         goraAkt();
@@ -130,7 +130,7 @@ void PodstawoweProdScript::naliczKlikNowy(int r, int s) {
     if (DATA->towPodstIle[static_cast<std::size_t>(r)] < 1) return;
     const int k = pierwszy(r) + s;
     const auto kk = static_cast<std::size_t>(k);
-    DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
+    DATA->takeRaw(r);
     const float kosztK = koszt(k);
     kasaScr->useCash(kosztK, cash::rawProcessing);
     dolAkt();
@@ -148,13 +148,12 @@ void PodstawoweProdScript::naliczKlik(int r, int s) {
     if (!surowiec(r) || s < 0 || s >= sloty(r)) return;
     if (DATA->towPodstIle[static_cast<std::size_t>(r)] < 1) return;
     const int k = pierwszy(r) + s;
-    const auto kk = static_cast<std::size_t>(k);
-    DATA->nalicz[kk] += 1;
-    DATA->towPodstIle[static_cast<std::size_t>(r)] -= 1;
+    DATA->orderBasicUnit(k);
+    DATA->takeRaw(r);
     kasaScr->useCash(koszt(k), cash::rawProcessing);
     dolAkt();
     goraAkt();
-    if (DATA->postep[kk] <= 0) DATA->postep[kk] = czas(k);
+    DATA->startBasicUnit(k, czas(k));
     DATA->savePods();
 }
 
@@ -182,10 +181,12 @@ void PodstawoweProdScript::sellProdSec(int ktory) {
     goraAkt();
 }
 
-void PodstawoweProdScript::buildMine() {
-    const auto m = static_cast<std::size_t>(wybranyProd);
-    DATA->mineLevel[m] += 1;
-    DATA->mineAct[m] = true;
+void PodstawoweProdScript::buildMine() { buildMineFor(wybranyProd); }
+
+void PodstawoweProdScript::buildMineFor(int good) {
+    const auto m = static_cast<std::size_t>(good);
+    DATA->setMineLevel(m, DATA->mineLevel[m] + 1);
+    DATA->switchMine(m, true);
     kasaScr->useCash(DATA->kosztPrzer[m], cash::rawProcessing);
 }
 
@@ -250,8 +251,8 @@ void PodstawoweProdScript::bind(UiModel& ui) {
     ui.at("PodstawoweProdScript.kupB").onClick = [this] { kupPodst(); };
     for (int j = 0; j < ileButtonow; ++j)
         ui.at("PodstawoweProdScript.buttonyDol" + n(j)).onClick = [this, j] {
-            // A selection made on the market since the panel was last drawn shows first: the
-            // button then stands for the new raw material, which may have none to process.
+            // A selection not drawn yet shows first: the button then stands for the new raw
+            // material, which may have none to process.
             if (wybranyProd != pokazany_) {
                 dolAkt();
                 const Element* b = buttonyDol[static_cast<std::size_t>(j)];

@@ -82,6 +82,8 @@ public:
     // right before), switches that mine on and charges its cost; the market refreshes its own
     // panel.
     void buildMine();
+    // Builds the next level of the mine of a market good, whichever good is selected here.
+    void buildMineFor(int good);
     void goraAkt();
     void dolAkt();
     // What slot entry k makes, as its processing button names it.

@@ -78,7 +78,7 @@ std::vector<int> ProductionTiersScriptDwa::listaGeneruj(int sortMeth, int tier) 
                              DATA->prodRevealed.size(), DATA->prodUnlocked.size()});
     for (std::size_t k = 0; k < n; ++k) {
         if (DATA->prodTier[k] != tier || !DATA->prodRevealed[k]) continue;
-        auto& grupa = DATA->prodUnlocked[k] ? odblokowane : zablokowane;
+        std::vector<int>& grupa = DATA->prodUnlocked[k] ? odblokowane : zablokowane;
         if (grupa.size() < ileWGrupie) grupa.push_back(static_cast<int>(k));
     }
     const auto sortuj = [&](std::vector<int>& g) {
@@ -96,6 +96,17 @@ std::vector<int> ProductionTiersScriptDwa::listaGeneruj(int sortMeth, int tier) 
     sortuj(zablokowane);
     odblokowane.insert(odblokowane.end(), zablokowane.begin(), zablokowane.end());
     return odblokowane;
+}
+
+void ProductionTiersScriptDwa::rememberPosition() {
+    if (tierNum >= 0 && static_cast<std::size_t>(tierNum) < Ylista.size())
+        Ylista[static_cast<std::size_t>(tierNum)] = lista->position().y;
+    odswiezaj = true;
+}
+
+void ProductionTiersScriptDwa::sortBy(int method) {
+    metodaSort = method;
+    wype();
 }
 
 void ProductionTiersScriptDwa::wype() {
@@ -163,8 +174,7 @@ void ProductionTiersScriptDwa::kwadraty(Element& stepy, int k) {
 // ---- building ----
 
 void ProductionTiersScriptDwa::pokazUnlock(int ktory) {
-    UNLOCK->ktory = ktory;
-    UNLOCK->pokaz();
+    UNLOCK->showFor(ktory);
 }
 
 void ProductionTiersScriptDwa::brakuje(int skladnik) { brakujeK_.pokaz(brakujeNapis(skladnik)); }
@@ -186,19 +196,13 @@ ProductionTiersScriptDwa::Krok ProductionTiersScriptDwa::krokBudowy(int ktory, i
     const int c = skladniki[static_cast<std::size_t>(krok)];
     skladnik = c;
     if (!DATA->wKatalogu(c) || DATA->prodGotoweSzt[u(c)] < 1) return Krok::brakuje;
-    DATA->prodGotoweSzt[u(c)] -= 1;
     // The unit's cost gathers its components' average costs, whichever view built it.
-    DATA->prodBuildActualCost[k] += DATA->towGotowyUsrCena[u(c)];
-    DATA->prodBuildStepsCompl[k] += 1;
+    DATA->useInBuild(ktory, c);
     return DATA->prodBuildStepsCompl[k] == DATA->prodBuildSteps[k] ? Krok::ostatni : Krok::zrobiony;
 }
 
 void ProductionTiersScriptDwa::pierwszyZbudowany(int ktory) {
-    const std::size_t k = u(ktory);
-    if (!DATA->prodFirst[k]) {
-        DATA->prodFirst[k] = true;
-        DATA->revCheck(ktory);
-    }
+    DATA->firstBuilt(ktory);
 }
 
 void ProductionTiersScriptDwa::buildKlik(int ktory) {
@@ -222,9 +226,7 @@ void ProductionTiersScriptDwa::buildKlik(int ktory) {
 
 void ProductionTiersScriptDwa::gotowyBezEkranu(int ktory) {
     if (!produkt(ktory)) return;
-    const std::size_t k = u(ktory);
-    DATA->prodBuildStepsCompl[k] = 0;
-    DATA->prodGotoweSzt[k] += 1;
+    DATA->finishUnit(ktory);
     kosztProdFinalizuj(ktory);
     DATA->save();
     p_.events.publish(events::ProductBuilt{ktory});
@@ -238,10 +240,7 @@ void ProductionTiersScriptDwa::gotowy(int ktory) {
 }
 
 void ProductionTiersScriptDwa::kosztProdFinalizuj(int ktory) {
-    const std::size_t k = u(ktory);
-    const int n = DATA->prodGotoweSzt[k];
-    if (n > 0) DATA->towGotowyUsrCena[k] = daneScript::usrednij(DATA->towGotowyUsrCena[k], n - 1, DATA->prodBuildActualCost[k]);
-    DATA->prodBuildActualCost[k] = 0;
+    DATA->foldUnitCost(ktory);
 }
 
 void ProductionTiersScriptDwa::start() {
@@ -416,10 +415,7 @@ void ProductionTiersScriptDwa::fastUpdateTier() {
 }
 
 float ProductionTiersScriptDwa::ustalCeneCurrent(int ktory) {
-    const std::size_t k = u(ktory);
-    const int v = std::clamp(DATA->prodCenaValue[k], 0, static_cast<int>(DATA->cenaValueAdjust.size()) - 1);
-    DATA->prodCenaCurrent[k] = DATA->prodCena[k] * DATA->cenaValueAdjust[u(v)];
-    return DATA->prodCenaCurrent[k];
+    return DATA->currentPrice(ktory);
 }
 
 // ---- controls and names ----

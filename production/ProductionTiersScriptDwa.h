@@ -83,6 +83,12 @@ public:
 
     void odswiez();
     void wype();
+    // The screens' navigation: the list's position is remembered for the tier left (and
+    // restored by the next fill), a tier chosen before its panel shows, the list sorted by
+    // profit (0) or by name (1).
+    void rememberPosition();
+    void showTier(int tier) { tierNum = tier; }
+    void sortBy(int method);
     void czysc();
     std::vector<int> listaGeneruj(int sortMeth) { return listaGeneruj(sortMeth, tierNum); }
     // The list of any tier (the compact view lists its own).

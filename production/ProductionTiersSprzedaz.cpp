@@ -52,12 +52,7 @@ void ProductionTiersScriptDwa::selliRobFakture() {
 }
 
 float ProductionTiersScriptDwa::ustalCzasSell(int ktory) {
-    const std::size_t k = u(ktory);
-    const float b = DATA->prodCzasSell[k];
-    const int v = std::clamp(DATA->prodCenaValue[k], 0, static_cast<int>(DATA->timeValueAdjust.size()) - 1);
-    const int d = std::clamp(DATA->prodDemand[k], 0, static_cast<int>(DATA->demandValue.size()) - 1);
-    DATA->prodCzasSellCurrent[k] = (b + b * DATA->timeValueAdjust[u(v)]) * DATA->demandValue[u(d)];
-    return DATA->prodCzasSellCurrent[k];
+    return DATA->currentSaleTime(ktory);
 }
 
 void ProductionTiersScriptDwa::zmienCenaValueAdjust(int ile, Element* lin) {
@@ -67,7 +62,7 @@ void ProductionTiersScriptDwa::zmienCenaValueAdjust(int ile, Element* lin) {
     const int max = static_cast<int>(nazwyCen.size()) - 1;
     const int teraz = std::clamp(DATA->prodCenaValue[k], 0, max);
     if (teraz + ile >= 0 && teraz + ile <= max && teraz + ile != DATA->prodCenaValue[k]) {
-        DATA->prodCenaValue[k] = teraz + ile;
+        DATA->setPriceSetting(ktory, teraz + ile);
         DATA->save();
     }
     if (!lin) return;
@@ -87,9 +82,7 @@ std::string ProductionTiersScriptDwa::demandToText(int demand) const {
 }
 
 void ProductionTiersScriptDwa::czyscUsrednieniaCeny() {
-    const std::size_t n = std::min(DATA->prodGotoweSzt.size(), DATA->towGotowyUsrCena.size());
-    for (std::size_t k = 0; k < n; ++k)
-        if (DATA->prodGotoweSzt[k] == 0) DATA->towGotowyUsrCena[k] = 0;
+    DATA->clearEmptyReadyCosts();
 }
 
 }  // namespace fab

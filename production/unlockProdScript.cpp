@@ -34,6 +34,11 @@ void unlockProdScript::pokaz() {
     PROD->unlockPan->setVisible(true);
 }
 
+void unlockProdScript::showFor(int entry) {
+    ktory = entry;
+    pokaz();
+}
+
 void unlockProdScript::cancel() { PROD->unlockPan->setVisible(false); }
 
 void unlockProdScript::OK() {
@@ -42,7 +47,7 @@ void unlockProdScript::OK() {
         return;
     }
     KASA->useCash(cena(), cash::unlock);
-    DATA->prodUnlocked[static_cast<std::size_t>(ktory)] = true;
+    DATA->unlock(ktory);
     DATA->save();
     p_.events.publish(events::ProductUnlocked{ktory, tier()});
     cancel();

@@ -29,6 +29,8 @@ public:
     float cena() const;
     // Shows the dialog for ktory with its two labels filled.
     void pokaz();
+    // Shows the dialog for product entry.
+    void showFor(int entry);
     void cancel();
     void OK();
 

@@ -113,6 +113,11 @@ void upgradeOptionsScript::pokazPanel() {
     }
 }
 
+void upgradeOptionsScript::showFor(int kind) {
+    kery = kind;
+    pokazPanel();
+}
+
 void upgradeOptionsScript::opcjeRawPrep() {
     rawBuyActiveToggle->setOn(RawBuyActive);
     pokazListe(listaRawBuy, listaOptRawToggle, 0, ileRawBuy);

@@ -63,6 +63,8 @@ public:
     void okButtClick();
     // Showing the panel: the saved options are read again and the set kery is filled in.
     void pokazPanel();
+    // The panel filled for the options of one kind (a value of kery).
+    void showFor(int kind);
     // Closing without OK: the changes are dropped and the automation follows the saved options.
     void zamknijBezZapisu();
     bool panelWidoczny() const;

@@ -99,24 +99,7 @@ void upgradePanelScript::podniesPoziom(int ktory) {
     currUpgrLev[k] += 1;
     if (isPlantPowerUpgrade(ktory)) {
         const auto i = static_cast<std::size_t>((ktory - 7) / 2);
-        if (i < DATA->pieceStatus.size()) {
-            // A plant kept working through a new game (which resets the levels, not the plants)
-            // keeps its unit: making it "idle" under a running unit would let the market start a
-            // second one on it and lose the first.
-            if (currUpgrLev[k] == 1 && DATA->pieceStatus[i] != plant::working) {
-                DATA->pieceStatus[i] = plant::idle;
-                DATA->pieceProgres[i] = 0;
-                DATA->pieceProd[i] = 0;
-                if (PIECE->pieceT[i]) {
-                    PIECE->pieceT[i]->setText(plant::idle);
-                    PIECE->pieceT[i]->setMark(Mark::Idle);
-                }
-                // The market's process button can take the new plant at once.
-                p_.events.publish(events::MarketStockChanged{});
-            }
-            DATA->pieceSpeed[i] = wartosc(ktory);
-            DATA->savePiece();
-        }
+        if (i < DATA->pieceStatus.size()) PIECE->upgradePlant(static_cast<int>(i), currUpgrLev[k], wartosc(ktory));
     }
     odsw();
     save();
@@ -127,9 +110,8 @@ void upgradePanelScript::podniesPoziom(int ktory) {
 void upgradePanelScript::upgrOptions(int ktory) {
     // The panel's contents and its closing button belong to the options component: without it
     // an opened panel could not be closed again.
-    UOPT->kery = ktory;
     upgOptions->setVisible(true);
-    UOPT->pokazPanel();
+    UOPT->showFor(ktory);
 }
 
 void upgradePanelScript::odsw() {

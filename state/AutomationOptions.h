@@ -27,6 +27,8 @@ public:
     std::vector<bool> BuildActive = std::vector<bool>(ileBuildTiers, false);
     std::vector<bool> BuildProdActive = std::vector<bool>(ileBuildProd, false);
 
+    // The market's toggle: the automatic buyer may buy good k, or no longer.
+    void switchRawBuy(std::size_t k) { RawBuyProdActive[k] = !RawBuyProdActive[k]; }
     // Writes the options to their file.
     virtual void save() = 0;
 

@@ -163,6 +163,86 @@ void daneScript::pierwszaSztuka(int k) {
     revCheck(k);
 }
 
+float daneScript::takeGood(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    towDrugIle[i] -= 1;
+    const float srednia = towDrugUsrCena[i];
+    if (towDrugIle[i] < 1) towDrugUsrCena[i] = 0;
+    return srednia;
+}
+
+void daneScript::startBasicUnit(int k, float time) {
+    const auto i = static_cast<std::size_t>(k);
+    if (postep[i] <= 0) postep[i] = time;
+}
+
+void daneScript::clearEmptyReadyCosts() {
+    const std::size_t n = std::min(prodGotoweSzt.size(), towGotowyUsrCena.size());
+    for (std::size_t i = 0; i < n; ++i)
+        if (prodGotoweSzt[i] == 0) towGotowyUsrCena[i] = 0;
+}
+
+void daneScript::useInBuild(int k, int c) {
+    const auto i = static_cast<std::size_t>(k);
+    const auto j = static_cast<std::size_t>(c);
+    prodGotoweSzt[j] -= 1;
+    prodBuildActualCost[i] += towGotowyUsrCena[j];
+    prodBuildStepsCompl[i] += 1;
+}
+
+void daneScript::finishUnit(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    prodBuildStepsCompl[i] = 0;
+    prodGotoweSzt[i] += 1;
+}
+
+void daneScript::foldUnitCost(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const int n = prodGotoweSzt[i];
+    if (n > 0) towGotowyUsrCena[i] = usrednij(towGotowyUsrCena[i], n - 1, prodBuildActualCost[i]);
+    prodBuildActualCost[i] = 0;
+}
+
+void daneScript::firstBuilt(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    if (prodFirst[i]) return;
+    prodFirst[i] = true;
+    revCheck(k);
+}
+
+float daneScript::currentPrice(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const int v = std::clamp(prodCenaValue[i], 0, static_cast<int>(cenaValueAdjust.size()) - 1);
+    prodCenaCurrent[i] = prodCena[i] * cenaValueAdjust[static_cast<std::size_t>(v)];
+    return prodCenaCurrent[i];
+}
+
+float daneScript::currentSaleTime(int k) {
+    const auto i = static_cast<std::size_t>(k);
+    const float b = prodCzasSell[i];
+    const int v = std::clamp(prodCenaValue[i], 0, static_cast<int>(timeValueAdjust.size()) - 1);
+    const int d = std::clamp(prodDemand[i], 0, static_cast<int>(demandValue.size()) - 1);
+    prodCzasSellCurrent[i] = (b + b * timeValueAdjust[static_cast<std::size_t>(v)]) * demandValue[static_cast<std::size_t>(d)];
+    return prodCzasSellCurrent[i];
+}
+
+void daneScript::resetMines() {
+    std::fill(mineLevel.begin(), mineLevel.end(), 0);
+    std::fill(mineAct.begin(), mineAct.end(), false);
+}
+
+void daneScript::startPlantUnit(std::size_t i, int entry, float rawCost) {
+    pieceStatus[i] = plant::working;
+    pieceProd[i] = entry;
+    pieceSrCenaRaw[i] = rawCost;
+}
+
+void daneScript::openPlant(std::size_t i) {
+    pieceStatus[i] = plant::idle;
+    pieceProgres[i] = 0;
+    pieceProd[i] = 0;
+}
+
 void daneScript::revCheck(int prodNum) {
     // An entry outside the catalogue is never made, so it completes nothing.
     if (!wKatalogu(prodNum)) return;

@@ -132,6 +132,54 @@ public:
     // completes.
     void pierwszaSztuka(int k);
 
+    // ---- changes the other components ask for; each caller saves the file it changed ----
+    // Market stock: one unit of good k leaves it (sold or sent to a plant). Returns the unit's
+    // average purchase price; with the last unit the average goes back to 0.
+    float takeGood(int k);
+    // Market prices: the market's price step and trend, and the arrays its file installs.
+    void setGoodPrice(std::size_t i, float price) { towDrugCena[i] = price; }
+    void setGoodTrend(std::size_t i, float trend) { towDrugCenaTrend[i] = trend; }
+    void setGoodPrices(std::vector<float> prices) { towDrugCena = std::move(prices); }
+    void setGoodTrends(std::vector<float> trends) { towDrugCenaTrend = std::move(trends); }
+    // Basic production: a raw material bought or used, a unit ordered, its processing started
+    // (the time is set only when none is running).
+    void addRaw(int r) { towPodstIle[static_cast<std::size_t>(r)] += 1; }
+    void takeRaw(int r) { towPodstIle[static_cast<std::size_t>(r)] -= 1; }
+    void orderBasicUnit(int k) { nalicz[static_cast<std::size_t>(k)] += 1; }
+    void startBasicUnit(int k, float time);
+    // Ready stock: a unit put on a sale list or back from it.
+    void takeReady(int k) { prodGotoweSzt[static_cast<std::size_t>(k)] -= 1; }
+    void returnReady(int k) { prodGotoweSzt[static_cast<std::size_t>(k)] += 1; }
+    // An entry with no unit in stock keeps no average cost.
+    void clearEmptyReadyCosts();
+    // A build step of product k uses one unit of component c, adding its average cost.
+    void useInBuild(int k, int c);
+    // The unit of product k under construction is finished and joins the stock; then the cost
+    // it gathered is folded into the average unit cost.
+    void finishUnit(int k);
+    void foldUnitCost(int k);
+    // The first unit of product k was built: it counts as made and reveals what it completes.
+    void firstBuilt(int k);
+    // The player's choices and the market's verdict on a product.
+    void unlock(int k) { prodUnlocked[static_cast<std::size_t>(k)] = true; }
+    void setPriceSetting(int k, int setting) { prodCenaValue[static_cast<std::size_t>(k)] = setting; }
+    void setDemand(int k, int level) { prodDemand[static_cast<std::size_t>(k)] = level; }
+    // Product k's current unit price and sale time from its price setting and demand level,
+    // kept as the working values and returned.
+    float currentPrice(int k);
+    float currentSaleTime(int k);
+    // Mines: a level built or restored, a mine switched, every mine back to nothing.
+    void setMineLevel(std::size_t k, int level) { mineLevel[k] = level; }
+    void switchMine(std::size_t k, bool on) { mineAct[k] = on; }
+    void resetMines();
+    // Plant slots: a unit started on plant i, its progress, the plant free again, a plant
+    // bought (idle and empty), its speed.
+    void startPlantUnit(std::size_t i, int entry, float rawCost);
+    void setPlantProgress(std::size_t i, float progress) { pieceProgres[i] = progress; }
+    void freePlant(std::size_t i) { pieceStatus[i] = plant::idle; }
+    void openPlant(std::size_t i);
+    void setPlantSpeed(std::size_t i, float speed) { pieceSpeed[i] = speed; }
+
     void zeruj();
     void zerujPods();
     void zerujPiece();

@@ -58,13 +58,6 @@ void ekranyScript::zaznacz(Element& tab, bool wybrany) {
     tab.setShadow(!wybrany);
 }
 
-void ekranyScript::pamietajPozycje() {
-    const int t = PROD->tierNum;
-    if (t >= 0 && static_cast<std::size_t>(t) < PROD->Ylista.size())
-        PROD->Ylista[static_cast<std::size_t>(t)] = PROD->lista->position().y;
-    PROD->odswiezaj = true;
-}
-
 // Every tab operation hides the side screens it does not show, so none stays over another tab.
 void ekranyScript::ukryjInne(const Element* oprocz) {
     for (Element* pan : {upgrPan, compPan, marketPan})
@@ -82,7 +75,7 @@ void ekranyScript::podstPanShow() {
     zaznacz(*raw, true);
     for (Element* tab : {upg, comp, market}) zaznacz(*tab, false);
     for (Element* tab : Tier) zaznacz(*tab, false);
-    pamietajPozycje();
+    PROD->rememberPosition();
     podstawowePan->setVisible(true);
     tier1Pan->setVisible(false);
     ukryjInne(nullptr);
@@ -111,11 +104,11 @@ void ekranyScript::tierPanShow(int ktory) {
     if (ktory < 1 || ktory > sizes::tiers) return;
     wskazanie->setText("");
     tierNowe->setVisible(false);
-    pamietajPozycje();
+    PROD->rememberPosition();
     podstawowePan->setVisible(false);
     ukryjInne(nullptr);
     // The tier is set before the panel shows, so the list is filled once, for the new tier.
-    PROD->tierNum = ktory;
+    PROD->showTier(ktory);
     tier1Pan->setVisible(true);
     PROD->odswiez();
     if (PTS->pokazany()) PTS->wype();
@@ -135,15 +128,13 @@ void ekranyScript::quartellySalesShow() {
 }
 
 void ekranyScript::sortButtAlph() {
-    PROD->metodaSort = 1;
-    PROD->wype();
+    PROD->sortBy(1);
     zaznacz(*alfabetI, true);
     zaznacz(*profitI, false);
 }
 
 void ekranyScript::sortButtProfit() {
-    PROD->metodaSort = 0;
-    PROD->wype();
+    PROD->sortBy(0);
     zaznacz(*alfabetI, false);
     zaznacz(*profitI, true);
 }

@@ -124,7 +124,6 @@ public:
 
 private:
     static void zaznacz(Element& tab, bool wybrany);
-    void pamietajPozycje();
     // The upgrade, companies and market screens other than the one named: hidden.
     void ukryjInne(const Element* oprocz);
     void zamknijKolejke();
