@@ -459,6 +459,10 @@ TEST_F(MarketTest, ProcessingStartsTheLowestIdlePlant) {
     m().przetworz();  // no idle plant: the unit still leaves the stock
     EXPECT_EQ(d().towDrugIle[4], 0);
     EXPECT_EQ(d().towDrugUsrCena[4], 0);
+    // The file saved with the last unit holds the empty stock's average too, so a restart
+    // shows 0.00 beside the 0 rather than the old price.
+    ASSERT_TRUE(d().danePod.s_towDrugUsrCena);
+    EXPECT_EQ((*d().danePod.s_towDrugUsrCena)[4], 0);
 }
 
 TEST_F(MarketTest, SelectionShowsTheNameAndRedrawsTheChart) {
