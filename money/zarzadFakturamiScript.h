@@ -35,8 +35,8 @@ public:
     Ref<wyswFaktScript> WYSFAK{this, "WYSFAK"};
     Ref<wyswFaktScript> WYSMARK{this, "WYSMARK"};
 
-    // Open invoices, largest czas first after every step. Producers append complete records
-    // here; the next step sorts, redraws and saves.
+    // Open invoices, largest czas first after every step. Invoices join through wystaw; the
+    // next step sorts, redraws and saves.
     std::vector<faktura> fak;
     int nastepnyNR = 0;
     bool odliczanieBankrut = false;  // the cash account's countdown, which the list shows
