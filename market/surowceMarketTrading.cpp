@@ -211,8 +211,7 @@ std::vector<Vec2> surowceMarketScript::przeliczDoWykresu(int ktory, int tr) {
     if (!tab.empty()) {
         minWykrT->setText(p_.culture.format(lo, "0.00"));
         maxWykrT->setText(p_.culture.format(hi, "0.00"));
-        // The line's price range, so the screen can keep a small move from filling its height.
-        WYK->LineRenderer->setRange(lo, hi);
+        WYK->setRange(lo, hi);
     }
     return tab;
 }

@@ -73,7 +73,7 @@ public:
     bool isExpanded = false;
     int metodaSort = 1;
     Element* brakujeT = nullptr;  // its child "tekst" carries the message
-    Element* unlockPan = nullptr;
+    Element* unlockPan = nullptr;  // the unlock dialog's panel, shown and hidden by the dialog
 
     // ---- selling (the list itself is ListaSprzedazy's) ----
     std::vector<float> listaSprzedanychCzas;
@@ -87,6 +87,7 @@ public:
     // restored by the next fill), a tier chosen before its panel shows, the list sorted by
     // profit (0) or by name (1).
     void rememberPosition();
+    void showUnlockPanel(bool shown) { unlockPan->setVisible(shown); }
     void showTier(int tier) { tierNum = tier; }
     void sortBy(int method);
     void czysc();

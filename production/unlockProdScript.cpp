@@ -31,7 +31,7 @@ float unlockProdScript::cena() const { return DATA->tierUnlockPrice[static_cast<
 void unlockProdScript::pokaz() {
     coT->setText(DATA->wKatalogu(ktory) ? DATA->prodNazwa[static_cast<std::size_t>(ktory)] : std::string());
     zaileT->setText(p_.culture.toString(cena()));
-    PROD->unlockPan->setVisible(true);
+    PROD->showUnlockPanel(true);
 }
 
 void unlockProdScript::showFor(int entry) {
@@ -39,7 +39,7 @@ void unlockProdScript::showFor(int entry) {
     pokaz();
 }
 
-void unlockProdScript::cancel() { PROD->unlockPan->setVisible(false); }
+void unlockProdScript::cancel() { PROD->showUnlockPanel(false); }
 
 void unlockProdScript::OK() {
     if (!DATA->wKatalogu(ktory) || tier() == 0) {

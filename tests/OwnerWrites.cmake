@@ -3,15 +3,20 @@
 # passed by reference (T& name: name.field). A write is an assignment or compound assignment,
 # ++ or --, a non-const reference bound to the field (also in a range for), a member call that
 # changes a container (push_back, clear, assign, ...) or an algorithm that changes its first
-# argument (swap, fill, sort, ...). Calling the owner's operation is the way to change its state.
+# argument (swap, fill, sort, ...); and a change made to one of its UI elements (NAME->element->
+# setText(...), set..., say, add..., insert..., remove..., clear...). Calling the owner's
+# operation is the way to change its state.
 #
 # cmake -DSOURCE_DIR=. -DREGISTRY=game/ComponentList.h -DFOLDERS="dir|dir..." -P OwnerWrites.cmake
 # (-DEXPECT_FOUND=N: succeeds only when exactly N writes are found, for the check's own test)
 #
-# A write that must stay is listed in kExceptions below as "path/from/the/folder/above:text on the
-# line|reason", and an entry that no longer matches a write fails in turn.
+# A write that must stay is listed in kExceptions below as "file:text of the line|reason" (the
+# file's path from SOURCE_DIR), and an entry that no longer matches a write fails in turn.
 
-set(kExceptions "")
+set(kExceptions
+  "state/startPanelScript.cpp:EKR->startPan->setVisible(false)|the screens hand the start panel to the game state through ScreenPanels to hide it when a game starts"
+  "state/statsScript.cpp:EKR->gameTime->say(|the screens hand the game-time label to the clock through ScreenPanels to show the time"
+)
 
 if(NOT SOURCE_DIR OR NOT REGISTRY OR NOT FOLDERS)
   message(FATAL_ERROR "OwnerWrites.cmake: give -DSOURCE_DIR=..., -DREGISTRY=... and -DFOLDERS=...")
@@ -143,6 +148,8 @@ foreach(f IN LISTS files)
       set(hit "changes a container of")
     elseif(code MATCHES "(${algorithms})${ws}\\(${ws}&?${ws}(${alt})")
       set(hit "changes with an algorithm")
+    elseif(code MATCHES "${through}${id}${index}->(set[A-Z][A-Za-z0-9_]*|say|add[A-Za-z0-9_]*|insert[A-Za-z0-9_]*|remove[A-Za-z0-9_]*|clear[A-Za-z0-9_]*)${ws}\\(")
+      set(hit "changes a UI element held in")
     elseif(code MATCHES "(^|[(;{][ \t]*|[ \t])([A-Za-z_][A-Za-z0-9_:<>, ]*)${ws}&&?${ws}${id}${ws}(=|:)${ws}${through}${path}${ws}(;|\\))")
       if(NOT CMAKE_MATCH_2 MATCHES "const")
         set(hit "binds a changing reference to")
@@ -171,6 +178,9 @@ foreach(f IN LISTS files)
 endforeach()
 
 foreach(e IN LISTS kExceptions)
+  if(DEFINED EXPECT_FOUND)
+    break()
+  endif()
   list(FIND used_exceptions "${e}" at)
   if(at EQUAL -1)
     message("no longer needed, remove it from kExceptions: ${e}")
