@@ -97,7 +97,7 @@ void PodstawoweProdScript::podstProdKlik(int ktore) {
 
 void PodstawoweProdScript::kupPodst() {
     const int r = wybranyProd;
-    // The market may have left one of its goods in the shared selection.
+    // Only a raw material (0-4) is bought here.
     if (!surowiec(r)) return;
     DATA->addRaw(r);
     kasaScr->useCash(static_cast<float>(DATA->towPodstCena[static_cast<std::size_t>(r)]), cash::rawBuy);

@@ -78,11 +78,11 @@ public:
     void kupProdSec(int ktory);
     // Credits the market price of good ktory.
     void sellProdSec(int ktory);
-    // Builds one mine level for the good in wybranyProd (the market sets it to its selection
-    // right before), switches that mine on and charges its cost; the market refreshes its own
-    // panel.
+    // Builds one mine level for the good in wybranyProd, switches that mine on and charges its
+    // cost.
     void buildMine();
-    // Builds the next level of the mine of a market good, whichever good is selected here.
+    // The same for a market good, whichever is selected here: the market builds its selected
+    // good's mine this way and refreshes its own panel.
     void buildMineFor(int good);
     void goraAkt();
     void dolAkt();
