@@ -48,6 +48,11 @@ public:
         o.storage = std::make_shared<fab::DiskStorage>(dir.toStdString(), syncWrites);
         game_ = std::make_unique<fab::Game>(std::move(o));
         bridge_ = std::make_unique<UiBridge>(&game_->ui());
+        // What QML says about the screens' files outside the engine's warnings (the type
+        // loader's, such as a cycle between singletons) counts as a warning too.
+        outer_ = current();
+        current() = this;
+        previousHandler_ = qInstallMessageHandler(&Session::handle);
         engine_ = std::make_unique<QQmlApplicationEngine>();
         engine_->addImportPath(QStringLiteral("qrc:/"));
         UiBridge::install(*engine_, *bridge_);
@@ -72,6 +77,8 @@ public:
         engine_.reset();
         language_.reset();
         bridge_.reset();
+        qInstallMessageHandler(previousHandler_);
+        current() = outer_;
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
@@ -165,6 +172,19 @@ private:
     QQuickWindow* window_ = nullptr;
     std::unique_ptr<Touch> finger_;
     QStringList warnings_;
+    Session* outer_ = nullptr;
+    QtMessageHandler previousHandler_ = nullptr;
+
+    static Session*& current() {
+        static Session* session = nullptr;
+        return session;
+    }
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        Session* s = current();
+        if (s && type != QtDebugMsg && type != QtInfoMsg && message.contains(QStringLiteral("qrc:/Fabrykant/")))
+            s->warnings_ << message;
+        if (s && s->previousHandler_) s->previousHandler_(type, context, message);
+    }
 };
 
 namespace detail {

@@ -9,11 +9,13 @@ Button {
 
     property color fillColor: Style.accent
     property color textColor: Style.lightText
-    // The core control the button stands for: ringed while the challenge line points at it.
+    // The core control the button stands for: ringed while the challenge line points at it
+    // (ekranyScript.wskazanie names the control, "" when none).
     property string pointedName: ""
-    readonly property bool pointed: root.pointedName !== "" && Pointer.target !== ""
-                                    && (Pointer.target === root.pointedName
-                                        || Ui.element(root.pointedName).isNamed(Pointer.target))
+    readonly property string pointerTarget: root.pointedName !== "" ? Ui.element("ekranyScript.wskazanie").text : ""
+    readonly property bool pointed: root.pointerTarget !== ""
+                                    && (root.pointerTarget === root.pointedName
+                                        || Ui.element(root.pointedName).isNamed(root.pointerTarget))
 
     implicitHeight: Math.max(Style.touch, implicitContentHeight + topPadding + bottomPadding)
     // Narrow buttons keep room for their captions.

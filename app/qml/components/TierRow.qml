@@ -19,7 +19,9 @@ Card {
         onTapped: root.row.click()
     }
     PointerRing {
-        shown: Pointer.target !== "" && root.row.isNamed(Pointer.target)
+        readonly property string target: Ui.element("ekranyScript.wskazanie").text
+
+        shown: target !== "" && root.row.isNamed(target)
     }
     RowLayout {
         anchors.fill: parent
