@@ -95,7 +95,7 @@ void companysScript::refreshList() {
         r.child("nazwaT")->setText(displayName(k));
         r.child("nazwaT")->setColor(c);
         r.child("sztukiT")->setText(p_.culture.toString(soldInTotal(k)));
-        r.child("zyskT")->setText(k == 0 ? p_.culture.format(companyProfit[0], "#.00") : "");
+        r.child("zyskT")->setAmount(k == 0 ? p_.culture.format(companyProfit[0], "#.00") : "", k == 0 ? companyProfit[0] : 0);
         r.child("zyskT")->setColor(c);
     }
 }

@@ -208,8 +208,8 @@ void historyScript::showChart() {
     balanceLine->setSize({static_cast<float>(std::max<std::size_t>(values.size() - 1, 1)), wykresTest::wysokosc});
     balanceLine->setRange(lo, hi);
     balanceLine->setPoints(std::move(points));
-    maxT->setText(amountText(hi));
-    minT->setText(amountText(lo));
+    maxT->setAmount(amountText(hi), hi);
+    minT->setAmount(amountText(lo), lo);
     const auto clock = [](int s) {
         const int m = s / 60 % 60;
         return std::to_string(s / 3600) + (m < 10 ? ":0" : ":") + std::to_string(m);
@@ -236,10 +236,10 @@ void historyScript::showQuarters() {
         const Quarter& q = rows[rows.size() - 1 - i];
         Element& row = *quarters->rows()[i];
         row.child("nameT")->setText(quarterName(q));
-        row.child("incomeT")->setText(amountText(q.income()));
-        row.child("costsT")->setText(amountText(q.costs()));
+        row.child("incomeT")->setAmount(amountText(q.income()), q.income());
+        row.child("costsT")->setAmount(amountText(q.costs()), q.costs());
         const double result = q.income() - q.costs();
-        row.child("resultT")->setText(amountText(result));
+        row.child("resultT")->setAmount(amountText(result), result);
         row.child("resultT")->setColor(result < 0 ? Color{0.77f, 0.16f, 0.16f, 1} : Color{});
         row.setShadow(static_cast<int>(i) == std::max(selectedQuarter, 0));
     }
@@ -250,10 +250,10 @@ void historyScript::showDetail() {
     const int at = std::max(selectedQuarter, 0);
     const Quarter& q = rows[rows.size() - 1 - static_cast<std::size_t>(std::min<int>(at, static_cast<int>(rows.size()) - 1))];
     selectedT->setText(quarterName(q));
-    for (std::size_t k = 0; k < kindT.size(); ++k) kindT[k]->setText(amountText(q.money[k]));
-    incomeT->setText(amountText(q.income()));
-    costsT->setText(amountText(q.costs()));
-    resultT->setText(amountText(q.income() - q.costs()));
+    for (std::size_t k = 0; k < kindT.size(); ++k) kindT[k]->setAmount(amountText(q.money[k]), q.money[k]);
+    incomeT->setAmount(amountText(q.income()), q.income());
+    costsT->setAmount(amountText(q.costs()), q.costs());
+    resultT->setAmount(amountText(q.income() - q.costs()), q.income() - q.costs());
     for (std::size_t t = 0; t < builtT.size(); ++t) {
         builtT[t]->setText(p_.culture.toString(q.built[t]));
         soldT[t]->setText(p_.culture.toString(q.sold[t]));
@@ -268,9 +268,9 @@ void historyScript::showGoods() {
         Element& row = *goods->rows()[g];
         row.child("nameT")->setText(DATA && g < DATA->prodNazwa.size() ? DATA->prodNazwa[g] : "");
         row.child("boughtT")->setText(p_.culture.toString(good.bought));
-        row.child("spentT")->setText(amountText(good.spent));
+        row.child("spentT")->setAmount(amountText(good.spent), good.spent);
         row.child("soldT")->setText(p_.culture.toString(good.sold));
-        row.child("earnedT")->setText(amountText(good.earned));
+        row.child("earnedT")->setAmount(amountText(good.earned), good.earned);
     }
 }
 

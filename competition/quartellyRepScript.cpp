@@ -35,15 +35,15 @@ quartellyRepScript::quartellyRepScript(Platform& p) : p_(p) {
 void quartellyRepScript::show() {
     panel->setVisible(true);
     auto f = [this](float v) { return p_.culture.format(v, "#.00"); };
-    C1->setText(f(CASH->cRawB));
-    C2->setText(f(CASH->cRawP));
-    C3->setText(f(CASH->cUnl));
-    C4->setText(f(CASH->cRawM));
-    CT->setText(f(CASH->cTot));
-    I1->setText(f(CASH->iRawS));
-    I2->setText(f(CASH->iProd));
-    IT->setText(f(CASH->iTot));
-    P->setText(f(CASH->iTot - CASH->cTot));
+    C1->setAmount(f(CASH->cRawB), CASH->cRawB);
+    C2->setAmount(f(CASH->cRawP), CASH->cRawP);
+    C3->setAmount(f(CASH->cUnl), CASH->cUnl);
+    C4->setAmount(f(CASH->cRawM), CASH->cRawM);
+    CT->setAmount(f(CASH->cTot), CASH->cTot);
+    I1->setAmount(f(CASH->iRawS), CASH->iRawS);
+    I2->setAmount(f(CASH->iProd), CASH->iProd);
+    IT->setAmount(f(CASH->iTot), CASH->iTot);
+    P->setAmount(f(CASH->iTot - CASH->cTot), CASH->iTot - CASH->cTot);
     // The player's line of the ranking shows this same result, also after a restart or a
     // new game, before any cash operation has passed it on.
     COMP->playerCashChange(CASH->iTot - CASH->cTot);
@@ -57,7 +57,8 @@ void quartellyRepScript::fillRanking() {
     for (std::size_t row = 0; row < order.size() && row < compNazwa.size(); ++row) {
         int k = order[row];
         compNazwa[row]->setText(COMP->displayName(k));
-        compProfit[row]->setText(p_.culture.format(COMP->companyProfit[static_cast<std::size_t>(k)], "#.00"));
+        const float zysk = COMP->companyProfit[static_cast<std::size_t>(k)];
+        compProfit[row]->setAmount(p_.culture.format(zysk, "#.00"), zysk);
         Color c = k == 0 ? companysScript::playerColor : Color{};
         compNazwa[row]->setColor(c);
         compProfit[row]->setColor(c);

@@ -127,7 +127,8 @@ void surowceMarketScript::zmianaCeny() {
     for (std::size_t i = 0; i < ileTow; ++i) {
         if (p_.random.range(0, 5) == 0) {
             const float zmiana = zaokraglij2(p_.random.range(trendVal[i] - 0.02f, trendVal[i] + 0.02f));
-            zmianaProcT[i]->setText(p_.culture.format((cena[i] + zmiana) / kursOtw[i] - 1.0f, "p2"));
+            const float proc = (cena[i] + zmiana) / kursOtw[i] - 1.0f;
+            zmianaProcT[i]->setAmount(p_.culture.format(proc, "p2"), proc);
             DATA->setGoodPrice(i, cena[i] + zmiana);
         }
         dopisz(ceny[i], cena[i]);
@@ -148,7 +149,7 @@ void surowceMarketScript::updateCen() {
 void surowceMarketScript::wykazDanych() {
     for (std::size_t i = 0; i < ileTow; ++i) {
         const float cena = DATA->towDrugCena[i];
-        zmianaValT[i]->setText((cena > kursOtw[i] ? "+" : "") + p_.culture.format(cena - kursOtw[i], "0.00"));
+        zmianaValT[i]->setAmount((cena > kursOtw[i] ? "+" : "") + p_.culture.format(cena - kursOtw[i], "0.00"), cena - kursOtw[i]);
         if (cena < kursOtw[i]) {
             stzralkaI[i]->setPicture("downAr");
             stzralkaI[i]->setMark(Mark::Falling);
@@ -156,8 +157,8 @@ void surowceMarketScript::wykazDanych() {
             stzralkaI[i]->setPicture("upAr");
             stzralkaI[i]->setMark(Mark::Rising);
         } else {
-            zmianaProcT[i]->setText("0.00%");
-            zmianaValT[i]->setText("0.00");
+            zmianaProcT[i]->setAmount("0.00%", 0);
+            zmianaValT[i]->setAmount("0.00", 0);
             stzralkaI[i]->setPicture("neutrAr");
             stzralkaI[i]->setMark(Mark::Steady);
         }

@@ -22,6 +22,9 @@ void NumberText::show(float value) {
     value_ = value;
     step_ = decimals_ ? Culture::fixedStep(value, *decimals_) : std::nullopt;
     known_ = true;
+    // Below zero as shown: a fixed-decimal step below zero, or else the text itself.
+    const bool negative = value < 0 && (step_ ? *step_ < 0 : belowZeroAsShown(value, culture_->format(value, pattern_)));
+    e_->setMark(negative ? Mark::Negative : Mark::None);
     if (!ours || !e_->textPending()) e_->setTextSource([this] { return culture_->format(value_, pattern_); });
     revision_ = e_->revision();
 }

@@ -17,7 +17,8 @@ namespace fab {
 // such as "#.000", "#.00", "0.00", "#" or "000"; in any other pattern the same value) changes
 // nothing; any other value makes the element's text pending, formatted from the latest value
 // when it is next read. A change made to the element by anyone else is noticed by its revision.
-// The element must outlive this object.
+// The element is marked Mark::Negative while the value is below zero as shown. The element must
+// outlive this object.
 class NumberText {
 public:
     NumberText(Element& element, const Culture& culture, std::string pattern);

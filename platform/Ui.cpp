@@ -55,6 +55,10 @@ const char* markName(Mark m) {
         case Mark::Done: return "done";
         case Mark::InStock: return "inStock";
         case Mark::Missing: return "missing";
+        case Mark::Made: return "made";
+        case Mark::Paid: return "paid";
+        case Mark::Delivered: return "delivered";
+        case Mark::Negative: return "negative";
     }
     return "?";
 }
@@ -85,6 +89,15 @@ void Element::setText(std::string_view t) {
         return;
     }
     FAB_SET(text_, t);
+}
+
+bool belowZeroAsShown(double amount, std::string_view text) {
+    return amount < 0 && text.find_first_of("123456789") != std::string_view::npos;
+}
+
+void Element::setAmount(std::string_view t, double amount) {
+    setText(t);
+    setMark(belowZeroAsShown(amount, t) ? Mark::Negative : Mark::None);
 }
 
 void Element::say(Message m) {

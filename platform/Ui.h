@@ -53,6 +53,13 @@ enum class Mark : std::uint8_t {
     Done,
     InStock,
     Missing,
+    // What the brief signal of finished work says: an order made, an invoice paid to the
+    // player, a mine's delivery.
+    Made,
+    Paid,
+    Delivered,
+    // An amount below zero (Element::setAmount, NumberText).
+    Negative,
 };
 const char* markName(Mark m);
 
@@ -73,6 +80,9 @@ struct Message {
 };
 // The message in the game's own words: its key with each %n replaced by the n-th argument.
 std::string compose(const Message& m);
+// Whether an amount written as text is below zero as the player reads it: negative, and not
+// rounded to zero in the text.
+bool belowZeroAsShown(double amount, std::string_view text);
 
 // One element. Every setter that changes something bumps the element's revision and the model's,
 // so readers redraw only what changed. Revisions come from the model's one counter, so no two
@@ -108,6 +118,9 @@ public:
     void setText(std::string_view t, Message m);
     // The text composed from a message (compose), with the message.
     void say(Message m);
+    // An amount as the culture wrote it, marked Mark::Negative while it is below zero as shown
+    // (belowZeroAsShown), so that a screen shows the sign without reading it from the text.
+    void setAmount(std::string_view t, double amount);
     // The message of the text last set; empty when the text is its own key.
     const Message& message() const { return message_; }
     // A text made when it is next read: a change now, formatted once however often it is set

@@ -148,23 +148,24 @@ void ekranyScript::noweProd() {
 
 std::string ekranyScript::nazwa(int k) const { return DATA ? DATA->nazwa(k) : std::string(); }
 
-void ekranyScript::pokazSygnal(const char* rodzaj, const std::string& nazwaTowaru, const std::string& kwota) {
+void ekranyScript::pokazSygnal(Mark rodzaj, const std::string& nazwaTowaru, const std::string& kwota) {
     sygnalNazwaT_->setText(nazwaTowaru);
     sygnalKwotaT_->setText(kwota);
-    sygnal_.pokaz({rodzaj, {}});
+    sygnal->setMark(rodzaj);
+    sygnal_.pokaz({});
 }
 
 void ekranyScript::zamowienieGotowe(int prod) {
-    pokazSygnal(sygnalZamowienie, nazwa(prod), "");
+    pokazSygnal(Mark::Made, nazwa(prod), "");
     if (!podstawowePan->visible()) {
         zamowienieNowe_ = true;
         odswiezZnaki();
     }
 }
 
-void ekranyScript::fakturaOplacona(float kwota) { pokazSygnal(sygnalFaktura, "", p_.culture.format(kwota, "0.00")); }
+void ekranyScript::fakturaOplacona(float kwota) { pokazSygnal(Mark::Paid, "", p_.culture.format(kwota, "0.00")); }
 
-void ekranyScript::dostawaKopalni(int towar) { pokazSygnal(sygnalKopalnia, nazwa(towar), ""); }
+void ekranyScript::dostawaKopalni(int towar) { pokazSygnal(Mark::Delivered, nazwa(towar), ""); }
 
 void ekranyScript::odswiezZnaki() {
     const bool nagroda = CHALL && CHALL->collectB->visible();

@@ -66,10 +66,6 @@ public:
     Ref<surowceMarketScript> SUR{this, "SUR"};
     Ref<daneScript> DATA{this, "DATA"};
 
-    // What finished work is signalled by: the kind of the brief signal, in its child "tekst".
-    static constexpr const char* sygnalZamowienie = "zamowienie";  // a queue order made
-    static constexpr const char* sygnalFaktura = "faktura";        // an invoice paid to the player
-    static constexpr const char* sygnalKopalnia = "kopalnia";      // a mine's delivery
     static constexpr double czasSygnalu = 2.0;
 
     // Marks on the tabs while their screens hold something new: a product revealed since the
@@ -77,8 +73,9 @@ public:
     // basic production was not shown.
     Element* tierNowe = nullptr;
     Element* rawNowe = nullptr;
-    // The brief signal of finished work, shown for a while and taking no taps: the panel, its
-    // child "tekst" the kind (sygnal...), "nazwaT" the good and "kwotaT" the amount.
+    // The brief signal of finished work, shown for a while and taking no taps: the panel, marked
+    // with its kind (Mark::Made, Paid or Delivered), its child "nazwaT" the good and "kwotaT" the
+    // amount.
     Element* sygnal = nullptr;
     // The challenge line's control: it opens the screen where the current challenge is done.
     Element* wyzwanieB = nullptr;
@@ -128,7 +125,7 @@ private:
     void ukryjInne(const Element* oprocz);
     void zamknijKolejke();
     void boczna(Element& wybrana, Element& panel);
-    void pokazSygnal(const char* rodzaj, const std::string& nazwa, const std::string& kwota);
+    void pokazSygnal(Mark rodzaj, const std::string& nazwa, const std::string& kwota);
     std::string nazwa(int k) const;
 
     Platform& p_;

@@ -28,7 +28,7 @@ bool UiElement::enabled() const { return e_ && e_->enabled(); }
 qreal UiElement::fill() const { return e_ ? e_->fill() : 0.0; }
 QString UiElement::picture() const { return e_ ? QString::fromStdString(e_->picture()) : QString(); }
 bool UiElement::shadow() const { return e_ && e_->shadow(); }
-static_assert(static_cast<int>(fab::Mark::Missing) == UiElement::Missing, "the marks as the core orders them");
+static_assert(static_cast<int>(fab::Mark::Negative) == UiElement::Negative, "the marks as the core orders them");
 UiElement::Mark UiElement::mark() const { return e_ ? static_cast<Mark>(e_->mark()) : None; }
 bool UiElement::on() const { return e_ && e_->isOn(); }
 qreal UiElement::value() const { return e_ ? e_->value() : 0.0; }

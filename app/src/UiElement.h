@@ -53,7 +53,7 @@ class UiElement : public QObject {
 
 public:
     // The core's marks, in its order.
-    enum Mark { None, Selected, Rising, Falling, Steady, Max, NotBought, Off, Idle, Working, Bankruptcy, Offer, Receivable, Payable, Neutral, Done, InStock, Missing };
+    enum Mark { None, Selected, Rising, Falling, Steady, Max, NotBought, Off, Idle, Working, Bankruptcy, Offer, Receivable, Payable, Neutral, Done, InStock, Missing, Made, Paid, Delivered, Negative };
     Q_ENUM(Mark)
 
     UiElement(UiBridge& bridge, QString name);

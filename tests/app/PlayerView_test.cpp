@@ -165,7 +165,7 @@ void PlayerViewTest::finishedWorkIsMarkedAndSignalled() {
     bool paid = false;
     for (int i = 0; i < 400 && !paid; ++i) {
         s.run(0.5);
-        paid = signal->property("shown").toBool() && s.text("ekranyScript.sygnal.tekst") == QStringLiteral("faktura");
+        paid = signal->property("shown").toBool() && s.el("ekranyScript.sygnal")->mark() == UiElement::Paid;
     }
     QVERIFY(paid);
     QTest::qWait(300);

@@ -113,11 +113,13 @@ private Q_SLOTS:
     }
 
     // What a text or a picture stands for reaches the screens as the element's mark: a screen
-    // that compared a core text or picture name with a literal would break silently when the
-    // text changes or is shown in another language.
+    // that compared a core text or picture name with a literal, or looked for a sign or a letter
+    // in it, would break silently when the text changes or is shown in another language. The
+    // text may have been taken into a property first, so any comparison with a word is one
+    // (but for JavaScript's own type and platform names).
     void screensDecodeNoCoreTextOrPicture() {
         static const QRegularExpression compared(QStringLiteral(
-            R"((\.(text|picture)\s*[!=]==?\s*"[^"]+")|("[^"]+"\s*[!=]==?\s*[\w.]+\.(text|picture)\b))"));
+            "([!=]==?\\s*\"[^\"]+\")|(\"[^\"]+\"\\s*[!=]==?)|(\\.(startsWith|endsWith|includes|indexOf)\\(\\s*\")"));
         QStringList found;
         QDirIterator it(QStringLiteral(":/Fabrykant/qml"), {QStringLiteral("*.qml")}, QDir::Files,
                         QDirIterator::Subdirectories);
@@ -128,7 +130,8 @@ private Q_SLOTS:
             ++files;
             const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
             for (qsizetype i = 0; i < lines.size(); ++i)
-                if (compared.match(lines[i]).hasMatch())
+                if (!lines[i].trimmed().startsWith(QStringLiteral("//")) && compared.match(lines[i]).hasMatch() &&
+                    !lines[i].contains(QStringLiteral("typeof ")) && !lines[i].contains(QStringLiteral("Qt.platform.")))
                     found << QStringLiteral("%1:%2: %3").arg(it.fileName()).arg(i + 1).arg(lines[i].trimmed());
         }
         QVERIFY(files > 20);

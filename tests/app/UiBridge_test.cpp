@@ -188,9 +188,7 @@ private Q_SLOTS:
                 const std::string& key = e.message().empty() ? e.text() : e.message().key;
                 static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
                 // The rival companies' names are names in every language.
-                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa") ||
-                                     // the kind of the work signal, which picks its caption and is not shown
-                                     e.name() == "ekranyScript.sygnal.tekst";
+                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa");
                 // A name shown trimmed is found by the catalogue's name with its trailing space.
                 const auto known = [&en](const std::string& k) {
                     return !en.translate(kCoreContext, k.c_str()).isEmpty() ||
@@ -503,7 +501,7 @@ private Q_SLOTS:
         fab::Element* kasa = game.ui().find("cashScript.kasaT");
         if (!kasa) QSKIP("the cash account is not assembled into the game yet");
         QCOMPARE(balance->property("text").toString(), QString::fromStdString(kasa->text()));
-        kasa->setText("-7,25");
+        kasa->setAmount("-7,25", -7.25);
         bridge.sync();
         QCOMPARE(balance->property("text").toString(), QStringLiteral("-7,25"));
         QCOMPARE(balance->property("negative").toBool(), true);

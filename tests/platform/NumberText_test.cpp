@@ -8,8 +8,9 @@
 namespace fab {
 namespace {
 
-// Whatever it skips, the element always shows what formatting the last value would show, and the
-// fixed-decimal patterns' short way agrees with the general formatter.
+// Whatever it skips, the element always shows what formatting the last value would show, marked
+// negative exactly while that shows a minus, and the fixed-decimal patterns' short way agrees with
+// the general formatter.
 TEST(NumberText, ShowsWhatFormattingShowsAcrossRoundingEdges) {
     UiModel ui;
     std::vector<float> values;
@@ -28,6 +29,7 @@ TEST(NumberText, ShowsWhatFormattingShowsAcrossRoundingEdges) {
             for (float v : values) {
                 t.show(v);
                 ASSERT_EQ(e.text(), c.format(v, pattern)) << pattern << " " << c.name() << " " << v;
+                ASSERT_EQ(e.mark() == Mark::Negative, e.text().starts_with('-')) << pattern << " " << c.name() << " " << v;
             }
         }
 }

@@ -177,7 +177,7 @@ TEST(EkranyInGame, FinishedWorkIsSignalledAndMarked) {
     const auto signal = [&g] {
         const Element& s = g.ui().at("ekranyScript.sygnal");
         return s.visible()
-                   ? s.child("tekst")->text() + " " + s.child("nazwaT")->text() + " " + s.child("kwotaT")->text()
+                   ? std::string(markName(s.mark())) + " " + s.child("nazwaT")->text() + " " + s.child("kwotaT")->text()
                    : std::string();
     };
     EXPECT_EQ(signal(), "");
@@ -185,7 +185,7 @@ TEST(EkranyInGame, FinishedWorkIsSignalledAndMarked) {
     ASSERT_TRUE(g.ui().click("PodstawoweProdScript.buttonyDol[0]"));
     ASSERT_TRUE(g.ui().click("ekranyScript.market"));
     test::run(g, 15);
-    EXPECT_EQ(signal(), "zamowienie żelazo ");
+    EXPECT_EQ(signal(), "made żelazo ");
     EXPECT_TRUE(g.ui().at("ekranyScript.rawNowe").visible());
     test::run(g, 2.1);
     EXPECT_EQ(signal(), "");
@@ -197,7 +197,7 @@ TEST(EkranyInGame, FinishedWorkIsSignalledAndMarked) {
     ASSERT_TRUE(g.ui().click("surowceMarketScript.tabela[0]"));
     ASSERT_TRUE(g.ui().click("surowceMarketScript.buildMineB"));
     test::run(g, 20.5);
-    EXPECT_EQ(signal(), "kopalnia żelazo ");
+    EXPECT_EQ(signal(), "delivered żelazo ");
 }
 
 TEST(EkranyInGame, EachTierKeepsItsListPosition) {

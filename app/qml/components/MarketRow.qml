@@ -100,7 +100,7 @@ ItemDelegate {
             verticalAlignment: Text.AlignVCenter
             element: root.row.name + ".stanT"
             font.pixelSize: Style.body
-            font.bold: text !== "0"
+            font.bold: el.mark === UiElement.InStock
         }
         Column {
             width: root.width - root.leftPadding - root.rightPadding - root.columns[0] - root.columns[1]

@@ -1,9 +1,10 @@
 import QtQuick
 import Fabrykant
 
-// An amount from the core: right-aligned, in fixed-width digits, red while negative.
+// An amount from the core: right-aligned, in fixed-width digits, red while the core marks it
+// negative.
 ElementLabel {
-    readonly property bool negative: text.startsWith("-") || text.startsWith("\u2212")
+    readonly property bool negative: el.mark === UiElement.Negative
 
     horizontalAlignment: Text.AlignRight
     font.family: Style.moneyFamily

@@ -114,7 +114,7 @@ Sheet {
                                 font.family: Style.moneyFamily
                                 font.pixelSize: Style.caption
                                 font.bold: rank.mine
-                                color: text.startsWith("-") ? Style.negative : Style.text
+                                color: rank.profit.mark === UiElement.Negative ? Style.negative : Style.text
                             }
                         }
                     }

@@ -9,7 +9,7 @@ Rectangle {
     id: root
 
     readonly property UiElement signal: Ui.element("ekranyScript.sygnal")
-    readonly property string kind: root.signal.child("tekst").text
+    readonly property int kind: root.signal.mark
     readonly property string good: root.signal.child("nazwaT").text
     readonly property string amount: root.signal.child("kwotaT").text
     readonly property bool shown: root.signal.exists && root.signal.visible
@@ -32,9 +32,9 @@ Rectangle {
         id: label
 
         anchors.centerIn: parent
-        text: root.kind === "zamowienie" ? "\u2713 " + qsTr("Gotowe: %1").arg(root.good)
-              : root.kind === "faktura" ? "\u2713 " + qsTr("Faktura opłacona: +%1").arg(root.amount)
-              : root.kind === "kopalnia" ? "\u2713 " + qsTr("Kopalnia: +1 %1").arg(root.good) : ""
+        text: root.kind === UiElement.Made ? "\u2713 " + qsTr("Gotowe: %1").arg(root.good)
+              : root.kind === UiElement.Paid ? "\u2713 " + qsTr("Faktura opłacona: +%1").arg(root.amount)
+              : root.kind === UiElement.Delivered ? "\u2713 " + qsTr("Kopalnia: +1 %1").arg(root.good) : ""
         color: Style.lightText
         font.bold: true
         font.pixelSize: Style.body

@@ -125,7 +125,7 @@ Item {
                         text: company.profit.text
                         font.family: Style.moneyFamily
                         font.bold: company.name.colored
-                        color: text.startsWith("-") ? Style.negative : Style.text
+                        color: company.profit.mark === UiElement.Negative ? Style.negative : Style.text
                     }
                 }
             }
