@@ -132,6 +132,7 @@ void ProductionTiersScript::wype() {
             .setText(p_.culture.toString(DATA->tierUnlockPrice[static_cast<std::size_t>(tier)]));
         row.childAt(7)->onClick = [this, k] { buildKlik(k); };
         row.childAt(8)->onClick = [this, k] { sellKlik(k); };
+        p_.ui.addChild(*row.childAt(8), "powodT", ElementKind::Text);
         row.childAt(9)->setText(p_.culture.format(DATA->prodCzasSell[u(k)], "#"));
         wypelnij(row, k);
     }
@@ -151,6 +152,7 @@ void ProductionTiersScript::wypelnij(Element& row, int k) {
     PROD->kwadraty(*row.childAt(4), k);
     PROD->linieSkladnikow(*row.childAt(5), k);
     PROD->stanBudowy(*row.childAt(7), k);
+    PROD->stanSprzedazy(*row.childAt(8), k);
     row.childAt(10)->setText(
         p_.culture.format(DATA->prodCena[i] * static_cast<float>(DATA->prodGotoweSzt[i]), "#.00"));
     row.childAt(11)->setText(std::to_string(i < STAT->ileProdBuild.size() ? STAT->ileProdBuild[i] : 0));

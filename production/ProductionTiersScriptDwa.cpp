@@ -353,14 +353,16 @@ void ProductionTiersScriptDwa::wypelnijExp(Element& row, int ktory) {
 void ProductionTiersScriptDwa::przyciski(Element& row, int ktory) {
     const std::size_t k = u(ktory);
     const int v = DATA->prodCenaValue[k];
-    if (Element* b = row.child("sellB")) {
-        const bool sa = DATA->prodGotoweSzt[k] > 0;
-        b->setEnabled(sa);
-        if (Element* powod = b->child("powodT")) powod->setText(sa ? "" : brakSztuk);
-    }
+    if (Element* b = row.child("sellB")) stanSprzedazy(*b, ktory);
     if (Element* b = row.child("cenaMinusB")) b->setEnabled(v > 0);
     if (Element* b = row.child("cenaPlusB")) b->setEnabled(v < sizes::priceSettings - 1);
     if (Element* b = row.child("buildB")) stanBudowy(*b, ktory);
+}
+
+void ProductionTiersScriptDwa::stanSprzedazy(Element& sellB, int ktory) {
+    const bool sa = DATA->prodGotoweSzt[u(ktory)] > 0;
+    sellB.setEnabled(sa);
+    if (Element* powod = sellB.child("powodT")) powod->setText(sa ? "" : brakSztuk);
 }
 
 std::optional<int> ProductionTiersScriptDwa::brakujacy(int ktory) const {

@@ -139,6 +139,9 @@ public:
     // offers the unlock); its children say what is missing: "powodT" as the banner says it,
     // "brakujeT" the component's name, "zrodloT" where it comes from (zrodlo...).
     void stanBudowy(Element& buildB, int ktory);
+    // A product row's sell button: enabled while a unit is in stock; its child "powodT" says why
+    // it is not (brakSztuk), empty while it is enabled.
+    void stanSprzedazy(Element& sellB, int ktory);
 
     void bind(UiModel& ui);
     // Follows the game events it reacts to (the assembly calls it in registry order).

@@ -343,6 +343,11 @@ void PlayerViewTest::needsAreSaidInWordsAndBuildingSaysWhatIsMissing() {
         QVERIFY2(i->height() <= fullRow, qPrintable(QString::number(i->height())));
     }
     QVERIFY2(rows >= 2, qPrintable(QString::number(rows)));
+    // With nothing in stock, selling is disabled there too, and the row says why.
+    QCOMPARE(s.game().components().dane.prodGotoweSzt[16], 0);
+    QQuickItem* sell = s.finger().find(QStringLiteral("ProductionTiersScript.lista.16.sellB"));
+    QVERIFY(sell && !sell->isEnabled());
+    QVERIFY(shown(s.root(), QStringLiteral("BRAK SZTUK NA STANIE")));
     // A locked row's name is drawn in the text colour, under nothing that pales it.
     QQuickItem* locked = shown(s.root(), QStringLiteral("DRUT"));
     QVERIFY(locked);

@@ -5,8 +5,8 @@ import Fabrykant
 
 // A product in the tier screen's compact view, one dense line a product, no taller than a row of
 // the full list: name and stock, build squares with the price, profit and sale time (or what the
-// next step lacks), and the build and sell buttons. A locked row shows its name and unlock price
-// in full contrast; a tap unlocks.
+// next step lacks, or else why selling is disabled), and the build and sell buttons. A locked row
+// shows its name and unlock price in full contrast; a tap unlocks.
 Card {
     id: root
 
@@ -14,8 +14,10 @@ Card {
     readonly property UiElement lock: root.row.child("lockPan")
     readonly property UiElement price: root.row.child("cenaPan")
     readonly property UiElement build: root.row.child("buildB")
+    readonly property UiElement sell: root.row.child("sellB")
     readonly property bool locked: root.lock.visible
     readonly property string missing: root.build.child("brakujeT").text
+    readonly property string unsold: root.sell.child("powodT").text
 
     implicitHeight: Math.max(Style.touch + 8, content.implicitHeight + 8)
     // The drop shadow goes off for a moment after each accepted build tap.
@@ -68,6 +70,7 @@ Card {
                     Layout.fillWidth: true
                     text: root.missing !== ""
                           ? qsTr("brak: %1").arg(root.missing)
+                          : root.unsold !== "" ? root.unsold
                           : root.price.child("cenaT").text + " \u00B7 " + root.price.child("profitT").text
                             + " \u00B7 " + root.row.child("czasT").text + " s"
                     elide: Text.ElideRight
@@ -88,7 +91,7 @@ Card {
         ElementButton {
             visible: !root.locked
             Layout.preferredWidth: 84
-            element: root.row.child("sellB").name
+            element: root.sell.name
             caption: qsTr("SPRZEDAJ")
             font.pixelSize: Style.caption
             leftPadding: 3
