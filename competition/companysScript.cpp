@@ -84,6 +84,11 @@ std::string companysScript::displayName(int k) const {
     return k == 0 ? playerName : companyName[idx(k)];
 }
 
+void companysScript::showName(Element& e, int k) const {
+    if (k == 0) e.setText(playerName);
+    else e.setText(displayName(k), {rivalName, {{std::to_string(k)}}});
+}
+
 void companysScript::refreshList() {
     // Ranked by what the model counts alike for everyone, units sold; a result only the player
     // has (receipts less costs) stands in the player's row alone.
@@ -92,7 +97,7 @@ void companysScript::refreshList() {
         Element& r = *lista->rows()[row];
         int k = order[row];
         Color c = k == 0 ? playerColor : Color{};
-        r.child("nazwaT")->setText(displayName(k));
+        showName(*r.child("nazwaT"), k);
         r.child("nazwaT")->setColor(c);
         r.child("sztukiT")->setText(p_.culture.toString(soldInTotal(k)));
         r.child("zyskT")->setAmount(k == 0 ? p_.culture.format(companyProfit[0], "#.00") : "", k == 0 ? companyProfit[0] : 0);

@@ -73,6 +73,11 @@ public:
     std::vector<int> salesOrder() const;
     // The display name of company k.
     std::string displayName(int k) const;
+    // Company k's name shown in e: the player's as playerName, a rival's as its display name
+    // with what it means to a reader, the word for a company and its number (rivalName), which
+    // the screens show in their language.
+    void showName(Element& e, int k) const;
+    static constexpr const char* rivalName = "FIRMA %1";
 
     // Starts the rivals' selling routine (once a second, skipped while paused). Nothing in the
     // game starts it.

@@ -56,7 +56,7 @@ void quartellyRepScript::fillRanking() {
     std::vector<int> order = COMP->rankingOrder();
     for (std::size_t row = 0; row < order.size() && row < compNazwa.size(); ++row) {
         int k = order[row];
-        compNazwa[row]->setText(COMP->displayName(k));
+        COMP->showName(*compNazwa[row], k);
         const float zysk = COMP->companyProfit[static_cast<std::size_t>(k)];
         compProfit[row]->setAmount(p_.culture.format(zysk, "#.00"), zysk);
         Color c = k == 0 ? companysScript::playerColor : Color{};

@@ -1880,5 +1880,9 @@ A product shows here once you have made the first unit of each of its components
         <source>budowa</source>
         <translation>build</translation>
     </message>
+    <message>
+        <source>FIRMA %1</source>
+        <translation>COMPANY %1</translation>
+    </message>
 </context>
 </TS>

@@ -1878,5 +1878,9 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
         <source>budowa</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>FIRMA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -168,6 +168,7 @@ namespace {
     QT_TRANSLATE_NOOP("core", "WARTOŚĆ: %1"),
     QT_TRANSLATE_NOOP("core", "ILOŚĆ PRODUKTóW: %1"),
     QT_TRANSLATE_NOOP("core", "TWOJA FIRMA"),
+    QT_TRANSLATE_NOOP("core", "FIRMA %1"),
     QT_TRANSLATE_NOOP("core", "ODKRYTO NOWE PRODUKTY"),
     // Captions and messages in English.
     QT_TRANSLATE_NOOP("core", "Buy %1 %2."),

@@ -50,6 +50,7 @@ struct Harness {
     }
 };
 
+
 }  // namespace
 
 class UiBridgeTest : public QObject {
@@ -187,14 +188,12 @@ private Q_SLOTS:
             std::function<void(const fab::Element&)> check = [&](const fab::Element& e) {
                 const std::string& key = e.message().empty() ? e.text() : e.message().key;
                 static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
-                // The rival companies' names are names in every language.
-                const bool company = e.name().starts_with("companysScript.") || e.name().starts_with("quartellyRepScript.compNazwa");
                 // A name shown trimmed is found by the catalogue's name with its trailing space.
                 const auto known = [&en](const std::string& k) {
                     return !en.translate(kCoreContext, k.c_str()).isEmpty() ||
                            (!k.empty() && k.back() != ' ' && !en.translate(kCoreContext, (k + ' ').c_str()).isEmpty());
                 };
-                if (!company && QString::fromStdString(key).contains(words) && !known(key))
+                if (QString::fromStdString(key).contains(words) && !known(key))
                     missing << QString::fromStdString(e.name() + ": " + key);
                 for (const fab::TextArg& a : e.message().args)
                     if (a.name && !known(a.text))

@@ -171,11 +171,14 @@ TEST(companysScript, CompaniesScreenFollowsTheResults) {
     m.comp.companyProfit[3] = 1;
     m.comp.playerCashChange(-2.5f);
     EXPECT_EQ(row(0, "nazwaT"), "comp3");
+    // A rival's name reads as the word for a company and its number, in the screen's language.
+    EXPECT_EQ(rig.ui.at("companysScript.lista[0].nazwaT").message(), (Message{"FIRMA %1", {{"3"}}}));
     EXPECT_EQ(row(0, "sztukiT"), "3");
     EXPECT_EQ(row(0, "zyskT"), "");
     EXPECT_EQ(row(1, "nazwaT"), "TWOJA FIRMA");  // first of the companies that sold nothing
     EXPECT_EQ(row(1, "sztukiT"), "0");
     EXPECT_EQ(row(1, "zyskT"), "-2.50");
+    EXPECT_EQ(rig.ui.at("companysScript.lista[1].zyskT").mark(), Mark::Negative);
     EXPECT_EQ(rig.ui.at("companysScript.lista[1].nazwaT").color(), companysScript::playerColor);
     m.comp.companysProdSoldAdd({"20;x", "20;x", "21;x", "22;x"});
     EXPECT_EQ(row(0, "nazwaT"), "TWOJA FIRMA");
