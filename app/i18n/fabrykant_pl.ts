@@ -1496,7 +1496,7 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>Aluminium</source>
-        <translation type="unfinished"></translation>
+        <translation>Aluminium</translation>
     </message>
     <message>
         <source>Magnes</source>
@@ -1520,7 +1520,7 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>Cement</source>
-        <translation type="unfinished"></translation>
+        <translation>Cement</translation>
     </message>
     <message>
         <source>Szkło</source>

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QtTest/QtTest>
 
@@ -50,6 +51,26 @@ struct Harness {
     }
 };
 
+// The core's texts in a catalogue, each with its finished translation ("" when it has none).
+QHash<QString, QString> coreForms(const QString& path) {
+    QHash<QString, QString> forms;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return forms;
+    QXmlStreamReader xml(&f);
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("name")) context = xml.readElementText();
+        else if (xml.name() == QStringLiteral("source")) source = xml.readElementText();
+        else if (xml.name() == QStringLiteral("translation") && context == QString::fromLatin1(kCoreContext)) {
+            const QString type = xml.attributes().value(QStringLiteral("type")).toString();
+            const QString text = xml.readElementText();
+            if (type != QStringLiteral("vanished") && type != QStringLiteral("obsolete"))
+                forms.insert(source, type == QStringLiteral("unfinished") ? QString() : text);
+        }
+    }
+    return forms;
+}
 
 }  // namespace
 
@@ -242,6 +263,29 @@ private Q_SLOTS:
             ++at;
         }
         QVERIFY2(unfinished.isEmpty(), qPrintable(QStringLiteral("no English for: ") + unfinished.join(QStringLiteral(" | "))));
+    }
+
+    // Every text of the core shows in both languages: one worded in English (the English
+    // catalogue gives it as it stands) has a Polish form, and every one has an English form, so
+    // a player reads no word of the other language. A text alike in both languages is its own
+    // form in both catalogues.
+    void everyCoreTextHasBothForms() {
+        const QHash<QString, QString> en = coreForms(QStringLiteral(FABRYKANT_TS_EN));
+        const QHash<QString, QString> pl = coreForms(QStringLiteral(FABRYKANT_TS_PL));
+        QVERIFY(en.size() > 150);
+        static const QRegularExpression words(QStringLiteral("[^\\W\\d_]{2,}"));
+        QStringList noPolish, noEnglish;
+        for (auto it = en.begin(); it != en.end(); ++it) {
+            if (!it.key().contains(words)) continue;
+            if (it.value().isEmpty()) noEnglish << it.key();
+            else if (it.value() == it.key() && pl.value(it.key()).isEmpty()) noPolish << it.key();
+        }
+        for (auto it = pl.begin(); it != pl.end(); ++it)
+            if (!en.contains(it.key())) noEnglish << it.key();
+        noPolish.sort();
+        noEnglish.sort();
+        QVERIFY2(noPolish.isEmpty(), qPrintable(QStringLiteral("no Polish for: ") + noPolish.join(QStringLiteral(" | "))));
+        QVERIFY2(noEnglish.isEmpty(), qPrintable(QStringLiteral("no English for: ") + noEnglish.join(QStringLiteral(" | "))));
     }
 
     void labelFollowsCoreText() {
