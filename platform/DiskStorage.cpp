@@ -89,9 +89,10 @@ std::optional<std::string> DiskStorage::renameAside(const std::string& name) con
 }
 
 void DiskStorage::setAside(const std::string& name, const std::string& why) const {
-    if (auto aside = renameAside(name))
+    if (auto aside = renameAside(name)) {
         note(plainFileName(name) + " is " + why + "; set aside as " + plainFileName(*aside));
-    else note(plainFileName(name) + " is " + why + " and cannot be set aside; it is not used");
+        keptAside_.push_back(*aside);
+    } else note(plainFileName(name) + " is " + why + " and cannot be set aside; it is not used");
 }
 
 bool DiskStorage::screen(const std::string& name) const {

@@ -56,14 +56,19 @@ bool MemoryStorage::writeAll(const std::vector<FileWrite>& batch) {
 bool StepStorage::exists(const std::string& name) const {
     for (const auto& w : pending_)
         if (w.name == name) return true;
-    return dir_->exists(name);
+    const std::size_t kept = dir_->keptAside().size();
+    const bool found = dir_->exists(name);
+    if (dir_->keptAside().size() != kept) notice();
+    return found;
 }
 
 std::optional<Bytes> StepStorage::read(const std::string& name) const {
     for (const auto& w : pending_)
         if (w.name == name) return w.bytes;
+    const std::size_t kept = dir_->keptAside().size();
     auto bytes = dir_->read(name);
     if (bytes) held_[name] = *bytes;
+    if (dir_->keptAside().size() != kept) notice();
     return bytes;
 }
 
@@ -92,10 +97,17 @@ std::optional<std::string> StepStorage::moveAside(const std::string& name) {
     return kept;
 }
 
+std::vector<std::string> StepStorage::setAside() const {
+    std::vector<std::string> all = dir_->keptAside();
+    all.insert(all.end(), setAside_.begin(), setAside_.end());
+    return all;
+}
+
 bool StepStorage::commit() {
     const bool failedBefore = lastFailed_;
+    const std::size_t keptBefore = dir_->keptAside().size();
     const bool ok = writePending();
-    if (lastFailed_ != failedBefore) notice();
+    if (lastFailed_ != failedBefore || dir_->keptAside().size() != keptBefore) notice();
     return ok;
 }
 

@@ -50,6 +50,10 @@ public:
     // Lines for the developer log about what the storage found and did (files set aside, a
     // journal that did not match), oldest first; each is handed out once.
     virtual std::vector<std::string> takeNotes() { return {}; }
+    // The files the storage itself set aside since it opened (not through moveAside: a symlink,
+    // a FIFO or a file larger than any save where a save or journal belongs), each as the name
+    // it is kept under, oldest first.
+    virtual std::vector<std::string> keptAside() const { return {}; }
 
 protected:
     std::uint64_t writes_ = 0;
@@ -86,6 +90,7 @@ public:
     std::optional<std::string> moveAside(const std::string& name) override;
     bool heldElsewhere() const override { return heldElsewhere_; }
     std::vector<std::string> takeNotes() override;
+    std::vector<std::string> keptAside() const override { return keptAside_; }
     // The path of a save file, or empty when the name is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
     // How many interrupted batches opening the directory completed (0 or 1).
@@ -161,6 +166,7 @@ private:
     bool olderLive_ = false;  // the other journal still holds a whole, older log
     int rolledForward_ = 0;
     mutable std::vector<std::string> notes_;
+    mutable std::vector<std::string> keptAside_;
     std::uint64_t flushes_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0;
 };
 
@@ -192,6 +198,7 @@ public:
     std::optional<std::string> moveAside(const std::string& name) override;
     bool heldElsewhere() const override { return dir_->heldElsewhere(); }
     std::vector<std::string> takeNotes() override { return dir_->takeNotes(); }
+    std::vector<std::string> keptAside() const override { return dir_->keptAside(); }
 
     // Writes the step's changes; true when there were none or they are all written. While
     // another process holds the directory the changes are dropped: this copy keeps nothing.
@@ -205,9 +212,11 @@ public:
     // Batches written, and files replaced by name, since the start.
     std::uint64_t commits() const { return commits_; }
     const std::map<std::string, std::uint64_t>& replacements() const { return replacements_; }
-    // The files moved aside through this step storage, each as the name it is kept under.
-    const std::vector<std::string>& setAside() const { return setAside_; }
-    // Called when a commit changes lastCommitFailed() and after each move aside (one listener).
+    // The files set aside, each as the name it is kept under: those the directory set aside
+    // itself (keptAside), then those moved aside through this step storage.
+    std::vector<std::string> setAside() const;
+    // Called when a commit changes lastCommitFailed(), when the directory sets a file aside in
+    // a read or a commit, and after each move aside (one listener).
     void onNotice(std::function<void()> listener) { onNotice_ = std::move(listener); }
 
 private:

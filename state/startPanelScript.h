@@ -26,8 +26,9 @@ public:
     // Shown when another copy of the game holds the data folder: this one plays nothing, and
     // both buttons are off.
     Element* zajetyT = nullptr;
-    // The save files set aside as damaged since the start, by the names their copies are kept
-    // under ("fak.dat.damaged-1, podst.dat.damaged-1"); hidden while there are none.
+    // The save files set aside since the start, damaged or not files at all (a symlink, a FIFO,
+    // a file larger than any save), by the names they are kept under ("fak.dat.damaged-1,
+    // podst.dat.damaged-1"); hidden while there are none.
     Element* odlozoneT = nullptr;
     // Shown while the saves cannot be written (a full disk, a read-only folder); the game plays
     // on and tries again with every step.

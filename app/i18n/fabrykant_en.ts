@@ -783,8 +783,8 @@
         <translation>The game is already open in another window. This copy will save nothing: close it and go back to that one.</translation>
     </message>
     <message>
-        <source>Uszkodzone pliki zapisu odłożono obok: %1</source>
-        <translation>Damaged save files were set aside: %1</translation>
+        <source>Pliki zapisu, których gra nie mogła użyć, odłożono obok: %1</source>
+        <translation>Save files the game could not use were set aside: %1</translation>
     </message>
 </context>
 <context>

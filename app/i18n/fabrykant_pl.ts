@@ -783,7 +783,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Uszkodzone pliki zapisu odłożono obok: %1</source>
+        <source>Pliki zapisu, których gra nie mogła użyć, odłożono obok: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

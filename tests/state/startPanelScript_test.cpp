@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "game/Components.h"
 #include "game/Game.h"
 #include "nrbf/SaveRecords.h"
+#include "platform/Storage.h"
 #include "support/GameFixture.h"
 #include "support/TempDir.h"
 
@@ -276,6 +278,20 @@ TEST(SaveNotices, FilesSetAsideAtStartAreNamedOnTheStartPanel) {
     const Element& odlozone = g.ui().at("startPanelScript.odlozoneT");
     EXPECT_TRUE(odlozone.visible());
     EXPECT_EQ(odlozone.text(), "en.dat.damaged-1, fak.dat.damaged-1");  // in the order they were read
+}
+
+// What the data folder itself sets aside, as no save file at all, is named in the same place.
+TEST(SaveNotices, FilesTheFolderSetsAsideAreNamedOnTheStartPanelToo) {
+    test::TempDir dir;
+    { Game g(test::testOptions(std::make_shared<DiskStorage>(dir.path(), false))); }
+    std::filesystem::remove(dir.path() / "cas.dat");
+    std::filesystem::create_symlink(dir.path() / "elsewhere", dir.path() / "cas.dat");
+    std::filesystem::resize_file(dir.path() / "en.dat", std::uintmax_t{1} << 30);
+    Game g(test::testOptions(std::make_shared<DiskStorage>(dir.path(), false)));
+    const Element& odlozone = g.ui().at("startPanelScript.odlozoneT");
+    EXPECT_TRUE(odlozone.visible());
+    for (const char* name : {"cas.dat.damaged-1", "en.dat.damaged-1"})
+        EXPECT_NE(odlozone.text().find(name), std::string::npos) << odlozone.text();
 }
 
 }  // namespace

@@ -104,14 +104,15 @@ Rectangle {
             color: Style.lightText
         }
 
-        // Save files found damaged at start: kept beside the game under these names.
+        // Save files the game could not use (damaged, or a symlink, a FIFO or a huge file in a
+        // save's place): kept beside the game under these names.
         Label {
             objectName: "setAsideFiles"
             Layout.fillWidth: true
             visible: Ui.element("startPanelScript.odlozoneT").visible
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
-            text: qsTr("Uszkodzone pliki zapisu odłożono obok: %1").arg(Ui.element("startPanelScript.odlozoneT").text)
+            text: qsTr("Pliki zapisu, których gra nie mogła użyć, odłożono obok: %1").arg(Ui.element("startPanelScript.odlozoneT").text)
             font.pixelSize: Style.small
             color: Style.negativeOnDark
         }
