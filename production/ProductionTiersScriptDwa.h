@@ -36,7 +36,7 @@ public:
     // Shown for the margin while the average cost is 0, where the ratio has no meaning.
     static constexpr const char* brakMarzy = "—";
     // Under the sell button of the opened row while no unit is in stock.
-    static constexpr const char* brakSztuk = "BRAK SZTUK NA STANIE";
+    static constexpr const char* brakSztuk = "BRAK NA STANIE";
     // Where a missing component comes from, in a build button's child "zrodloT".
     static constexpr const char* zrodloRynek = "rynek";
     static constexpr const char* zrodloBudowa = "budowa";

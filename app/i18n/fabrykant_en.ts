@@ -1653,10 +1653,6 @@ A product shows here once you have made the first unit of each of its components
         <translation>MISSING: %1</translation>
     </message>
     <message>
-        <source>BRAK SZTUK NA STANIE</source>
-        <translation>NONE IN STOCK</translation>
-    </message>
-    <message>
         <source>WARTOŚĆ: %1</source>
         <translation>VALUE: %1</translation>
     </message>
@@ -1883,6 +1879,10 @@ A product shows here once you have made the first unit of each of its components
     <message>
         <source>FIRMA %1</source>
         <translation>COMPANY %1</translation>
+    </message>
+    <message>
+        <source>BRAK NA STANIE</source>
+        <translation>NONE IN STOCK</translation>
     </message>
 </context>
 </TS>

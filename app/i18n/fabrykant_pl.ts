@@ -1651,10 +1651,6 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>BRAK SZTUK NA STANIE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>WARTOŚĆ: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1880,6 +1876,10 @@ Produkt pojawia się tu, gdy wytworzysz pierwszą sztukę każdego z jego skład
     </message>
     <message>
         <source>FIRMA %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BRAK NA STANIE</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -164,7 +164,7 @@ namespace {
     // Where a missing unit comes from (read by the driver; the screens show the advice above).
     QT_TRANSLATE_NOOP("core", "rynek"),
     QT_TRANSLATE_NOOP("core", "budowa"),
-    QT_TRANSLATE_NOOP("core", "BRAK SZTUK NA STANIE"),
+    QT_TRANSLATE_NOOP("core", "BRAK NA STANIE"),
     QT_TRANSLATE_NOOP("core", "WARTOŚĆ: %1"),
     QT_TRANSLATE_NOOP("core", "ILOŚĆ PRODUKTóW: %1"),
     QT_TRANSLATE_NOOP("core", "TWOJA FIRMA"),

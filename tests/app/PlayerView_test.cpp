@@ -347,7 +347,7 @@ void PlayerViewTest::needsAreSaidInWordsAndBuildingSaysWhatIsMissing() {
     QCOMPARE(s.game().components().dane.prodGotoweSzt[16], 0);
     QQuickItem* sell = s.finger().find(QStringLiteral("ProductionTiersScript.lista.16.sellB"));
     QVERIFY(sell && !sell->isEnabled());
-    QVERIFY(shown(s.root(), QStringLiteral("BRAK SZTUK NA STANIE")));
+    QVERIFY(shown(s.root(), QStringLiteral("BRAK NA STANIE")));
     // A locked row's name is drawn in the text colour, under nothing that pales it.
     QQuickItem* locked = shown(s.root(), QStringLiteral("DRUT"));
     QVERIFY(locked);

@@ -251,7 +251,7 @@ TEST_F(Tiers, SellAndPriceButtonsAreDisabledWhereTheyWouldDoNothing) {
     EXPECT_EQ(text(row + "sellB.powodT"), "");
     ASSERT_TRUE(game->ui().click(row + "sellB"));
     EXPECT_FALSE(enabled("sellB"));  // the last unit is on the sale list
-    EXPECT_EQ(text(row + "sellB.powodT"), "BRAK SZTUK NA STANIE");
+    EXPECT_EQ(text(row + "sellB.powodT"), "BRAK NA STANIE");
     t().sellCA();
     EXPECT_TRUE(enabled("sellB"));
 
