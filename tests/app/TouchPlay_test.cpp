@@ -154,6 +154,54 @@ private Q_SLOTS:
         record(s);
     }
 
+    // Nothing stops a purchase past the balance: bought on the market by touch until the
+    // balance is below zero, the bankruptcy countdown comes as an invoice, due in as many
+    // seconds as the second plant's power upgrade gives (none before it is bought, so it is
+    // bought first). The balance shows red, the countdown's row is pressed (it has no detail:
+    // the game goes on), and the goods sold back pay the balance above zero, which ends the
+    // countdown.
+    void bankruptcyReachedByTouch() {
+        playtest::FreshSession s(QSize(720, 1280));
+        QVERIFY(s.window());
+        s.run(0.2);
+        TOUCH(s, "startPanelScript.newGameB");
+        TOUCH(s, "ekranyScript.upg");
+        SCROLL_TOUCH(s, "upgradePanelScript.upgrButt[11]");
+        TOUCH(s, "ekranyScript.market");
+        SCROLL_TOUCH(s, "surowceMarketScript.tabela[0]");
+        const auto cash = [&] { return s.game().get("cashScript.kasa").asDouble(); };
+        for (int i = 0; i < 60 && cash() >= 0; ++i) SCROLL_TOUCH(s, "surowceMarketScript.buyB");
+        QVERIFY(cash() < 0);
+        s.run(1);
+        QVERIFY(s.item("balance")->property("negative").toBool());
+        const auto countdown = [&]() -> UiElement* {
+            UiElement* list = s.el("zarzadFakturamiScript.rolkaFaktur");
+            for (int i = 0; i < list->count(); ++i)
+                if (list->childAt(i)->child(QStringLiteral("kwotaT"))->mark() == UiElement::Bankruptcy) return list->childAt(i);
+            return nullptr;
+        };
+        TOUCH(s, "zarzadFakturamiScript.fakturyB");
+        s.run(0.2);
+        UiElement* row = countdown();
+        QVERIFY(row);
+        SCROLL_TOUCH(s, row->name());
+        QVERIFY(s.shows(QStringLiteral("BANKRUCTWO"), s.finger().find(row->name())));
+        const QString clock = s.text("ekranyScript.gameTime");
+        s.run(2);
+        QVERIFY(s.text("ekranyScript.gameTime") != clock);
+        TOUCH(s, "zarzadFakturamiScript.zamknijB");
+        s.run(0.2);
+
+        const int units = s.text("surowceMarketScript.tabela[0].stanT").toInt();
+        for (int i = 0; i < units; ++i) SCROLL_TOUCH(s, "surowceMarketScript.sellB");
+        for (int i = 0; i < 400 && cash() < 0; ++i) s.run(1);
+        QVERIFY(cash() > 0);
+        s.run(1);
+        QVERIFY(!s.item("balance")->property("negative").toBool());
+        QVERIFY(!s.game().get("zarzadFakturamiScript.odliczanieBankrut").asBool());
+        record(s);
+    }
+
     void playedByTouch_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("720x1280") << QSize(720, 1280);
