@@ -59,7 +59,7 @@ std::string wyswFaktScript::amount(const std::string& field) const {
 
 void wyswFaktScript::wypelnij(int nr, float kw, std::vector<std::string> pozycje, char typ) {
     p_.ui.removeRows(*poleFakt);
-    total->setText(p_.culture.format(kw, "#.00"));
+    total->setAmount(p_.culture.format(kw, "#.00"), kw);
     fakNr->setText(p_.culture.toString(nr));
     if (typ != 'p' && typ != 'm') return;
     for (const auto& line : pozycje) {
