@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 #include "Language.h"
 #include "QuickItems.h"
@@ -181,8 +182,12 @@ private:
     }
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
         Session* s = current();
-        if (s && type != QtDebugMsg && type != QtInfoMsg && message.contains(QStringLiteral("qrc:/Fabrykant/")))
+        if (s && type != QtDebugMsg && type != QtInfoMsg && message.contains(QStringLiteral("qrc:/Fabrykant/"))) {
+            // The loader may speak from a thread of its own.
+            static std::mutex mutex;
+            const std::lock_guard<std::mutex> lock(mutex);
             s->warnings_ << message;
+        }
         if (s && s->previousHandler_) s->previousHandler_(type, context, message);
     }
 };
