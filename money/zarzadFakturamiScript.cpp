@@ -294,7 +294,9 @@ void zarzadFakturamiScript::load() {
 
 void zarzadFakturamiScript::save() {
     // A second's countdown changes the due times and nothing else: the record takes those in
-    // place (and its file writes them over its last bytes) instead of copying every invoice.
+    // place, and its file writes just them at their places in its last bytes, instead of copying
+    // and walking every invoice. An invoice is complete when it joins the list, so the same
+    // numbers and types in the same order mean the same invoices.
     const bool tenSam = dane.s_fak && dane.s_fak->size() == fak.size() &&
                         std::equal(fak.begin(), fak.end(), dane.s_fak->begin(), [](const faktura& a, const faktura& b) {
                             return a.nr == b.nr && a.typ == b.typ;
@@ -306,9 +308,10 @@ void zarzadFakturamiScript::save() {
             z.czas = fak[i].czas;
             z.kwota = fak[i].kwota;
         }
-    } else {
-        zapisywane().save(*this, dane);
+        plik_.saveValues(dane);
+        return;
     }
+    zapisywane().save(*this, dane);
     plik_.save(dane);
 }
 

@@ -12,24 +12,37 @@ namespace fab::nrbf::detail {
 
 namespace {
 
+// Full writes out afresh. Patch walks the bytes already in out as it would write them: the
+// values (numbers, flags, primitive arrays' elements) are written over their places, every other
+// byte (the layout, counts, lengths, ids, strings, chars) must be there already. Values writes
+// only the values, each at the next of the places a full or patching run noted, and skips the
+// rest of the layout unread.
+enum class Mode { Full, Patch, Values };
+
 class Writer {
 public:
-    // Full mode writes out afresh. Patch mode walks the bytes already in out as it would write
-    // them: the values (numbers, flags, primitive arrays' elements) are written over their
-    // places, every other byte (the layout, counts, lengths, ids, strings, chars) must be there
-    // already.
     // The queue holds about one object per few dozen bytes (the last bytes, or the buffer's
     // capacity kept from them), so a long list does not regrow it.
-    Writer(Bytes& out, bool patch) : out_(out), patch_(patch) {
-        queue_.reserve(std::max<std::size_t>(16, (patch ? out.size() : out.capacity()) / 32));
+    // Full and Patch note where the values went in noted, when given; Values takes them from
+    // known.
+    Writer(Bytes& out, Mode mode, std::vector<ValuePlace>* noted, const std::vector<ValuePlace>* known = nullptr)
+        : out_(out), mode_(mode), patch_(mode != Mode::Full), skip_(mode == Mode::Values), noted_(noted), known_(known) {
+        queue_.reserve(std::max<std::size_t>(16, (patch_ ? out.size() : out.capacity()) / 32));
+        if (noted_) noted_->clear();
     }
 
-    // Patch mode: whether out held the same layout and now holds the record.
-    bool ok() const { return !failed_ && (!patch_ || pos_ == out_.size()); }
+    // Patch: whether out held the same layout and now holds the record. Values: whether the
+    // record's values took every place, each of its size.
+    bool ok() const {
+        if (failed_) return false;
+        if (mode_ == Mode::Patch) return pos_ == out_.size();
+        if (mode_ == Mode::Values) return next_ == known_->size();
+        return true;
+    }
 
     template <class R>
     void run(const R& r) {
-        if (!patch_) out_.clear();
+        if (mode_ == Mode::Full) out_.clear();
         append(prefix());
         b(kClassWithMembersAndTypes);
         b32(1);
@@ -53,6 +66,7 @@ public:
         }
     }
     void operator()(std::string_view, char16_t x) {
+        if (skip_) return;
         const std::string s = charToUtf8(x);
         layout(s.data(), s.size());
     }
@@ -79,8 +93,13 @@ private:
     };
 
     Bytes& out_;
-    bool patch_;
-    std::size_t pos_ = 0;  // patch mode: where the next byte lies in out_
+    Mode mode_;
+    bool patch_;  // out_ holds the bytes already
+    bool skip_;   // only the values are written
+    std::vector<ValuePlace>* noted_;
+    const std::vector<ValuePlace>* known_;
+    std::size_t pos_ = 0;   // patch: where the next byte lies in out_
+    std::size_t next_ = 0;  // values: the next place
     bool failed_ = false;
     std::vector<Pending> queue_;
     std::int32_t nextId_ = kFirstObjectId;
@@ -88,6 +107,7 @@ private:
 
     // Layout bytes: appended in full mode; in patch mode they must already stand at pos_.
     void layout(const void* src, std::size_t n) {
+        if (skip_) return;
         if (!patch_) {
             const auto* p = static_cast<const std::uint8_t*>(src);
             out_.insert(out_.end(), p, p + n);
@@ -123,7 +143,13 @@ private:
     // written where it goes; null when patching has already failed.
     std::uint8_t* value(const void* src, std::size_t n) {
         std::uint8_t* dst = nullptr;
-        if (patch_) {
+        if (skip_) {
+            if (failed_ || next_ == known_->size() || (*known_)[next_].size != n) {
+                failed_ = true;
+                return nullptr;
+            }
+            dst = out_.data() + (*known_)[next_++].at;
+        } else if (patch_) {
             if (failed_ || out_.size() - pos_ < n) {
                 failed_ = true;
                 return nullptr;
@@ -135,6 +161,8 @@ private:
             out_.resize(at + n);
             dst = out_.data() + at;
         }
+        if (noted_)
+            noted_->push_back({static_cast<std::uint32_t>(dst - out_.data()), static_cast<std::uint32_t>(n)});
         if (src && n) std::memcpy(dst, src, n);
         return dst;
     }
@@ -238,6 +266,7 @@ private:
             case Job::Floats: return primitiveArray<float>(p, PrimitiveType::Single);
             case Job::Bools: return primitiveArray<bool>(p, PrimitiveType::Boolean);
             case Job::Strings: {
+                if (skip_) return;  // strings hold no values
                 const auto& v = *static_cast<const std::vector<OptString>*>(p.target);
                 b(kArraySingleString);
                 b32(p.id);
@@ -313,20 +342,28 @@ private:
 }  // namespace
 
 template <SaveRecord R>
-void writeCanonical(const R& record, std::vector<std::uint8_t>& out) {
-    Writer(out, false).run(record);
+void writeCanonical(const R& record, std::vector<std::uint8_t>& out, std::vector<ValuePlace>* places) {
+    Writer(out, Mode::Full, places).run(record);
 }
 
 template <SaveRecord R>
-bool patchCanonical(const R& record, std::vector<std::uint8_t>& bytes) {
-    Writer w(bytes, true);
+bool patchCanonical(const R& record, std::vector<std::uint8_t>& bytes, std::vector<ValuePlace>* places) {
+    Writer w(bytes, Mode::Patch, places);
     w.run(record);
     return w.ok();
 }
 
-#define FAB_INSTANTIATE(R, file)                                               \
-    template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&); \
-    template bool patchCanonical<R>(const R&, std::vector<std::uint8_t>&);
+template <SaveRecord R>
+bool patchValues(const R& record, std::vector<std::uint8_t>& bytes, const std::vector<ValuePlace>& places) {
+    Writer w(bytes, Mode::Values, nullptr, &places);
+    w.run(record);
+    return w.ok();
+}
+
+#define FAB_INSTANTIATE(R, file)                                                                         \
+    template void writeCanonical<R>(const R&, std::vector<std::uint8_t>&, std::vector<ValuePlace>*);    \
+    template bool patchCanonical<R>(const R&, std::vector<std::uint8_t>&, std::vector<ValuePlace>*);    \
+    template bool patchValues<R>(const R&, std::vector<std::uint8_t>&, const std::vector<ValuePlace>&);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 

@@ -60,35 +60,54 @@ LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& ou
     return LoadStatus::Loaded;
 }
 
-template <SaveRecord R>
-bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
-                std::vector<std::uint8_t>& buffer, bool& encoded) {
-    try {
-        if (!(encoded && detail::patchCanonical(record, buffer))) encode(record, buffer);
-        encoded = true;
-    } catch (const std::invalid_argument& e) {
-        encoded = false;
-        log.write("save file " + name + " not written: " + e.what());
-        return false;
-    }
-    if (!storage.write(name, buffer)) {
+namespace {
+
+bool store(Storage& storage, Log& log, const std::string& name, const std::vector<std::uint8_t>& bytes) {
+    if (!storage.write(name, bytes)) {
         log.write("save file " + name + " could not be written; it keeps its previous contents");
         return false;
     }
     return true;
 }
 
+void notWritten(Log& log, const std::string& name, const std::invalid_argument& e) {
+    log.write("save file " + name + " not written: " + e.what());
+}
+
+}  // namespace
+
+template <SaveRecord R>
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record, LastSave& last,
+                bool valuesOnly) {
+    try {
+        const bool patched = last.encoded && (valuesOnly ? detail::patchValues(record, last.bytes, last.places)
+                                                         : detail::patchCanonical(record, last.bytes, &last.places));
+        if (!patched) detail::writeCanonical(record, last.bytes, &last.places);
+        last.encoded = true;
+    } catch (const std::invalid_argument& e) {
+        last.encoded = false;
+        notWritten(log, name, e);
+        return false;
+    }
+    return store(storage, log, name, last.bytes);
+}
+
 template <SaveRecord R>
 bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
                 std::vector<std::uint8_t>& buffer) {
-    bool encoded = false;
-    return saveRecord(storage, log, name, record, buffer, encoded);
+    try {
+        encode(record, buffer);
+    } catch (const std::invalid_argument& e) {
+        notWritten(log, name, e);
+        return false;
+    }
+    return store(storage, log, name, buffer);
 }
 
 #define FAB_INSTANTIATE(R, file)                                               \
     template LoadStatus loadRecord<R>(Storage&, Log&, const std::string&, R&); \
     template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&); \
-    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, std::vector<std::uint8_t>&, bool&);
+    template bool saveRecord<R>(Storage&, Log&, const std::string&, const R&, LastSave&, bool);
 
 FAB_FOR_EACH_SAVE_RECORD(FAB_INSTANTIATE)
 

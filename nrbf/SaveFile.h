@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "nrbf/CanonicalCodec.h"
 #include "nrbf/RecordCodec.h"
 #include "nrbf/SaveRecords.h"
 #include "platform/Log.h"
@@ -31,15 +32,25 @@ template <SaveRecord R>
 LoadStatus loadRecord(Storage& storage, Log& log, const std::string& name, R& out);
 
 // Encodes record canonically into buffer and writes it to the file name. Returns false (and
-// logs why) when the write failed; the file then keeps its previous contents. With encoded
-// set, buffer holds the encoding of the record saved last and is patched where that suffices
-// (detail::patchCanonical); encoded tells afterwards whether buffer holds this record's.
+// logs why) when the write failed; the file then keeps its previous contents.
 template <SaveRecord R>
 bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
                 std::vector<std::uint8_t>& buffer);
+
+// What a file keeps of its last save: the bytes, whether they encode the record saved last, and
+// where that record's values lie in them.
+struct LastSave {
+    std::vector<std::uint8_t> bytes;
+    bool encoded = false;
+    std::vector<detail::ValuePlace> places;
+};
+// The same, over the bytes saved last: they are patched where that suffices
+// (detail::patchCanonical), or, with valuesOnly (the record differs from the one saved last in
+// its values alone), have the values written at their places (detail::patchValues); encoded in
+// full otherwise. last then holds this record's bytes, or encoded is false.
 template <SaveRecord R>
-bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record,
-                std::vector<std::uint8_t>& buffer, bool& encoded);
+bool saveRecord(Storage& storage, Log& log, const std::string& name, const R& record, LastSave& last,
+                bool valuesOnly);
 
 // One component's save file, the file of its record's line (recordFile<R>), and the buffer reused
 // by every write.
@@ -52,7 +63,12 @@ public:
     LoadStatus load(R& out) { return loadRecord(storage_, log_, name_, out); }
     // The record's bytes, written over the bytes saved last where only its values changed
     // (the counters, due times and prices of a second), in full otherwise.
-    bool save(const R& record) { return saveRecord(storage_, log_, name_, record, buffer_, encoded_); }
+    bool save(const R& record) { return saveRecord(storage_, log_, name_, record, last_, false); }
+    // For a record whose owner changed only its values since it saved it last (a second's due
+    // times): they are written at their places in the last bytes, which are not read back, so
+    // the cost follows the values alone. Anything else changed too would be lost: save() is for
+    // any other change.
+    bool saveValues(const R& record) { return saveRecord(storage_, log_, name_, record, last_, true); }
     const std::string& name() const { return name_; }
     bool exists() const { return storage_.exists(name_); }
 
@@ -60,8 +76,7 @@ private:
     Storage& storage_;
     Log& log_;
     std::string name_;
-    std::vector<std::uint8_t> buffer_;
-    bool encoded_ = false;  // buffer_ holds the last record saved
+    LastSave last_;
 };
 
 }  // namespace fab::nrbf

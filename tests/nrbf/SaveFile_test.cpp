@@ -1,7 +1,9 @@
 // Loading and saving one component's file: missing, loaded, damaged (kept aside), failed writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 #include "nrbf/CanonicalCodec.h"
@@ -171,6 +173,24 @@ TEST(SaveFile, SavesAfterAnyChangeHoldExactlyAFullEncodingsBytes) {
         change(r);  // and once more from the patched bytes
         ASSERT_TRUE(file.save(r)) << what;
         EXPECT_EQ(*storage.read("/fak.dat"), encode(r)) << what;
+    }
+    // Saved as changed in its values alone: the values go to their places, and a record whose
+    // values no longer match those places in number is encoded in full.
+    for (const char* what : {"due times and amounts", "the next number", "an invoice added", "an invoice gone",
+                             "the list made null"}) {
+        const auto& change = std::find_if(std::begin(fakChanges), std::end(fakChanges),
+                                          [what](const auto& c) { return std::string_view(c.first) == what; })->second;
+        MemoryStorage storage;
+        Log log;
+        SaveFile<daneFak> file(storage, log);
+        daneFak r = fak;
+        ASSERT_TRUE(file.saveValues(r));  // nothing saved yet: in full
+        EXPECT_EQ(*storage.read("/fak.dat"), encode(r)) << what;
+        for (int i = 0; i < 2; ++i) {
+            change(r);
+            ASSERT_TRUE(file.saveValues(r)) << what;
+            EXPECT_EQ(*storage.read("/fak.dat"), encode(r)) << what;
+        }
     }
 
     using KursyChange = std::function<void(daneKursy&)>;
