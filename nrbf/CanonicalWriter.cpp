@@ -122,12 +122,14 @@ private:
     void append(const Bytes& bytes) { layout(bytes.data(), bytes.size()); }
     void b(std::uint8_t v) { layout(&v, 1); }
     void b32(std::int32_t v) {
+        if (skip_) return;
         const auto u = static_cast<std::uint32_t>(v);
         const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(u), static_cast<std::uint8_t>(u >> 8),
                                        static_cast<std::uint8_t>(u >> 16), static_cast<std::uint8_t>(u >> 24)};
         layout(bytes, 4);
     }
     void bs(std::string_view v) {
+        if (skip_) return;
         std::uint8_t head[5];
         std::size_t k = 0;
         auto n = static_cast<std::uint32_t>(v.size());
@@ -173,6 +175,13 @@ private:
             std::memcpy(bytes, &v, sizeof(T));
             for (std::size_t i = 0; i < sizeof(T); ++i) swapped[i] = bytes[sizeof(T) - 1 - i];
             value(swapped, sizeof(T));
+        } else if (skip_) {
+            // The common case of a values-only write, kept small enough to inline: a fixed-size copy.
+            if (failed_ || next_ == known_->size() || (*known_)[next_].size != sizeof(T)) {
+                failed_ = true;
+                return;
+            }
+            std::memcpy(out_.data() + (*known_)[next_++].at, &v, sizeof(T));
         } else {
             value(&v, sizeof(T));
         }
@@ -199,6 +208,7 @@ private:
     }
     template <class T>
     void ref(Job job, const std::optional<T>& x) {
+        if (skip_ && (job == Job::Strings || job == Job::StringList)) return;  // no values there
         if (!x) {
             b(kNull);
             return;
@@ -208,6 +218,7 @@ private:
     }
 
     void classHeader(std::int32_t& meta, std::uint8_t kind, const Bytes& tail, std::int32_t id) {
+        if (skip_) return;
         if (meta) {
             b(kClassWithId);
             b32(id);
@@ -266,7 +277,6 @@ private:
             case Job::Floats: return primitiveArray<float>(p, PrimitiveType::Single);
             case Job::Bools: return primitiveArray<bool>(p, PrimitiveType::Boolean);
             case Job::Strings: {
-                if (skip_) return;  // strings hold no values
                 const auto& v = *static_cast<const std::vector<OptString>*>(p.target);
                 b(kArraySingleString);
                 b32(p.id);
