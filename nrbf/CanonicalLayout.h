@@ -136,7 +136,7 @@ enum class Job : std::uint8_t {
     StringList,
     FakturaList,
     FakturaArray,
-    Faktura,
+    Fakturas,  // every element of a faktura array, one after another
     FloatListArray,
     Grid,
 };

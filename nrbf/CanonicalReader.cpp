@@ -213,16 +213,23 @@ private:
                 std::size_t n = binaryArrayHead(p, fakturaElementType());
                 if (n > left() / 5) throw Mismatch{};
                 v.resize(n);
-                for (faktura& f : v) {
+                // The elements follow one another in the queue, so one entry stands for them all.
+                const std::int32_t first = nextId_;
+                for (std::size_t i = 0; i < n; ++i) {
                     expectByte(kReference);
-                    enqueue(Job::Faktura, &f);
+                    expectNextId();
+                }
+                if (n) queue_.push_back({Job::Fakturas, &v, first, -1});
+                return;
+            }
+            case Job::Fakturas: {
+                auto& v = *static_cast<std::vector<faktura>*>(p.target);
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    classHeader(fakturaMeta_, kClassWithMembersAndTypes, tailOf<faktura>(), p.id + static_cast<std::int32_t>(i));
+                    Layout<faktura>::each(v[i], *this);
                 }
                 return;
             }
-            case Job::Faktura:
-                classHeader(fakturaMeta_, kClassWithMembersAndTypes, tailOf<faktura>(), p.id);
-                Layout<faktura>::each(*static_cast<faktura*>(p.target), *this);
-                return;
             case Job::FloatListArray: {
                 auto& v = *static_cast<std::vector<OptVector<float>>*>(p.target);
                 slots(v, binaryArrayHead(p, floatListElementType()), [this](OptVector<float>& l) {

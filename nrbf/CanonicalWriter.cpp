@@ -27,7 +27,7 @@ public:
     // known.
     Writer(Bytes& out, Mode mode, std::vector<ValuePlace>* noted, const std::vector<ValuePlace>* known = nullptr)
         : out_(out), mode_(mode), patch_(mode != Mode::Full), skip_(mode == Mode::Values), noted_(noted), known_(known) {
-        queue_.reserve(std::max<std::size_t>(16, (patch_ ? out.size() : out.capacity()) / 32));
+        if (!skip_) queue_.reserve(std::max<std::size_t>(16, (patch_ ? out.size() : out.capacity()) / 32));
         if (noted_) noted_->clear();
     }
 
@@ -307,16 +307,23 @@ private:
             case Job::FakturaArray: {
                 const auto& v = *static_cast<const std::vector<faktura>*>(p.target);
                 binaryArrayHead(p.id, v.size(), fakturaElementType());
-                for (const faktura& f : v) {
+                // The elements follow one another in the queue, so one entry stands for them all.
+                const std::int32_t first = enqueue(Job::Fakturas, &v);
+                nextId_ += static_cast<std::int32_t>(v.size()) - 1;
+                for (std::size_t i = 0; i < v.size(); ++i) {
                     b(kReference);
-                    b32(enqueue(Job::Faktura, &f));
+                    b32(first + static_cast<std::int32_t>(i));
                 }
                 return;
             }
-            case Job::Faktura:
-                classHeader(fakturaMeta_, kClassWithMembersAndTypes, tailOf<faktura>(), p.id);
-                Layout<faktura>::each(*static_cast<const faktura*>(p.target), *this);
+            case Job::Fakturas: {
+                const auto& v = *static_cast<const std::vector<faktura>*>(p.target);
+                for (std::size_t i = 0; i < v.size(); ++i) {
+                    classHeader(fakturaMeta_, kClassWithMembersAndTypes, tailOf<faktura>(), p.id + static_cast<std::int32_t>(i));
+                    Layout<faktura>::each(v[i], *this);
+                }
                 return;
+            }
             case Job::FloatListArray: {
                 const auto& v = *static_cast<const std::vector<OptVector<float>>*>(p.target);
                 binaryArrayHead(p.id, v.size(), floatListElementType());
