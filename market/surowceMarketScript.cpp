@@ -45,10 +45,12 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
         wiersz.onClick = [this, i] { clickWProd(i); };
         nazwaT.push_back(wiersz.child("nazwaT"));
         cenaT.push_back(wiersz.child("cenaT"));
+        cenaN_.push_back(std::make_unique<NumberText>(*cenaT.back(), p_.culture, "0.00"));
         zmianaProcT.push_back(wiersz.child("zmianaProcT"));
         zmianaValT.push_back(wiersz.child("zmianaValT"));
         stzralkaI.push_back(wiersz.child("stzralkaI"));
         stanPoPrzerT.push_back(wiersz.child("stanPoPrzerT"));
+        trendN_.push_back(std::make_unique<NumberText>(*stanPoPrzerT.back(), p_.culture, "0.00"));
         stanT.push_back(wiersz.child("stanT"));
         sredniaCenaT.push_back(wiersz.child("sredniaCenaT"));
     }
@@ -141,8 +143,8 @@ void surowceMarketScript::zmianaCeny() {
 
 void surowceMarketScript::updateCen() {
     for (std::size_t i = 0; i < ileTow; ++i) {
-        cenaT[i]->setText(p_.culture.format(DATA->towDrugCena[i], "0.00"));
-        stanPoPrzerT[i]->setText(p_.culture.format(trendVal[i], "0.00"));
+        cenaN_[i]->show(DATA->towDrugCena[i]);
+        trendN_[i]->show(trendVal[i]);
     }
 }
 

@@ -2,11 +2,13 @@
 // selling into the session's market invoice, processing, the price table and the price chart.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "nrbf/SaveFile.h"
 #include "nrbf/SaveRecords.h"
+#include "platform/NumberText.h"
 #include "platform/Platform.h"
 
 namespace fab {
@@ -168,6 +170,8 @@ private:
     daneKursy dane_;
     nrbf::SaveFile<daneKursy> plik_;
     RoutineId trendR_ = 0, cenaR_ = 0, sesjaR_ = 0;
+    // The price and trend of each good change with every step, shown or not: formatted when read.
+    std::vector<std::unique_ptr<NumberText>> cenaN_, trendN_;
 };
 
 }  // namespace fab

@@ -105,6 +105,13 @@ private:
     std::int32_t nextId_ = kFirstObjectId;
     std::int32_t fakturaMeta_ = 0, floatListMeta_ = 0, stringListMeta_ = 0, fakturaListMeta_ = 0;
 
+    // Most layout runs are a byte or an id of four: compared in line rather than by a call.
+    static bool same(const std::uint8_t* a, const std::uint8_t* b, std::size_t n) {
+        if (n > 8) return std::memcmp(a, b, n) == 0;
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
     // Layout bytes: appended in full mode; in patch mode they must already stand at pos_.
     void layout(const void* src, std::size_t n) {
         if (skip_) return;
@@ -113,7 +120,7 @@ private:
             out_.insert(out_.end(), p, p + n);
             return;
         }
-        if (failed_ || out_.size() - pos_ < n || (n && std::memcmp(out_.data() + pos_, src, n) != 0)) {
+        if (failed_ || out_.size() - pos_ < n || !same(out_.data() + pos_, static_cast<const std::uint8_t*>(src), n)) {
             failed_ = true;
             return;
         }

@@ -219,23 +219,28 @@ std::optional<std::int64_t> Culture::fixedStep(float value, int decimals) {
     return static_cast<std::int64_t>(std::llround(scaled));
 }
 
-// The text of a fixed-decimal pattern from the value's rounded step.
+// The text of a fixed-decimal pattern from the value's rounded step: the step's digits with at
+// least decimals + 1 of them, the whole part without its leading zeros but with integerZeros at
+// least, then the separator and the decimals. Built in place, as the per-step displays call it.
 std::string Culture::renderStep(std::int64_t step, int integerZeros, int decimals) const {
     const auto d = static_cast<std::size_t>(decimals);
     const std::uint64_t magnitude = step < 0 ? 0 - static_cast<std::uint64_t>(step) : static_cast<std::uint64_t>(step);
     char buffer[24];
     const auto r = std::to_chars(buffer, buffer + sizeof buffer, magnitude);
-    std::string digits(buffer, r.ptr);
-    if (digits.size() < d + 1) digits.insert(0, d + 1 - digits.size(), '0');
-    std::string whole = digits.substr(0, digits.size() - d);
-    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-    if (whole.size() < static_cast<std::size_t>(integerZeros))
-        whole.insert(0, static_cast<std::size_t>(integerZeros) - whole.size(), '0');
-    std::string out = step < 0 ? conv_.negativeSign : std::string();
-    out += whole;
+    const auto n = static_cast<std::size_t>(r.ptr - buffer);
+    // Digits before the last d, with no leading zero (to_chars writes none, the padding to d + 1
+    // digits only zeros, which go).
+    const std::size_t whole = n > d && !(n == 1 && buffer[0] == '0') ? n - d : 0;
+    const std::size_t zeros = std::max<std::size_t>(static_cast<std::size_t>(std::max(integerZeros, 0)), whole) - whole;
+    std::string out;
+    out.reserve((step < 0 ? conv_.negativeSign.size() : 0) + zeros + whole + (d ? conv_.decimalSeparator.size() + d : 0));
+    if (step < 0) out += conv_.negativeSign;
+    out.append(zeros, '0');
+    out.append(buffer, whole);
     if (d > 0) {
         out += conv_.decimalSeparator;
-        out.append(digits, digits.size() - d);
+        if (n < d) out.append(d - n, '0');
+        out.append(buffer + (n > d ? n - d : 0), std::min(n, d));
     }
     return out;
 }

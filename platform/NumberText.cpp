@@ -12,15 +12,11 @@ NumberText::~NumberText() {
 
 void NumberText::show(float value) {
     const bool ours = known_ && e_->revision() == revision_;
-    if (ours) {
-        if (value == value_) return;
-        if (decimals_ && step_) {
-            const auto step = Culture::fixedStep(value, *decimals_);
-            if (step && *step == *step_) return;
-        }
-    }
+    if (ours && value == value_) return;
+    const auto step = decimals_ ? Culture::fixedStep(value, *decimals_) : std::nullopt;
+    if (ours && step && step_ && *step == *step_) return;
     value_ = value;
-    step_ = decimals_ ? Culture::fixedStep(value, *decimals_) : std::nullopt;
+    step_ = step;
     known_ = true;
     // Below zero as shown: a fixed-decimal step below zero, or else the text itself.
     const bool negative = value < 0 && (step_ ? *step_ < 0 : belowZeroAsShown(value, culture_->format(value, pattern_)));
