@@ -53,6 +53,7 @@ surowceMarketScript::surowceMarketScript(Platform& p) : p_(p), plik_(p.storage, 
         trendN_.push_back(std::make_unique<NumberText>(*stanPoPrzerT.back(), p_.culture, "0.00"));
         stanT.push_back(wiersz.child("stanT"));
         sredniaCenaT.push_back(wiersz.child("sredniaCenaT"));
+        sredniaN_.push_back(std::make_unique<NumberText>(*sredniaCenaT.back(), p_.culture, "0.00"));
     }
     prodNazNaListwie = &ui.add("surowceMarketScript.prodNazNaListwie", ElementKind::Text);
     minWykrT = &ui.add("surowceMarketScript.minWykrT", ElementKind::Text);

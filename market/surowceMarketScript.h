@@ -170,8 +170,9 @@ private:
     daneKursy dane_;
     nrbf::SaveFile<daneKursy> plik_;
     RoutineId trendR_ = 0, cenaR_ = 0, sesjaR_ = 0;
-    // The price and trend of each good change with every step, shown or not: formatted when read.
-    std::vector<std::unique_ptr<NumberText>> cenaN_, trendN_;
+    // The price, trend and average purchase price of each good, set at every step or trade,
+    // shown or not: formatted when read.
+    std::vector<std::unique_ptr<NumberText>> cenaN_, trendN_, sredniaN_;
 };
 
 }  // namespace fab

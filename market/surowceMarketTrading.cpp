@@ -111,7 +111,7 @@ void surowceMarketScript::updateStan() {
     for (std::size_t i = 0; i < ileTow; ++i) {
         stanT[i]->setText(p_.culture.toString(DATA->towDrugIle[i]));
         stanT[i]->setMark(DATA->towDrugIle[i] > 0 ? Mark::InStock : Mark::None);
-        sredniaCenaT[i]->setText(p_.culture.format(DATA->towDrugUsrCena[i], "0.00"));
+        sredniaN_[i]->show(DATA->towDrugUsrCena[i]);
     }
     const auto k = static_cast<std::size_t>(ktoryProdAct);
     const bool naStanie = DATA->towDrugIle[k] >= 1;

@@ -132,7 +132,11 @@ void Element::setMark(Mark m) { FAB_SET(mark_, m); }
 void Element::setColor(Color c) { FAB_SET(color_, c); }
 void Element::setOn(bool on) { FAB_SET(on_, on); }
 void Element::setValue(float v) { FAB_SET(value_, v); }
-void Element::setPoints(std::vector<Vec2> pts) { FAB_SET(points_, pts); }
+void Element::setPoints(std::vector<Vec2> pts) {
+    if (points_ == pts) return;
+    points_ = std::move(pts);
+    touch();
+}
 
 #undef FAB_SET
 
