@@ -215,8 +215,11 @@ std::optional<std::int64_t> Culture::fixedStep(float value, int decimals) {
     const double v = value;
     if (!(std::fabs(v) < kPow10[6 - decimals])) return std::nullopt;  // NaN and infinities too
     const double scaled = v * kPow10[decimals];
-    if (std::fabs(scaled - std::floor(scaled) - 0.5) < kEdgeMargin) return std::nullopt;
-    return static_cast<std::int64_t>(std::llround(scaled));
+    const double below = std::floor(scaled);
+    const double fraction = scaled - below;
+    if (std::fabs(fraction - 0.5) < kEdgeMargin) return std::nullopt;
+    // Away from a half, rounding to the nearest is the step below or the one above it.
+    return static_cast<std::int64_t>(below) + (fraction > 0.5 ? 1 : 0);
 }
 
 // The text of a fixed-decimal pattern from the value's rounded step: the step's digits with at
