@@ -330,8 +330,15 @@ void surowceMarketScript::load() {
 void surowceMarketScript::zapisywaneExpose(Registry& r, const std::string& c) { zapisywane().expose(r, c, *this); }
 
 void surowceMarketScript::save() {
+    // A second with no sale leaves the session's sold lines, the record's only strings, as they
+    // were: then only numbers changed (a history grown a price is noticed by the file, as its
+    // run of values no longer fits its place), so they are written at their places.
+    const auto& zapisane = dane_.s_listaSprzedanychT;
+    const bool teSameLinie = zapisane && std::equal(listaSprzedanychT.begin(), listaSprzedanychT.end(), zapisane->begin(),
+                                                    zapisane->end(), [](const std::string& a, const OptString& b) { return b && a == *b; });
     zapisywane().save(*this, dane_);
-    plik_.save(dane_);
+    if (teSameLinie) plik_.saveValues(dane_);
+    else plik_.save(dane_);
 }
 
 void surowceMarketScript::listen(Events& e) {

@@ -65,9 +65,10 @@ public:
     // (the counters, due times and prices of a second), in full otherwise.
     bool save(const R& record) { return saveRecord(storage_, log_, name_, record, last_, false); }
     // For a record whose owner changed only its values since it saved it last (a second's due
-    // times): they are written at their places in the last bytes, which are not read back, so
-    // the cost follows the values alone. Anything else changed too would be lost: save() is for
-    // any other change.
+    // times or prices): they are written at their places in the last bytes, which are not read
+    // back, so the cost follows the values alone. Runs of values that no longer fit their places
+    // in number or size (a list of numbers grown or shortened) are noticed and encoded in full;
+    // a changed string, char or null is not read and would be lost: save() is for those.
     bool saveValues(const R& record) { return saveRecord(storage_, log_, name_, record, last_, true); }
     const std::string& name() const { return name_; }
     bool exists() const { return storage_.exists(name_); }

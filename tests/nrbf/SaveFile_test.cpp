@@ -211,6 +211,17 @@ TEST(SaveFile, SavesAfterAnyChangeHoldExactlyAFullEncodingsBytes) {
         ASSERT_TRUE(file.save(r)) << what;
         EXPECT_EQ(*storage.read("/kur.dat"), encode(r)) << what;
     }
+    // Values alone, and a list of numbers grown or gone, which no longer fits the places noted.
+    for (std::size_t i = 0; i < 4; ++i) {
+        MemoryStorage storage;
+        Log log;
+        SaveFile<daneKursy> file(storage, log);
+        daneKursy r = kursy;
+        ASSERT_TRUE(file.save(r));
+        kursyChanges[i].second(r);
+        ASSERT_TRUE(file.saveValues(r)) << kursyChanges[i].first;
+        EXPECT_EQ(*storage.read("/kur.dat"), encode(r)) << kursyChanges[i].first;
+    }
 }
 
 TEST(Log, KeepsTheLastThousandLinesAndForwardsEach) {
