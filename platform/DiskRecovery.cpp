@@ -23,7 +23,7 @@ void DiskStorage::recover() {
     for (int slot = 0; slot < 2; ++slot) {
         if (!screen(journalName(slot))) continue;
         files::Kind kind;
-        if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(*bytes);
+        if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(std::move(*bytes));
     }
     // The live log is the one whose last record has the higher number; the other is older.
     const int live = journal::liveLog(logs);
@@ -47,10 +47,8 @@ void DiskStorage::recover() {
         logSize_ = 0;
         return;
     }
-    // Every file of the log is flushed before the log is marked done; those that do not hold
-    // their contents yet get them in a record of their own, so a stop during recovery is
-    // recovered from too.
-    std::map<std::string, const Bytes*> changed;
+    // Every file of the log gets its contents in place and is flushed before the log is marked
+    // done; a stop on the way replays the same log again, over whatever it left.
     bool anyCreated = false;
     for (auto& [name, bytes] : *targets) {
         bool created = false, opened = false;
@@ -60,16 +58,50 @@ void DiskStorage::recover() {
         auto now = files::readAll(f->fd);
         if (!now) return;
         covered_.insert(name);
-        if (*now != bytes) changed[name] = &bytes;
-        else known_[name] = {bytes, journal::checksum(bytes)};
+        const std::uint64_t sum = journal::checksum(bytes);
+        if (*now != bytes) {
+            f->held = std::move(*now);
+            f->heldKnown = true;
+            unwritten_.insert(name);
+            rolledForward_ = 1;
+        }
+        known_[name] = {std::move(bytes), sum};
     }
-    // The record below expects the files made here to exist.
     if (anyCreated && sync_) files::syncDirectory(dir_);
-    if (!changed.empty()) {
-        if (!commitFiles(changed, true)) return;
-        rolledForward_ = 1;
-    }
     if (flushCovered()) markDone();
+}
+
+journal::Log DiskStorage::readLiveLog() const {
+    journal::Log logs[2];
+    for (int slot = 0; slot < 2; ++slot) {
+        files::Kind kind;
+        if (auto bytes = files::readRegular(pathOf(journalName(slot)), kind)) logs[slot] = journal::decodeLog(std::move(*bytes));
+    }
+    const int live = journal::liveLog(logs);
+    return live < 0 ? journal::Log{} : std::move(logs[live]);
+}
+
+std::optional<Bytes> DiskStorage::readShared(const std::string& name) const {
+    files::Kind kind;
+    auto bytes = files::readRegular(pathOf(name), kind);
+    if (reserved(name)) return bytes;
+    if (!shared_) shared_ = std::make_unique<journal::Log>(readLiveLog());
+    // The other process may have moved on between reading its journal and the file (a
+    // checkpoint, a new log): both are read again once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        std::vector<const journal::FileChange*> changes;
+        for (const auto& r : shared_->records)
+            for (const auto& f : r.files)
+                if (f.name == name) changes.push_back(&f);
+        if (changes.empty()) return bytes;
+        bool matches = true;
+        std::vector<std::string> notes;
+        auto state = journal::replayFile(*shared_, changes, bytes, matches, notes);
+        if (matches) return state ? state : bytes;
+        *shared_ = readLiveLog();
+        bytes = files::readRegular(pathOf(name), kind);
+    }
+    return bytes;
 }
 
 std::optional<std::map<std::string, Bytes>> DiskStorage::replay(const journal::Log& log) {

@@ -45,7 +45,7 @@ DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std:
 
 DiskStorage::~DiskStorage() {
     // A clean close leaves nothing to replay (a save file deleted afterwards stays deleted).
-    if (slot_ >= 0 && dirty_.empty() && flushCovered()) markDone();
+    closeLog();
     closeAll();
     if (lock_ >= 0) files::closeFile(lock_);
 }
@@ -77,7 +77,7 @@ std::optional<std::string> DiskStorage::renameAside(const std::string& name) con
     self->forget(name);
     self->known_.erase(name);
     self->covered_.erase(name);
-    self->dirty_.erase(name);
+    self->unwritten_.erase(name);
     for (int n = 1; n <= kMaxDamagedCopies; ++n) {
         std::string candidate = damagedName(name, n);
         if (files::kindOf(pathOf(candidate)) != files::Kind::Missing) continue;
@@ -107,6 +107,9 @@ bool DiskStorage::exists(const std::string& name) const { return !pathOf(name).e
 std::optional<Bytes> DiskStorage::read(const std::string& name) const {
     const auto path = pathOf(name);
     if (path.empty()) return std::nullopt;
+    if (heldElsewhere_) return readShared(name);
+    // A reader gets the file as committed: what waits for a checkpoint is written first.
+    if (unwritten_.count(name) && !const_cast<DiskStorage*>(this)->writeInPlace(name)) return known_.at(name).bytes;
     files::Kind kind;
     auto bytes = files::readRegular(path, kind);
     if (bytes) {
@@ -131,7 +134,7 @@ bool DiskStorage::remakeDirectory() {
     // Nothing of the old folder is left to flush, replay or hold open.
     closeAll();
     covered_.clear();
-    dirty_.clear();
+    unwritten_.clear();
     slot_ = -1;
     olderLive_ = false;
     logSize_ = 0;
@@ -176,16 +179,16 @@ bool DiskStorage::writeAll(const std::vector<FileWrite>& batch) {
     // A folder made again gets every file of the game, not only the batch's.
     if (remakeDirectory())
         for (const auto& [name, k] : known_) targets[name] = &k.bytes;
-    // Files whose last write failed are written again with their latest bytes.
-    for (const auto& name : dirty_) targets[name] = &known_[name].bytes;
     for (const auto& w : batch) targets[w.name] = &w.bytes;
-    if (!commitFiles(targets, false)) return false;
+    if (!commitFiles(targets)) return false;
     writes_ += batch.size();
     return true;
 }
 
-bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets, bool freshLog) {
+bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets) {
     std::vector<journal::Change> changes;
+    // What each changed file was found to hold, when it was read from the file.
+    std::vector<std::optional<Bytes>> found;
     std::uint64_t changed = 0;
     bool anyCreated = false;
     for (const auto& [name, bytes] : targets) {
@@ -193,36 +196,40 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
         OpenFile* f = openFile(name, created, opened);
         if (!f) return false;
         anyCreated = anyCreated || created;
-        // What the file holds: as last written while it stayed open, else as it is now.
+        // What the file holds as committed: as last written while it stayed open, else as it is now.
         auto k = known_.find(name);
-        const bool trusted = !opened && k != known_.end() && !dirty_.count(name);
-        Bytes found;
+        const bool trusted = !opened && k != known_.end();
+        std::optional<Bytes> now;
         if (!trusted) {
-            auto now = files::readAll(f->fd);
+            now = files::readAll(f->fd);
             if (!now) return false;
-            found = std::move(*now);
         }
-        const Bytes& before = trusted ? k->second.bytes : found;
+        const Bytes& before = trusted ? k->second.bytes : *now;
         journal::FileState was{true, before.size(), trusted ? k->second.sum : journal::checksum(before)};
         if (created) was = {};
         std::uint64_t n = 0;
-        auto spans = journal::diff(before, *bytes, kMergeGap, n);
+        auto spans = journal::diff(before, *bytes, 1, n);
         if (spans.empty() && before.size() == bytes->size() && !created) {
-            if (!trusted) known_[name] = {*bytes, was.sum};
-            dirty_.erase(name);
+            if (!trusted) {
+                known_[name] = {std::move(*now), was.sum};
+                f->held.clear();
+                f->heldKnown = false;
+                unwritten_.erase(name);
+            }
             continue;
         }
         changed += n;
         changes.push_back({name, was, journal::stateOf(*bytes), bytes, std::move(spans)});
+        found.push_back(std::move(now));
     }
     if (changes.empty()) return true;
     // The live journal, deleted or closed after a failure, cannot be appended to.
+    bool fresh = slot_ < 0 || logSize_ >= kLogBytes;
     if (slot_ >= 0) {
         auto it = open_.find(journalName(slot_));
-        if (it == open_.end() || !files::stillLinked(it->second.fd)) freshLog = true;
+        if (it == open_.end() || !files::stillLinked(it->second.fd)) fresh = true;
     }
-    const bool fresh = freshLog || slot_ < 0 || logSize_ >= kLogBytes;
-    // A log is left only once the files it covers are on the device.
+    // A log is left only once the files it covers hold all of it, on the device.
     if (fresh && !flushCovered()) return false;
     record_.clear();
     journal::encode(sequence_ + 1, changes, record_);
@@ -237,41 +244,93 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     ++sequence_;
     bytesChanged_ += changed;
 
-    // The files themselves are not flushed: the log holds their changes until they are.
-    bool ok = true;
-    for (const journal::Change& c : changes) {
+    // The files wait for a checkpoint: the log holds their changes until they are written.
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const journal::Change& c = changes[i];
         OpenFile& f = open_.at(c.name);
-        const std::vector<journal::Span> writes = inPlaceWrites(c.spans);
-        std::uint64_t total = 0;
-        for (const auto& s : writes) total += s.length;
-        const bool torn = files::beginWrite();
-        const std::uint64_t limit = torn ? total / 2 : total;
-        std::uint64_t done = 0;
-        bool written = true;
-        for (const auto& s : writes) {
-            const std::uint64_t n = std::min(s.length, limit - done);
-            if (n == 0) break;
-            written = written && files::writeAt(f.fd, c.bytes->data() + s.offset, static_cast<std::size_t>(n), s.offset);
-            done += n;
+        // What the file holds until the checkpoint: as just read, or as last committed when
+        // that was written; a file already waiting keeps what it held.
+        if (found[i]) {
+            f.held = std::move(*found[i]);
+            f.heldKnown = true;
+        } else if (!unwritten_.count(c.name)) {
+            Known& k = known_[c.name];
+            if (&k.bytes == c.bytes) f.held = k.bytes;
+            else f.held = std::move(k.bytes);
+            f.heldKnown = true;
         }
-        if (torn) files::crashNow();
-        bytesWritten_ += done;
-        if (written && c.after.size < f.size) written = files::truncateTo(f.fd, c.after.size);
         known_[c.name] = {*c.bytes, c.after.sum};
-        covered_.insert(c.name);
-        if (written) {
-            f.size = c.after.size;
-            dirty_.erase(c.name);
-        } else {
-            // Opened afresh and written again with the next batch.
-            ok = false;
-            dirty_.insert(c.name);
-            forget(c.name);
-        }
-        files::endWrite();
+        unwritten_.insert(c.name);
     }
     if (anyCreated && sync_) files::syncDirectory(dir_);
+    // The commit is on the device already; a file that cannot be written now is written again
+    // at the next checkpoint.
+    if (++sinceCheckpoint_ >= kCheckpointCommits) settle();
+    return true;
+}
+
+bool DiskStorage::settle() {
+    sinceCheckpoint_ = 0;
+    if (unwritten_.empty()) return true;
+    ++checkpoints_;
+    bool ok = true;
+    const std::set<std::string> waiting = unwritten_;
+    for (const std::string& name : waiting) ok = writeInPlace(name) && ok;
     return ok;
+}
+
+bool DiskStorage::writeInPlace(const std::string& name) {
+    if (!unwritten_.count(name)) return true;
+    auto it = open_.find(name);
+    auto k = known_.find(name);
+    if (it == open_.end() || k == known_.end() || !files::stillLinked(it->second.fd)) {
+        // Deleted under the handle: it stays deleted.
+        forget(name);
+        known_.erase(name);
+        unwritten_.erase(name);
+        return true;
+    }
+    OpenFile& f = it->second;
+    if (!f.heldKnown) {
+        auto now = files::readAll(f.fd);
+        if (!now) return false;
+        f.held = std::move(*now);
+        f.heldKnown = true;
+    }
+    const Bytes& bytes = k->second.bytes;
+    std::uint64_t n = 0;
+    const std::vector<journal::Span> writes = inPlaceWrites(journal::diff(f.held, bytes, 1, n));
+    std::uint64_t total = 0;
+    for (const auto& s : writes) total += s.length;
+    const bool torn = files::beginWrite();
+    const std::uint64_t limit = torn ? total / 2 : total;
+    std::uint64_t done = 0;
+    bool written = true;
+    for (const auto& s : writes) {
+        const std::uint64_t len = std::min(s.length, limit - done);
+        if (len == 0) break;
+        written = written && files::writeAt(f.fd, bytes.data() + s.offset, static_cast<std::size_t>(len), s.offset);
+        done += len;
+    }
+    if (torn) files::crashNow();
+    bytesWritten_ += done;
+    if (written && bytes.size() < f.size) written = files::truncateTo(f.fd, bytes.size());
+    covered_.insert(name);
+    if (!written) {
+        // What the file holds is read again before the next try; the log keeps its changes.
+        f.heldKnown = false;
+        f.held.clear();
+        if (!writeFailedNoted_) note(plainFileName(name) + " could not be written in place; the journal keeps its changes");
+        writeFailedNoted_ = true;
+        files::endWrite();
+        return false;
+    }
+    f.size = bytes.size();
+    f.held.clear();
+    f.heldKnown = false;
+    unwritten_.erase(name);
+    files::endWrite();
+    return true;
 }
 
 bool DiskStorage::writeRecord(int slot, std::uint64_t at, bool fresh) {
@@ -297,11 +356,10 @@ bool DiskStorage::writeRecord(int slot, std::uint64_t at, bool fresh) {
 }
 
 bool DiskStorage::flushCovered() {
+    if (!settle()) return false;
     if (covered_.empty()) return true;
     if (sync_) {
         for (const auto& name : covered_) {
-            // A file still to be written again goes into the next record whole.
-            if (dirty_.count(name)) continue;
             auto it = open_.find(name);
             if (it == open_.end() || !files::stillLinked(it->second.fd)) {
                 // Deleted under the handle: it stays deleted.
@@ -316,6 +374,10 @@ bool DiskStorage::flushCovered() {
     }
     covered_.clear();
     return true;
+}
+
+void DiskStorage::closeLog() {
+    if (slot_ >= 0 && flushCovered()) markDone();
 }
 
 bool DiskStorage::blank(int slot) {
@@ -357,11 +419,8 @@ bool DiskStorage::write(const std::string& name, const Bytes& bytes) {
     if (path.empty() || reserved(name) || heldElsewhere_) return false;
     remakeDirectory();
     // Replaying the live log would undo this write.
-    if (slot_ >= 0) {
-        if (!dirty_.empty() || !flushCovered()) return false;
-        markDone();
-        if (slot_ >= 0) return false;
-    }
+    closeLog();
+    if (slot_ >= 0) return false;
     // The rename gives the name a new file; one held open would be the old one.
     forget(name);
     auto temp = path;
@@ -376,7 +435,7 @@ std::optional<std::string> DiskStorage::moveAside(const std::string& name) {
     const auto path = pathOf(name);
     if (path.empty() || heldElsewhere_ || files::kindOf(path) == files::Kind::Missing) return std::nullopt;
     // Replaying the live log would bring the file back.
-    if (slot_ >= 0 && dirty_.empty() && flushCovered()) markDone();
+    closeLog();
     return renameAside(name);
 }
 

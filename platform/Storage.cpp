@@ -126,7 +126,16 @@ bool StepStorage::writePending() {
     writes_ += pending_.size();
     pending_.clear();
     ++commits_;
+    if (settleAfterCommit_) {
+        settleAfterCommit_ = false;
+        dir_->settle();
+    }
     return true;
+}
+
+bool StepStorage::settle() {
+    if (!pending_.empty()) return settleAfterCommit_ = true;
+    return dir_->settle();
 }
 
 std::optional<std::string> MemoryStorage::moveAside(const std::string& name) {

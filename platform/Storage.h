@@ -54,6 +54,10 @@ public:
     // a FIFO or a file larger than any save where a save or journal belongs), each as the name
     // it is kept under, oldest first.
     virtual std::vector<std::string> keptAside() const { return {}; }
+    // Brings the files themselves up to date with every change committed, for a reader outside
+    // the game, a pause or the app going to the background (the disk storage defers its writes
+    // in place); false when a file could not be written (its changes stay in the journal).
+    virtual bool settle() { return true; }
 
 protected:
     std::uint64_t writes_ = 0;
@@ -62,19 +66,21 @@ protected:
 // Files in a directory on disk. A batch (writeAll) is one commit: a record of the byte ranges
 // it changes in each file, with what each file must hold before and after them, is appended to
 // a journal (saves.journal or saves.journal2, the log in use) and, with syncWrites, flushed to
-// the device; then the ranges are written into the files where they stand, which are not
-// flushed: the log holds every change since they last were, so opening the directory after a
-// crash or a power cut replays it over the files it was written for (roll forward). A log
-// grown past kLogBytes starts afresh in the other journal once the files are flushed; a
-// closed directory flushes them and marks both journals done, the older first. A record that
-// does not match the files found (files copied in from another game) is not replayed: the
+// the device. The files themselves are written later, at a checkpoint (every
+// kCheckpointCommits commits, settle(), a read through this storage, the log's end and the
+// close), with every range changed since the last one, and are not flushed: the log holds
+// every change since they last were, so opening the directory after a crash or a power cut
+// replays it over the files it was written for (roll forward). A log grown past kLogBytes
+// starts afresh in the other journal once the files are written and flushed; a closed
+// directory writes and flushes them and marks both journals done, the older first. A record
+// that does not match the files found (files copied in from another game) is not replayed: the
 // journal is kept aside and nothing is written. Names are opened only when they are regular
 // files, never through a symlink; anything else, or a file larger than any save, is set aside
 // with a note. A lock file (saves.lock) keeps the directory to one process at a time: another
-// opening it gets a storage that reads but writes nothing (heldElsewhere()). Without
-// syncWrites nothing is flushed, which still survives the process being killed, all a tool
-// running games at many times real speed needs. A single write (tools) replaces the file
-// through a temporary file and a rename.
+// opening it gets a storage that reads but writes nothing (heldElsewhere()), and reads each
+// file as the live log leaves it. Without syncWrites nothing is flushed, which still survives
+// the process being killed, all a tool running games at many times real speed needs. A single
+// write (tools) replaces the file through a temporary file and a rename.
 class DiskStorage final : public Storage {
 public:
     // Opening the directory takes its lock and rolls forward a batch a crash interrupted.
@@ -91,12 +97,15 @@ public:
     bool heldElsewhere() const override { return heldElsewhere_; }
     std::vector<std::string> takeNotes() override;
     std::vector<std::string> keptAside() const override { return keptAside_; }
+    bool settle() override;
     // The path of a save file, or empty when the name is not a plain file name.
     std::filesystem::path pathOf(const std::string& name) const;
     // How many interrupted batches opening the directory completed (0 or 1).
     int rolledForward() const { return rolledForward_; }
     // Times the files written in place were flushed to the device together.
     std::uint64_t flushes() const { return flushes_; }
+    // Checkpoints that wrote files in place, since the directory was opened.
+    std::uint64_t checkpoints() const { return checkpoints_; }
     // Bytes handed to the system (journal and files), bytes of the files that differed from
     // what they held, and fdatasync calls, since the directory was opened.
     std::uint64_t bytesWritten() const { return bytesWritten_; }
@@ -109,29 +118,39 @@ public:
     static constexpr const char* kLock = "/saves.lock";
     // Past this many bytes a log starts afresh, after the files it covers are flushed.
     static constexpr std::size_t kLogBytes = 8u << 20;
-    // Equal bytes between two changed ranges shorter than this join them into one: a range's
-    // framing in the journal costs about as much.
-    static constexpr std::size_t kMergeGap = 4;
     // Written in place, a file's ranges take at most this many writes (the closest joined).
     static constexpr std::size_t kMaxWritesPerFile = 64;
+    // Commits between two checkpoints: the clock's bytes change every second and are written
+    // in place once a minute.
+    static constexpr std::uint64_t kCheckpointCommits = 60;
 
 private:
     struct OpenFile {
         int fd = -1;
         std::uint64_t size = 0;
+        // What the file holds while it waits for a checkpoint (known once read or written).
+        Bytes held;
+        bool heldKnown = false;
     };
-    // What a file holds, as this storage last read or wrote it.
+    // What a file holds, as this storage last read or committed it.
     struct Known {
         Bytes bytes;
         std::uint64_t sum = 0;
     };
     static bool reserved(const std::string& name) { return name == kJournal || name == kJournal2 || name == kLock; }
     static const char* journalName(int slot) { return slot == 0 ? kJournal : kJournal2; }
-    bool commitFiles(const std::map<std::string, const Bytes*>& targets, bool freshLog);
+    bool commitFiles(const std::map<std::string, const Bytes*>& targets);
     // The file open for writing (opened when it was not), created when missing.
     OpenFile* openFile(const std::string& name, bool& created, bool& opened);
     bool writeRecord(int slot, std::uint64_t at, bool fresh);
+    // Writes the file's committed contents over what it holds; true when there was nothing to
+    // write or it is written.
+    bool writeInPlace(const std::string& name);
+    // Writes every file waiting for a checkpoint, then flushes every file written since the
+    // last flush.
     bool flushCovered();
+    // Ends the live log once the files hold everything it does (a clean close).
+    void closeLog();
     // Marks the journals done, the one not holding the live log first.
     void markDone();
     bool blank(int slot);
@@ -140,6 +159,10 @@ private:
     void recover();
     // The contents each file of log must get, or nullopt when the log does not match them.
     std::optional<std::map<std::string, Bytes>> replay(const journal::Log& log);
+    // The live log of the journals as they are now (empty when none is).
+    journal::Log readLiveLog() const;
+    // A file of a folder another process holds, as its live log leaves it.
+    std::optional<Bytes> readShared(const std::string& name) const;
     // Renames the name aside as its first free damaged copy, which it returns.
     std::optional<std::string> renameAside(const std::string& name) const;
     // Sets a name that cannot be a save file aside and notes why.
@@ -157,17 +180,20 @@ private:
     std::optional<std::uint64_t> identity_;       // of the directory, to notice it was removed
     std::map<std::string, OpenFile> open_;        // files and journals, kept open between batches
     mutable std::map<std::string, Known> known_;  // every file read or written
-    std::set<std::string> covered_;  // written in place since the files were last flushed
-    std::set<std::string> dirty_;    // a write in place failed: what the file holds is unknown
-    Bytes record_;                   // the record being written, reused by every batch
-    std::uint64_t sequence_ = 0;     // the live log's last record
-    int slot_ = -1;                  // the journal holding the live log, -1 when none does
+    std::set<std::string> unwritten_;  // committed, and waiting for a checkpoint to be written
+    std::set<std::string> covered_;    // written in place since the files were last flushed
+    Bytes record_;                     // the record being written, reused by every batch
+    std::uint64_t sequence_ = 0;       // the live log's last record
+    int slot_ = -1;                    // the journal holding the live log, -1 when none does
     std::uint64_t logSize_ = 0;
     bool olderLive_ = false;  // the other journal still holds a whole, older log
+    std::uint64_t sinceCheckpoint_ = 0;
+    bool writeFailedNoted_ = false;
     int rolledForward_ = 0;
+    mutable std::unique_ptr<journal::Log> shared_;  // held elsewhere: its live log as last read
     mutable std::vector<std::string> notes_;
     mutable std::vector<std::string> keptAside_;
-    std::uint64_t flushes_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0;
+    std::uint64_t flushes_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0, checkpoints_ = 0;
 };
 
 // Files kept in memory, for tests and fast headless runs.
@@ -199,6 +225,9 @@ public:
     bool heldElsewhere() const override { return dir_->heldElsewhere(); }
     std::vector<std::string> takeNotes() override { return dir_->takeNotes(); }
     std::vector<std::string> keptAside() const override { return dir_->keptAside(); }
+    // Brings the directory's files up to date with what is committed: at once when the step
+    // holds no writes, otherwise right after its commit, so a step is never cut in two.
+    bool settle() override;
 
     // Writes the step's changes; true when there were none or they are all written. While
     // another process holds the directory the changes are dropped: this copy keeps nothing.
@@ -233,6 +262,7 @@ private:
     std::uint64_t commits_ = 0;
     std::map<std::string, std::uint64_t> replacements_;
     bool lastFailed_ = false;
+    bool settleAfterCommit_ = false;
 };
 
 // The exit status of a process ended by a crash point (see StorageFiles.cpp; test builds only).

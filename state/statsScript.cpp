@@ -87,6 +87,8 @@ void statsScript::pauzuj() {
     p_.lifecycle->pauseAll();
     pause = true;
     odpauzujB->setVisible(true);
+    // Nothing changes while paused: the save files are brought up to date once this step is saved.
+    p_.storage.settle();
 }
 
 void statsScript::odpauzuj() {

@@ -120,6 +120,8 @@ bool GameHost::start() {
             if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
                 timer_.stop();
                 game_->commit();
+                // The files themselves, not only the journal, hold the game while it waits.
+                game_->storage().settle();
             } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
                 gameNs_ = clock_.nsecsElapsed();
                 scheduleFrame();

@@ -14,6 +14,7 @@
 #include "PlaySession.h"
 #include "game/Components.h"
 #include "nrbf/RecordCodec.h"
+#include "platform/Storage.h"
 
 Q_IMPORT_QML_PLUGIN(FabrykantPlugin)
 
@@ -213,12 +214,14 @@ private Q_SLOTS:
     }
 
 private:
+    // The clock saved in the folder, read as another process reads a folder the game holds:
+    // through the storage, which sees the changes its journal holds.
     static int clockIn(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return -1;
-        const QByteArray b = f.readAll();
-        auto r = fab::nrbf::decodeAs("statsData", std::span(reinterpret_cast<const std::uint8_t*>(b.constData()),
-                                                             std::size_t(b.size())));
+        const QFileInfo file(path);
+        fab::DiskStorage folder(file.absolutePath().toStdString());
+        const auto b = folder.read("/" + file.fileName().toStdString());
+        if (!b) return -1;
+        auto r = fab::nrbf::decodeAs("statsData", *b);
         return r ? std::get<fab::statsData>(*r).s_gameTime : -1;
     }
 };

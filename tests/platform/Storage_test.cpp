@@ -9,6 +9,7 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/Journal.h"
 #include "platform/Storage.h"
 #include "support/TempDir.h"
 
@@ -181,9 +182,10 @@ TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLog) {
                                                                       std::filesystem::copy_options::overwrite_existing);
         const auto whole = std::filesystem::file_size(copy.path() / "saves.journal");
         if (c.tearLatestRecord) std::filesystem::resize_file(copy.path() / "saves.journal", first + (whole - first) / 2);
-        // Neither file reached the device.
+        // Neither file reached the device whole: cas.dat not at all, fak.dat half written.
         std::ofstream(copy.path() / "cas.dat", std::ios::binary | std::ios::trunc);
-        std::ofstream(copy.path() / "fak.dat", std::ios::binary | std::ios::trunc) << "torn";
+        std::ofstream(copy.path() / "fak.dat", std::ios::binary | std::ios::trunc) << std::string(15, '\x01')
+                                                                                  << std::string(15, '\0');
         DiskStorage again(copy.path());
         EXPECT_EQ(again.rolledForward(), 1);
         EXPECT_EQ(*again.read("/cas.dat"), c.cas);
@@ -191,36 +193,122 @@ TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLog) {
     }
 }
 
-// A commit writes the ranges that changed, in the journal and in place, and waits on the device
-// once, however large the files it did not touch.
+std::optional<Bytes> onDisk(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A commit writes the ranges that changed to the journal and waits on the device once, however
+// large the files it did not touch; the files themselves get the ranges at a checkpoint, and a
+// read through the storage sees them at once.
 TEST(DiskStorage, ACommitWritesOnlyWhatChangedAndFlushesOnce) {
     test::TempDir dir;
     Bytes big(600 * 1024, 5), small(40 * 1024, 1);
     {
         DiskStorage s(dir.path());
         ASSERT_TRUE(s.writeAll({{"/fak.dat", big}, {"/kur.dat", small}}));
+        ASSERT_TRUE(s.settle());
+        EXPECT_EQ(onDisk(dir.path() / "fak.dat"), big);
         const auto written = s.bytesWritten(), changed = s.bytesChanged(), syncs = s.syncs();
         for (int i = 0; i < 200; ++i) {
             small[100 + static_cast<std::size_t>(i)] = 9;
             small[30000] = static_cast<std::uint8_t>(i);
             ASSERT_TRUE(s.writeAll({{"/kur.dat", small}}));
         }
-        // Two bytes a commit, each written twice, with a few dozen bytes of framing.
+        // Two bytes a commit with a few dozen bytes of framing, and in place once a checkpoint.
         EXPECT_LT(s.bytesWritten() - written, 200u * 100);
         EXPECT_EQ(s.bytesChanged() - changed, 200u * 2);
         EXPECT_EQ(s.syncs() - syncs, 200u);
-        // Thousands of scattered changes, written in place in a few joined writes.
-        for (std::size_t i = 0; i < big.size(); i += 30) big[i] = static_cast<std::uint8_t>(i);
+        EXPECT_EQ(s.checkpoints(), 1u + 200 / DiskStorage::kCheckpointCommits);
+        EXPECT_NE(onDisk(dir.path() / "kur.dat"), small);
+        EXPECT_EQ(*s.read("/kur.dat"), small);
+        EXPECT_EQ(onDisk(dir.path() / "kur.dat"), small);
+        // Thousands of scattered one-byte changes, every 28 bytes as due times in an invoice
+        // list: the journal holds little more than the bytes themselves.
+        const auto before = s.bytesWritten();
+        for (std::size_t i = 0; i < big.size(); i += 28) big[i] = static_cast<std::uint8_t>(i / 28 % 3 + 6);
         ASSERT_TRUE(s.writeAll({{"/fak.dat", big}}));
+        const auto ones = big.size() / 28 + 1;
+        EXPECT_EQ(s.bytesChanged() - changed - 400, ones);
+        EXPECT_LT(s.bytesWritten() - before, ones + ones / 10);
         // A shorter file loses its tail.
         small.resize(100);
         ASSERT_TRUE(s.writeAll({{"/kur.dat", small}}));
     }
     EXPECT_EQ(std::filesystem::file_size(dir.path() / "kur.dat"), 100u);
+    EXPECT_EQ(onDisk(dir.path() / "fak.dat"), big);
     DiskStorage again(dir.path());
     EXPECT_EQ(again.rolledForward(), 0);
     EXPECT_EQ(*again.read("/kur.dat"), small);
     EXPECT_EQ(*again.read("/fak.dat"), big);
+}
+
+// A record holds the bytes that changed with about a byte of framing for each run of them, and
+// much less when the runs follow a pattern; decoded and applied it gives the new contents back.
+TEST(Journal, ARecordHoldsTheChangedBytesAndAppliesBack) {
+    struct Case {
+        const char* what;
+        Bytes before, after;
+        double framing;  // bytes of the record beyond the changed ones, per changed byte
+    };
+    Bytes list(28 * 3000, 7), due = list;
+    for (std::size_t i = 0; i < due.size(); i += 28) due[i + (i / 28 % 3 == 2 ? 4 : 0)] = 8;
+    Bytes runs(5000, 1), longer = runs;
+    for (std::size_t i = 0; i < longer.size(); i += 300) std::fill_n(longer.begin() + static_cast<std::ptrdiff_t>(i), 40, 2);
+    Bytes grown = runs;
+    grown[0] = 9;
+    grown.resize(6000, 3);
+    std::vector<Case> cases = {{"one byte", Bytes(100, 1), Bytes(100, 1), 1.0},
+                               {"due times in a pattern of three", list, due, 0.05},
+                               {"long runs far apart", runs, longer, 0.1},
+                               {"the first byte and growth", runs, grown, 0.1},
+                               {"a shorter file", longer, Bytes(longer.begin(), longer.begin() + 999), 1.0},
+                               {"a new file", Bytes{}, longer, 0.1}};
+    cases[0].after[50] = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::uint64_t changed = 0;
+        auto spans = journal::diff(c.before, c.after, 1, changed);
+        Bytes record;
+        journal::encode(7, {{"/fak.dat", journal::stateOf(c.before), journal::stateOf(c.after), &c.after, spans}}, record);
+        // The header, the name and the two states take a few dozen bytes.
+        EXPECT_LE(static_cast<double>(record.size()), 64 + static_cast<double>(changed) * (1 + c.framing));
+        const journal::Log log = journal::decodeLog(record);
+        ASSERT_EQ(log.records.size(), 1u);
+        EXPECT_EQ(log.length, record.size());
+        Bytes contents = c.before;
+        ASSERT_TRUE(journal::apply(log, log.records[0].files[0], contents));
+        EXPECT_EQ(contents, c.after);
+    }
+}
+
+// A checkpoint stopped half way leaves a file partly written; the log mends it, and a file
+// that differs from the log's states anywhere else is not the one it was written for.
+TEST(DiskStorage, AFileTornByACheckpointIsMended) {
+    test::TempDir dir, copy;
+    Bytes a(1000, 1), b = a, c = a;
+    std::fill_n(b.begin() + 100, 10, 2), std::fill_n(b.begin() + 500, 10, 2);
+    std::fill_n(c.begin() + 100, 10, 3), std::fill_n(c.begin() + 500, 10, 3), c[900] = 3;
+    { ASSERT_TRUE(DiskStorage(dir.path()).writeAll({{"/cas.dat", a}})); }
+    DiskStorage s(dir.path());
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", b}}));
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", c}}));
+    std::filesystem::copy(dir.path(), copy.path(), std::filesystem::copy_options::recursive |
+                                                              std::filesystem::copy_options::overwrite_existing);
+    ASSERT_EQ(onDisk(copy.path() / "cas.dat"), b);
+    // The next checkpoint's first write made, the others not.
+    Bytes torn = b;
+    std::fill_n(torn.begin() + 100, 10, 3);
+    std::ofstream(copy.path() / "cas.dat", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(torn.data()), static_cast<std::streamsize>(torn.size()));
+    {
+        DiskStorage again(copy.path());
+        EXPECT_EQ(again.rolledForward(), 1);
+        EXPECT_EQ(*again.read("/cas.dat"), c);
+    }
+    EXPECT_EQ(onDisk(copy.path() / "cas.dat"), c);
 }
 
 // Journals and save files of the folder are opened only when they are regular files and never
@@ -290,6 +378,9 @@ TEST(DiskStorage, ASecondOpeningOfTheFolderWritesNothing) {
         EXPECT_FALSE(step.pending());
     }
     ASSERT_TRUE(first->writeAll({{"/cas.dat", Bytes{5}}}));
+    // What the first has committed is read, though not yet written in place.
+    EXPECT_NE(onDisk(dir.path() / "cas.dat"), Bytes{5});
+    EXPECT_EQ(*DiskStorage(dir.path()).read("/cas.dat"), Bytes{5});
     first.reset();
     DiskStorage after(dir.path());
     EXPECT_FALSE(after.heldElsewhere());
@@ -358,8 +449,13 @@ public:
         return files.writeAll(batch);
     }
     std::optional<std::string> moveAside(const std::string& name) override { return files.moveAside(name); }
+    bool settle() override {
+        settled.push_back(batches.size());
+        return true;
+    }
     MemoryStorage files;
     std::vector<std::vector<FileWrite>> batches;
+    std::vector<std::size_t> settled;  // the batches written by each settle
     int refuse = 0;
 };
 
@@ -398,6 +494,18 @@ TEST(StepStorage, AStepIsOneBatchOfTheFilesItChangedAndItsReadsSeeItsWrites) {
     EXPECT_EQ(dir->batches.size(), 1u);
     EXPECT_EQ(step.commits(), 1u);
     EXPECT_EQ(step.replacements().at("/st.dat"), 1u);
+}
+
+// A step that asks for the files to be brought up to date (a pause) gets it after its commit.
+TEST(StepStorage, ASettleWithinAStepWaitsForItsCommit) {
+    auto dir = std::make_shared<RefusingStorage>();
+    StepStorage step(dir);
+    step.write("/cas.dat", Bytes{1});
+    step.settle();
+    EXPECT_TRUE(dir->settled.empty());
+    ASSERT_TRUE(step.commit());
+    step.settle();
+    EXPECT_EQ(dir->settled, (std::vector<std::size_t>{1, 1}));
 }
 
 TEST(StepStorage, ARefusedBatchGoesWithTheNextCommit) {
