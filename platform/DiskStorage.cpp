@@ -145,10 +145,10 @@ bool DiskStorage::remakeDirectory() {
     return true;
 }
 
-DiskStorage::OpenFile* DiskStorage::openFile(const std::string& name, bool& created, bool& opened) {
+DiskStorage::OpenFile* DiskStorage::openFile(const std::string& name, bool& created, bool& opened, bool verify) {
     opened = false;
     auto it = open_.find(name);
-    if (it != open_.end() && !files::stillLinked(it->second.fd)) {
+    if (it != open_.end() && verify && !files::stillLinked(it->second.fd)) {
         forget(name);
         it = open_.end();
     }
@@ -208,7 +208,7 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
         journal::FileState was{true, before.size(), trusted ? k->second.sum : journal::checksum(before)};
         if (created) was = {};
         std::uint64_t n = 0;
-        auto spans = journal::diff(before, *bytes, 1, n);
+        auto spans = journal::diff(before, *bytes, kMergeGap, n);
         if (spans.empty() && before.size() == bytes->size() && !created) {
             if (!trusted) {
                 known_[name] = {std::move(*now), was.sum};
@@ -336,7 +336,8 @@ bool DiskStorage::writeInPlace(const std::string& name) {
 bool DiskStorage::writeRecord(int slot, std::uint64_t at, bool fresh) {
     bool created = false, opened = false;
     const std::string name = journalName(slot);
-    OpenFile* f = openFile(name, created, opened);
+    // The live journal was checked by the commit; a fresh log's may be anything.
+    OpenFile* f = openFile(name, created, opened, fresh);
     if (!f) return false;
     const bool torn = files::beginWrite();
     bool ok = files::writeAt(f->fd, record_.data(), torn ? record_.size() / 2 : record_.size(), at);

@@ -1,6 +1,7 @@
 #include "platform/Journal.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -307,15 +308,19 @@ std::vector<Span> diff(const Bytes& before, const Bytes& after, std::size_t merg
     const std::uint8_t* b = after.data();
     std::size_t i = 0;
     while (i < common) {
-        // Equal words are skipped eight bytes at a time.
-        if (i + 8 <= common && std::memcmp(a + i, b + i, 8) == 0) {
-            i += 8;
-            continue;
+        // Equal words are skipped eight bytes at a time, up to the first byte that differs.
+        for (; i + 8 <= common; i += 8) {
+            std::uint64_t x, y;
+            std::memcpy(&x, a + i, 8);
+            std::memcpy(&y, b + i, 8);
+            if (x != y) {
+                if constexpr (std::endian::native == std::endian::little)
+                    i += static_cast<std::size_t>(std::countr_zero(x ^ y)) / 8;
+                break;
+            }
         }
-        if (a[i] == b[i]) {
-            ++i;
-            continue;
-        }
+        while (i < common && a[i] == b[i]) ++i;
+        if (i == common) break;
         std::size_t start = i;
         while (i < common && a[i] != b[i]) ++i;
         changed += i - start;
@@ -354,12 +359,28 @@ void encode(std::uint64_t sequence, const std::vector<Change>& changes, Bytes& o
             for (std::size_t k = from; k < to; ++k)
                 out.insert(out.end(), bytes + joined[k].offset, bytes + joined[k].offset + joined[k].length);
         };
+        // Where the ranges that repeat the ones a period before them, from the current one on,
+        // end: kept from one range to the next, so each is compared once per period. The
+        // periods tried are 1 and the distance to the last range with the same skip and length.
+        std::size_t repeatsEnd[kMaxPeriod + 1] = {};
+        constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+        std::size_t lastSeen[64];
+        std::fill(std::begin(lastSeen), std::end(lastSeen), kNone);
+        auto slot = [&](std::size_t k) -> std::size_t& {
+            return lastSeen[(pairs[k].first * 31 + pairs[k].second) & 63];
+        };
         for (std::size_t i = 0; i < pairs.size();) {
-            // The longest repeat of the last 1 to 15 ranges' skips and lengths, when it saves bytes.
+            // The longest repeat of the last ranges' skips and lengths, when it saves bytes.
             std::size_t bestPeriod = 0, bestCount = 0;
-            for (std::size_t period = 1; period <= kMaxPeriod && period <= i; ++period) {
-                std::size_t j = i;
-                while (j < pairs.size() && pairs[j] == pairs[j - period]) ++j;
+            const std::size_t seen = slot(i);
+            const std::size_t periods[2] = {1, seen != kNone && pairs[seen] == pairs[i] ? i - seen : 0};
+            for (std::size_t period : periods) {
+                if (period == 0 || period > kMaxPeriod || period > i) continue;
+                std::size_t& j = repeatsEnd[period];
+                if (j < i) j = i;
+                if (j == i)
+                    while (j < pairs.size() && pairs[j] == pairs[j - period]) ++j;
+                if (j - i < std::max<std::size_t>(period, 2)) continue;
                 const std::size_t count = (j - i) / period * period;
                 if (count > bestCount) bestPeriod = period, bestCount = count;
             }
@@ -371,12 +392,13 @@ void encode(std::uint64_t sequence, const std::vector<Change>& changes, Bytes& o
                     out.push_back(static_cast<std::uint8_t>(kRepeat << 4 | bestPeriod));
                     putVar(out, times);
                     putData(i, i + bestCount);
-                    i += bestCount;
+                    for (const std::size_t end = i + bestCount; i < end; ++i) slot(i) = i;
                     continue;
                 }
             }
             putToken(out, pairs[i].first, pairs[i].second);
             putData(i, i + 1);
+            slot(i) = i;
             ++i;
         }
     }

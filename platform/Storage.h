@@ -118,6 +118,9 @@ public:
     static constexpr const char* kLock = "/saves.lock";
     // Past this many bytes a log starts afresh, after the files it covers are flushed.
     static constexpr std::size_t kLogBytes = 8u << 20;
+    // Two changed runs with fewer equal bytes than this between them are one range in the
+    // journal: a lone equal byte costs what the next range's token would.
+    static constexpr std::size_t kMergeGap = 2;
     // Written in place, a file's ranges take at most this many writes (the closest joined).
     static constexpr std::size_t kMaxWritesPerFile = 64;
     // Commits between two checkpoints: the clock's bytes change every second and are written
@@ -140,8 +143,9 @@ private:
     static bool reserved(const std::string& name) { return name == kJournal || name == kJournal2 || name == kLock; }
     static const char* journalName(int slot) { return slot == 0 ? kJournal : kJournal2; }
     bool commitFiles(const std::map<std::string, const Bytes*>& targets);
-    // The file open for writing (opened when it was not), created when missing.
-    OpenFile* openFile(const std::string& name, bool& created, bool& opened);
+    // The file open for writing (opened when it was not), created when missing; with verify, a
+    // handle whose file was deleted is opened afresh.
+    OpenFile* openFile(const std::string& name, bool& created, bool& opened, bool verify = true);
     bool writeRecord(int slot, std::uint64_t at, bool fresh);
     // Writes the file's committed contents over what it holds; true when there was nothing to
     // write or it is written.
