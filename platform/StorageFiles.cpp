@@ -20,11 +20,11 @@ namespace {
 // ---- crash points ------------------------------------------------------------------------
 //
 // In test builds, FABRYKANT_CRASH_AT="after:N" ends the process at once after the N-th write of
-// save data (a journal record, a file's changes, a journal's done mark, counted from the start
-// of the process), "inside:N" ends it halfway through the N-th write, leaving it torn, and
-// "cut:N" cuts the power just before the N-th write: every file the process touched goes back
-// to what it held when last flushed to the device (a file created since and never flushed is
-// empty, or gone when the folder was not flushed either). Crash tests kill a game at every such
+// save data (a journal record, a checkpoint's writes to a file, a journal's done mark, counted
+// from the start of the process), "inside:N" ends it halfway through the N-th write, leaving it
+// torn, and "cut:N" cuts the power just before the N-th write: every file the process touched
+// goes back to what it held when last flushed to the device (a file created since and never
+// flushed is empty, or gone when the folder was not flushed either). Crash tests kill a game at every such
 // point and check what the next start makes of the folder.
 struct CrashPoint {
     enum class Mode { None, After, Inside, Cut } mode = Mode::None;

@@ -70,8 +70,11 @@ void printSaveStats(fab::Game& game, const fab::DiskStorage* disk) {
     for (const auto& [name, n] : step.replacements())
         std::fprintf(stderr, "  %-16s %.3f per game s\n", name.c_str(), rate(n));
     if (!disk) return;
-    std::fprintf(stderr, "on disk: %.0f bytes written, %.0f bytes changed, %.3f fdatasync per game s\n",
-                 rate(disk->bytesWritten()), rate(disk->bytesChanged()), rate(disk->syncs()));
+    std::fprintf(stderr,
+                 "on disk: %.0f bytes written, %.0f bytes changed, %.3f fdatasync per game s"
+                 " (%llu checkpoints, %llu flushes of the files)\n",
+                 rate(disk->bytesWritten()), rate(disk->bytesChanged()), rate(disk->syncs()),
+                 static_cast<unsigned long long>(disk->checkpoints()), static_cast<unsigned long long>(disk->flushes()));
 }
 
 }  // namespace
