@@ -85,16 +85,30 @@ void UiBridge::sync() {
     }
 }
 
+// Held while every vote on a prefix of its name holds it: a view following a shorter prefix (the
+// market's "pieceScript.") shows the element even while another holds a longer one (the hidden
+// production page's "pieceScript.piece").
 bool UiBridge::isHeld(const UiElement& e) const {
-    for (const QString& prefix : held_)
-        if (e.name().startsWith(prefix)) return true;
-    return false;
+    bool voted = false;
+    for (const Hold& h : holds_) {
+        if (!e.name().startsWith(h.prefix)) continue;
+        if (!h.held) return false;
+        voted = true;
+    }
+    return voted;
 }
 
 bool UiBridge::unseen(QStringView prefix) const {
-    for (const QString& h : held_)
-        if (prefix.startsWith(h)) return true;
-    return false;
+    bool voted = false;
+    for (const Hold& h : holds_) {
+        if (prefix.startsWith(h.prefix)) {
+            if (!h.held) return false;
+            voted = true;
+        } else if (QStringView(h.prefix).startsWith(prefix) && !h.held) {
+            return false;  // a view follows part of what is under prefix
+        }
+    }
+    return voted;
 }
 
 void UiBridge::hold(const QString& prefix, bool held, QObject* viewer) {

@@ -48,7 +48,8 @@ public:
     // follows the prefix on its own: the prefix is held while every viewer that named it holds
     // it. A viewer's vote goes with it when it is destroyed.
     Q_INVOKABLE void hold(const QString& prefix, bool held, QObject* viewer = nullptr);
-    // Whether every element under prefix is held (by a held prefix that starts it).
+    // Whether every element under prefix is held. An element is held while every vote on a
+    // prefix of its name holds it.
     bool unseen(QStringView prefix) const;
     // The language changed: every element shows its text anew.
     void retranslate();

@@ -394,6 +394,37 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 3);
     }
 
+    // A view following a shorter prefix sees what another, hidden view holds under a longer one
+    // (the market's "pieceScript." over the production page's "pieceScript.piece"): a change made
+    // while both held shows when the shorter one is released.
+    void aShorterPrefixFollowedShowsWhatALongerOneHolds() {
+        Harness h;
+        fab::Element& plant = h.game.ui().add("zakladScript.zakladT[0]", fab::ElementKind::Text);
+        UiElement* e = h.bridge.element(QStringLiteral("zakladScript.zakladT[0]"));
+        h.bridge.sync();
+        QSignalSpy spy(e, &UiElement::changed);
+        QObject market, production;
+        h.bridge.hold(QStringLiteral("zakladScript."), true, &market);
+        h.bridge.hold(QStringLiteral("zakladScript.zaklad"), true, &production);
+        QVERIFY(h.bridge.unseen(u"zakladScript."));
+        plant.setText("1");
+        h.bridge.sync();
+        QCOMPARE(spy.count(), 0);
+        h.bridge.hold(QStringLiteral("zakladScript."), false, &market);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!h.bridge.unseen(u"zakladScript.zaklad"));
+        QVERIFY(!h.bridge.unseen(u"zakladScript."));
+        plant.setText("2");
+        h.bridge.sync();
+        QCOMPARE(spy.count(), 2);
+        QVERIFY(h.bridge.lastSyncShowed());
+        // The longer prefix followed alone leaves the rest of the shorter one held.
+        h.bridge.hold(QStringLiteral("zakladScript."), true, &market);
+        h.bridge.hold(QStringLiteral("zakladScript.zaklad"), false, &production);
+        QVERIFY(h.bridge.unseen(u"zakladScript.kopalnia"));
+        QVERIFY(!h.bridge.unseen(u"zakladScript."));
+    }
+
     void missingElementIsInertUntilItAppears() {
         Harness h;
         QObject* text = h.load(R"(Text { text: Ui.element("laterScript.kasaT").text
