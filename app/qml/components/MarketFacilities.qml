@@ -128,12 +128,15 @@ Card {
             }
         }
 
-        // The plants: each bought one's bar, with what it makes; then the energy meter.
-        RowLayout {
+        // The plants: each bought one's bar, with what it makes (three a line, so a good's name
+        // fits beside the plant's number); then the energy meter.
+        GridLayout {
             objectName: "marketPlants"
             Layout.fillWidth: true
             visible: root.anyPlant
-            spacing: 4
+            columns: 3
+            rowSpacing: 2
+            columnSpacing: 4
 
             Repeater {
                 model: 6
