@@ -339,6 +339,29 @@
     </message>
 </context>
 <context>
+    <name>InvoiceDetails</name>
+    <message>
+        <source>PRODUKT</source>
+        <translation>PRODUCT</translation>
+    </message>
+    <message>
+        <source>CENA</source>
+        <translation>PRICE</translation>
+    </message>
+    <message>
+        <source>TOWAR</source>
+        <translation>GOOD</translation>
+    </message>
+    <message>
+        <source>ZAKUP</source>
+        <translation>COST</translation>
+    </message>
+    <message>
+        <source>ZYSK</source>
+        <translation>PROFIT</translation>
+    </message>
+</context>
+<context>
     <name>InvoiceRow</name>
     <message>
         <source>RAPORT KWARTALNY</source>
@@ -377,29 +400,6 @@
     <message>
         <source>JĘZYK</source>
         <translation>LANGUAGE</translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>PRODUKT</source>
-        <translation>PRODUCT</translation>
-    </message>
-    <message>
-        <source>CENA</source>
-        <translation>PRICE</translation>
-    </message>
-    <message>
-        <source>TOWAR</source>
-        <translation>GOOD</translation>
-    </message>
-    <message>
-        <source>ZAKUP</source>
-        <translation>COST</translation>
-    </message>
-    <message>
-        <source>ZYSK</source>
-        <translation>PROFIT</translation>
     </message>
 </context>
 <context>

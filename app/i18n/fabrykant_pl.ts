@@ -339,6 +339,29 @@
     </message>
 </context>
 <context>
+    <name>InvoiceDetails</name>
+    <message>
+        <source>PRODUKT</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CENA</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TOWAR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZAKUP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ZYSK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>InvoiceRow</name>
     <message>
         <source>RAPORT KWARTALNY</source>
@@ -376,29 +399,6 @@
     <name>LanguageRow</name>
     <message>
         <source>JĘZYK</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Main</name>
-    <message>
-        <source>PRODUKT</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>CENA</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TOWAR</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZAKUP</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ZYSK</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,20 +1,23 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Fabrykant
 
 // The one game window: designed at 360 dp wide in portrait and scaled to the screen, with the
-// top bar, the current screen, the bottom tabs and the panels that open over them.
-ApplicationWindow {
+// top bar, the current screen, the bottom tabs and the panels that open over them. The first
+// frame draws only what the player sees first: the start panel, in Qt Quick's own items. The
+// screen under it is made in the background at once, the hidden pages and the sheets once that
+// frame is up, each at once when shown before then (Deferred); the controls' style is read with
+// the first of them.
+Window {
     id: window
 
     readonly property real designWidth: 360
     readonly property real designHeight: 640
     readonly property real unit: Math.min(width / designWidth, height / designHeight)
-    readonly property real safeMargin: 6
-    // The pages not shown at start are made once the first frame is up.
+    // The parts not shown at start are made once the first frame is up.
     property bool firstFrameDrawn: false
+    // Every part of the screens is made (the script and screenshot modes start once it is).
+    readonly property bool made: Deferrals.waiting === 0
+    readonly property bool sheetsWarm: window.firstFrameDrawn && screen.made
 
     // Esc on a keyboard and Back on a phone close the topmost sheet or dialog, and otherwise do
     // nothing: the game is never left by a key.
@@ -40,10 +43,6 @@ ApplicationWindow {
     visibility: Qt.platform.os === "android" ? Window.Maximized : Window.AutomaticVisibility
     title: "Fabrykant"
     color: Style.background
-    font.family: Style.family
-    Material.theme: Material.Light
-    Material.accent: Style.accent
-    Material.primary: Style.primary
     onFrameSwapped: window.firstFrameDrawn = true
 
     Shortcut {
@@ -70,129 +69,91 @@ ApplicationWindow {
         // screen's edges while their contents stay clear of rounded corners and a notch.
         Rectangle {
             width: parent.width
-            height: window.safeMargin
+            height: Style.safeMargin
             color: Style.card
         }
         Rectangle {
             anchors.bottom: parent.bottom
             width: parent.width
-            height: window.safeMargin
+            height: Style.safeMargin
             color: Style.card
         }
 
-        ColumnLayout {
+        Deferred {
+            id: screen
+
             anchors.fill: parent
-            anchors.topMargin: window.safeMargin
-            anchors.bottomMargin: window.safeMargin
-            spacing: 0
-
-            ChallengeStrip {
-                id: challengeStrip
-
-                Layout.fillWidth: true
-            }
-
-            Item {
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-
-                PageSlot {
-                    anchors.fill: parent
-                    panel: "ekranyScript.podstawowePan"
-                    warm: window.firstFrameDrawn
-                    sourceComponent: BasicProductionPage {}
-                }
-                PageSlot {
-                    anchors.fill: parent
-                    panel: "ekranyScript.tier1Pan"
-                    warm: window.firstFrameDrawn
-                    sourceComponent: TiersPage {}
-                }
-                PageSlot {
-                    anchors.fill: parent
-                    panel: "ekranyScript.upgrPan"
-                    warm: window.firstFrameDrawn
-                    sourceComponent: UpgradePage {}
-                }
-                PageSlot {
-                    anchors.fill: parent
-                    panel: "ekranyScript.compPan"
-                    warm: window.firstFrameDrawn
-                    sourceComponent: CompaniesPage {}
-                }
-                // Hidden, the market follows none of its live prices and its chart; they catch
-                // up as it shows.
-                PageSlot {
-                    anchors.fill: parent
-                    panel: "ekranyScript.marketPan"
-                    warm: window.firstFrameDrawn
-                    holds: ["surowceMarketScript.", "wykresTest."]
-                    sourceComponent: MarketPage {}
-                }
-                PauseOverlay {
-                    anchors.fill: parent
-                }
-                WorkSignal {
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    y: 6
-                }
-            }
-
-            // The balance and the invoices sit over the tabs, in reach of the thumb; over the page
-            // above, where the balance's change shows for a moment.
-            TopBar {
-                z: 1
-                Layout.fillWidth: true
-            }
-
-            SaveFaultBanner {
-                Layout.fillWidth: true
-            }
-
-            TabButtonBar {
-                Layout.fillWidth: true
-            }
+            shown: !startPanel.visible
+            warm: true
+            source: Qt.resolvedUrl("components/GameScreen.qml")
+        }
+        // Its hidden pages wait for the first frame.
+        Binding {
+            when: screen.made
+            target: screen.item
+            property: "warm"
+            value: window.firstFrameDrawn
         }
 
-        InvoiceSheet {
+        // The sheets, once the screen under the start panel is made.
+        Deferred {
             anchors.fill: parent
+            panel: "zarzadFakturamiScript.fakturyPan"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/InvoiceSheet.qml")
         }
-        InvoiceDetail {
-            objectName: "productInvoice"
+        Deferred {
             anchors.fill: parent
-            prefix: "wyswFaktScript.WYSFAK"
-            columns: [qsTr("PRODUKT"), qsTr("CENA")]
+            shown: Ui.element("wyswFaktScript.WYSFAK").visible || Ui.element("wyswFaktScript.WYSMARK").visible
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/InvoiceDetails.qml")
         }
-        InvoiceDetail {
-            objectName: "marketInvoice"
+        Deferred {
             anchors.fill: parent
-            prefix: "wyswFaktScript.WYSMARK"
-            columns: [qsTr("TOWAR"), qsTr("ZAKUP"), qsTr("CENA"), qsTr("ZYSK")]
+            panel: "upgradePanelScript.upgOptions"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/OptionsSheet.qml")
         }
-        OptionsSheet {
+        Deferred {
             anchors.fill: parent
+            shown: Settings.open
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/SettingsSheet.qml")
         }
-        SettingsSheet {
+        Deferred {
             anchors.fill: parent
+            panel: "quartellyRepScript"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/QuarterlyReport.qml")
         }
-        QuarterlyReport {
-            objectName: "quarterlyReport"
+        Deferred {
             anchors.fill: parent
+            panel: "quartellySalesrepScript"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/SalesReport.qml")
         }
-        SalesReport {
+        Deferred {
             anchors.fill: parent
+            panel: "historyScript"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/HistorySheet.qml")
         }
-        HistorySheet {
+        Deferred {
             anchors.fill: parent
+            panel: "rewardScript.upgradePanel"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/RewardPopup.qml")
         }
-        RewardPopup {
-            anchors.centerIn: parent
-        }
-        NoticeBanner {
+        Deferred {
             x: 16
             width: parent.width - 32
+            panel: "ekranyScript.brakujeT"
+            warm: window.sheetsWarm
+            source: Qt.resolvedUrl("components/NoticeBanner.qml")
         }
         StartPanel {
+            id: startPanel
+
             anchors.fill: parent
         }
     }

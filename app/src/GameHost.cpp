@@ -50,6 +50,8 @@ constexpr qint64 kLateNs = 250'000'000;
 constexpr qint64 kTickNum = 441, kTickDen = 625;
 static_assert(fab::Scheduler::kTicksPerSecond / kTickNum * kTickDen == 1'000'000'000);
 constexpr double kFixedStep = 1.0 / 60.0;
+// The fixed-step modes wait this long at most for the screens' parts made in the background.
+constexpr qint64 kMadeWithinMs = 20'000;
 
 void fail(const QString& message) { qCCritical(lcApp, "%s", qPrintable(message)); }
 
@@ -255,6 +257,8 @@ void GameHost::replaceGame(const QByteArray& archive) {
     const QSize size = window_ ? window_->size() : options_.windowSize;
     timer_.stop();
     closeGame();
+    screensMade_ = false;
+    madeClock_.invalidate();
     std::string why;
     {
         fab::DiskStorage folder(dataDir_.toStdString());
@@ -353,6 +357,20 @@ void GameHost::frame() {
 // Screenshot and script modes: frames of exactly 1/60 s, one per timer turn, as fast as the
 // event loop (and the renderer, when something changed) allows.
 void GameHost::fixedStep() {
+    // The screens make their hidden parts in the background after the first frame; the steps
+    // begin once all are made, so that what a run draws and presses does not depend on how fast
+    // that went.
+    if (!screensMade_) {
+        if (!madeClock_.isValid()) madeClock_.start();
+        if (!window_->property("made").toBool()) {
+            if (madeClock_.elapsed() < kMadeWithinMs) return;
+            fail(QStringLiteral("the screens were not made"));
+            timer_.stop();
+            QCoreApplication::exit(1);
+            return;
+        }
+        screensMade_ = true;
+    }
     try {
         if (script_) {
             if (stepsLeft_ == 0) {

@@ -79,4 +79,6 @@ private:
     qint64 shownNs_ = 0;    // when a frame last changed something shown, or a tween started
     std::uint64_t tweenSeen_ = 0;  // the last tween started that a frame has seen
     std::int64_t stepsLeft_ = 0;  // fixed-step modes: frames still to run before the next command
+    bool screensMade_ = false;    // fixed-step modes: every part of the screens is made
+    QElapsedTimer madeClock_;     // fixed-step modes: since when the steps wait for the screens
 };

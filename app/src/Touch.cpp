@@ -1,6 +1,7 @@
 #include "Touch.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventPoint>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -108,6 +109,15 @@ QQuickItem* Touch::find(const QString& asked) const {
     return first;
 }
 
+bool Touch::waitForScreens() {
+    if (!window_ || window_->property("made").toBool()) return false;
+    const QDeadlineTimer deadline(20'000);
+    while (!window_->property("made").toBool() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    bridge_.sync();
+    return window_->property("made").toBool();
+}
+
 QQuickItem* Touch::scrollableNamed(const QString& name) const {
     if (!window_) return nullptr;
     for (QQuickItem* i : itemTree(window_->contentItem()))
@@ -149,11 +159,13 @@ QString Touch::checkItem(QQuickItem* item, const QString& name, bool pressable) 
 
 QString Touch::check(const QString& name) {
     settle();
+    if (!find(name) && waitForScreens()) settle();
     return checkItem(find(name), name);
 }
 
 QString Touch::inView(const QString& asked) {
     settle();
+    if (!find(asked) && waitForScreens()) settle();
     const QString name = drawnName(asked);
     QQuickItem* first = nullptr;
     for (QQuickItem* i : itemTree(window_->contentItem())) {
@@ -204,9 +216,10 @@ QString Touch::deliverPress(QQuickItem* item, const QString& name) {
 
 QString Touch::pressDown(const QString& name) {
     settle();
+    const QString drawn = drawnName(name);
+    if (!find(name) && waitForScreens()) settle();
     // Where one element is drawn in several places (a resume in the top bar and on a sheet), the
     // finger takes the one a player can press: the first not covered.
-    const QString drawn = drawnName(name);
     QString first;
     for (QQuickItem* i : itemTree(window_->contentItem())) {
         if (i->objectName() != drawn || !i->isVisible() || !checkItem(i, name).isEmpty()) continue;
@@ -265,6 +278,7 @@ void Touch::drag(QPointF from, QPointF to) {
 
 QString Touch::scrollTo(const QString& name) {
     settle();
+    if (!find(name) && waitForScreens()) settle();
     QQuickItem* item = find(name);
     if (!item) {
         // A row not made yet: drag its list along until the list makes it.

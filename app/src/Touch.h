@@ -5,7 +5,8 @@
 // The naming rule: every QML item that hands a player's input to a core element (a button, a
 // switch, a row, a tab, a hold button) carries that element's name as its objectName
 // (`objectName: root.el.name`), and a list or page that scrolls rows of a core list carries the
-// list's name. Only the live scene is searched, so a page not created yet has no controls.
+// list's name. Only the live scene is searched, so a page not created yet has no controls; a
+// control looked for before the screens have made their hidden parts waits for them.
 #pragma once
 
 #include <QPointF>
@@ -50,6 +51,10 @@ public:
     QString inView(const QString& name);
     // The control a tap would aim at (visible, of that name), or null.
     QQuickItem* find(const QString& name) const;
+    // The screens make their parts not shown at start in the background (Deferred.qml); a
+    // finger looking for a control that is not there yet waits until all are made. False when
+    // they were made already (or never were, within a long wait): looking again finds nothing new.
+    bool waitForScreens();
 
     // Every element name pressed so far (taps and holds that reached the control).
     const QSet<QString>& pressed() const { return pressed_; }

@@ -123,7 +123,12 @@ public:
         bridge_->sync();
         return true;
     }
-    QQuickItem* item(const char* objectName) { return itemNamed(root(), QString::fromLatin1(objectName)); }
+    // An item not there yet may be in a part of the screens still being made in the background.
+    QQuickItem* item(const char* objectName) {
+        QQuickItem* found = itemNamed(root(), QString::fromLatin1(objectName));
+        if (!found && finger().waitForScreens()) found = itemNamed(root(), QString::fromLatin1(objectName));
+        return found;
+    }
     // A finger's tap at the middle of the item, as the window receives it: whatever lies on top
     // there takes it. False when the item cannot be seen whole.
     bool touch(QQuickItem* item) {

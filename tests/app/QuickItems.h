@@ -7,6 +7,13 @@
 #include <QQuickWindow>
 #include <QString>
 #include <QStringList>
+#include <QtTest/QtTest>
+
+// The window makes what its first frame does not show in the background (Deferred.qml); true
+// once every part is made.
+inline bool screensMade(QObject* window) {
+    return QTest::qWaitFor([window] { return window->property("made").toBool(); }, 20000);
+}
 
 // Visual children, depth first: delegates and loaded views hang in the item tree.
 inline QList<QQuickItem*> itemTree(QQuickItem* top) {

@@ -106,6 +106,8 @@ private Q_SLOTS:
         QFETCH(QString, language);
         FreshSession s(size);
         s.language().setCode(language);
+        // The sheet as the screens make it in the background, before it is opened.
+        QVERIFY(s.item("settingsSheet"));
         QVERIFY(s.newGame());
         s.run(0.2);
         QVERIFY(QMetaObject::invokeMethod(s.item("settingsButton"), "clicked"));

@@ -564,6 +564,7 @@ private Q_SLOTS:
         UiBridge::install(engine, bridge);
         engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
+        QVERIFY(screensMade(engine.rootObjects().constFirst()));
         for (int i = 0; i < 60; ++i) {
             game.advance(1.0 / 60);
             bridge.sync();
@@ -592,6 +593,7 @@ private Q_SLOTS:
         engine.load(QUrl(QStringLiteral("qrc:/Fabrykant/qml/Main.qml")));
         QCOMPARE(engine.rootObjects().size(), 1);
         QObject* root = engine.rootObjects().constFirst();
+        QVERIFY(screensMade(root));
         auto* report = root->findChild<QQuickItem*>(QStringLiteral("quarterlyReport"));
         QVERIFY(report);
         game.ui().click("startPanelScript.contB");
@@ -608,7 +610,7 @@ private Q_SLOTS:
         QVERIFY(report->isVisible());
         QVERIFY(bridge.element(QStringLiteral("statsScript.odpauzuj"))->visible());
 
-        QQuickItem* resume = itemWithText(report, QStringLiteral("WZNÓW"));
+        QQuickItem* resume = itemNamed(report, QStringLiteral("quartellyRepScript.wznowB"));
         QVERIFY(resume);
         QVERIFY(QMetaObject::invokeMethod(resume, "clicked"));
         QVERIFY(!report->isVisible());
@@ -627,6 +629,7 @@ private Q_SLOTS:
         QCOMPARE(engine.rootObjects().size(), 1);
         auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().constFirst());
         QVERIFY(window);
+        QVERIFY(screensMade(window));
         game.ui().click("startPanelScript.contB");
         // A good selected and one unit bought, so the market shows a selection and stock.
         game.ui().click("surowceMarketScript.tabela[0]");

@@ -11,6 +11,7 @@ Sheet {
     readonly property string prefix: "quartellyRepScript"
     readonly property UiElement panel: Ui.element(report.prefix)
 
+    objectName: "quarterlyReport"
     visible: report.panel.exists && report.panel.visible
     title: qsTr("RAPORT KWARTALNY")
     cardHeight: parent ? parent.height - 24 : 500

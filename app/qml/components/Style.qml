@@ -37,6 +37,9 @@ QtObject {
     readonly property color startScrim: "#F0263238"
     readonly property color chartBack: "#FAFAF8"
     readonly property int touch: 48
+    // The bars reach the screen's edges; their contents keep this far from them (rounded
+    // corners, a notch).
+    readonly property int safeMargin: 6
     readonly property int gap: 8
     // Text sizes, in dp of the 360 dp design: the smallest is the legible floor. The player's
     // text size (the settings) scales them all.
