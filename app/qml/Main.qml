@@ -17,7 +17,6 @@ Window {
     property bool firstFrameDrawn: false
     // Every part of the screens is made (the script and screenshot modes start once it is).
     readonly property bool made: Deferrals.waiting === 0
-    readonly property bool sheetsWarm: window.firstFrameDrawn && screen.made
 
     // Esc on a keyboard and Back on a phone close the topmost sheet or dialog, and otherwise do
     // nothing: the game is never left by a key.
@@ -95,62 +94,22 @@ Window {
             value: window.firstFrameDrawn
         }
 
-        // The sheets, once the screen under the start panel is made.
+        // The sheets over it, made once it is (Sheets.qml); they are reached from it only.
         Deferred {
+            id: sheets
+
             anchors.fill: parent
-            panel: "zarzadFakturamiScript.fakturyPan"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/InvoiceSheet.qml")
+            shown: screen.shown
+            warm: window.firstFrameDrawn
+            source: Qt.resolvedUrl("components/Sheets.qml")
         }
-        Deferred {
-            anchors.fill: parent
-            shown: Ui.element("wyswFaktScript.WYSFAK").visible || Ui.element("wyswFaktScript.WYSMARK").visible
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/InvoiceDetails.qml")
+        Binding {
+            when: sheets.made
+            target: sheets.item
+            property: "warm"
+            value: window.firstFrameDrawn && screen.made
         }
-        Deferred {
-            anchors.fill: parent
-            panel: "upgradePanelScript.upgOptions"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/OptionsSheet.qml")
-        }
-        Deferred {
-            anchors.fill: parent
-            shown: Settings.open
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/SettingsSheet.qml")
-        }
-        Deferred {
-            anchors.fill: parent
-            panel: "quartellyRepScript"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/QuarterlyReport.qml")
-        }
-        Deferred {
-            anchors.fill: parent
-            panel: "quartellySalesrepScript"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/SalesReport.qml")
-        }
-        Deferred {
-            anchors.fill: parent
-            panel: "historyScript"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/HistorySheet.qml")
-        }
-        Deferred {
-            anchors.fill: parent
-            panel: "rewardScript.upgradePanel"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/RewardPopup.qml")
-        }
-        Deferred {
-            x: 16
-            width: parent.width - 32
-            panel: "ekranyScript.brakujeT"
-            warm: window.sheetsWarm
-            source: Qt.resolvedUrl("components/NoticeBanner.qml")
-        }
+
         StartPanel {
             id: startPanel
 
