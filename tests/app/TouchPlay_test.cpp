@@ -127,6 +127,22 @@ private Q_SLOTS:
         record(s);
     }
 
+    // The first frame is the start panel alone; what a finger reaches right after it (the screen
+    // under the panel perhaps still being made in the background, a sheet not made yet) is there
+    // at once, without waiting for the background.
+    void tappedAsSoonAsTheStartPanelShows() {
+        playtest::FreshSession s(QSize(720, 1280));
+        QVERIFY(s.window());
+        QVERIFY(QTest::qWaitFor([&] { return s.window()->property("firstFrameDrawn").toBool(); }, 20000));
+        TOUCH(s, "startPanelScript.newGameB");
+        QVERIFY(s.finger().find(QStringLiteral("zarzadFakturamiScript.fakturyB")));
+        TOUCH(s, "zarzadFakturamiScript.fakturyB");
+        QVERIFY(s.finger().find(QStringLiteral("zarzadFakturamiScript.zamknijB")));
+        TOUCH(s, "zarzadFakturamiScript.zamknijB");
+        QVERIFY(!s.el("zarzadFakturamiScript.fakturyPan")->visible());
+        QCOMPARE(s.warnings(), QString());
+    }
+
     // Automation bought on the upgrades screen and switched on from its row's options.
     void automationSwitchedOnFromItsRow() {
         playtest::FreshSession s(QSize(720, 1280));
