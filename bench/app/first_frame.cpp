@@ -1,6 +1,7 @@
 // Time to the first frame and memory, for the game's window and for a bare Qt Quick window on
 // the same Qt, both offscreen in software: the milliseconds from main() to the first frame
-// drawn, the resident memory then and two seconds later (pages made in the background).
+// drawn, the resident memory then and two seconds later (pages made in the background), and for
+// the game when the last of the parts it makes in the background was made.
 // Usage: bench_first_frame bare|game [DATA_DIR] [WIDTHxHEIGHT]
 #include <QElapsedTimer>
 #include <QFile>
@@ -68,13 +69,24 @@ int main(int argc, char* argv[]) {
     if (!window) return 1;
     qint64 firstMs = -1;
     long firstKb = 0;
+    // The game makes what its first frame does not show in the background: when all is made.
+    qint64 madeMs = -1;
+    QTimer made;
+    QObject::connect(&made, &QTimer::timeout, &app, [&] {
+        if (madeMs >= 0 || !window->property("made").toBool()) return;
+        madeMs = clock.elapsed();
+        made.stop();
+    });
+    if (!bare) made.start(1);
     QObject::connect(window, &QQuickWindow::frameSwapped, &app, [&] {
         if (firstMs >= 0) return;
         firstMs = clock.elapsed();
         firstKb = residentKb();
         QTimer::singleShot(2000, &app, [&] {
-            std::printf("%s: first frame %lld ms, %ld KB resident then, %ld KB two seconds later\n", bare ? "bare" : "game",
+            std::printf("%s: first frame %lld ms, %ld KB resident then, %ld KB two seconds later", bare ? "bare" : "game",
                         static_cast<long long>(firstMs), firstKb, residentKb());
+            if (!bare) std::printf(", every part made at %lld ms", static_cast<long long>(madeMs));
+            std::printf("\n");
             QGuiApplication::quit();
         });
     });
