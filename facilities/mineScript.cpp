@@ -52,6 +52,7 @@ mineScript::mineScript(Platform& p) : p_(p), plik_(p.storage, p.log) {
         wskT[i]->setText("N/A");
         wskT[i]->setMark(Mark::NotBought);
     }
+    p.tweens.setShows(this, {"mineScript.wskIm"}, kFillStep);
     for (std::size_t i = 0; i < ileKopaln; ++i)
         unitCostT[i] = &p.ui.add("mineScript.unitCostT[" + std::to_string(i) + "]", ElementKind::Text);
     // One routine per mine, armed for each cycle; go while it is armed leaves it alone, so a

@@ -30,6 +30,8 @@ pieceScript::pieceScript(Platform& p) : p_(p) {
         pieceIm[i]->setFill(0);
         pieceIm[i]->setVisible(false);
     }
+    // The bars, and the energy meter that follows them.
+    p.tweens.setShows(this, {"pieceScript.pieceIm", "EnergyScript."}, kFillStep);
 }
 
 pieceScript::~pieceScript() { p_.tweens.stopAll(this); }

@@ -33,6 +33,8 @@ cashScript::cashScript(Platform& p)
       plik_(p.storage, p.log),
       kasaN_(*kasaT, p.culture, "#.00") {
     kasaDT = &p.ui.add("cashScript.kasaDT", ElementKind::Text);
+    // The balance shows cents.
+    p.tweens.setShows(this, {"cashScript.kasaT"}, 0.01f);
 }
 
 cashScript::~cashScript() {

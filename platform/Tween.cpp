@@ -57,7 +57,7 @@ Tweens::Tweens(Scheduler& scheduler) : scheduler_(scheduler) {
 TweenId Tweens::start(const void* owner, float from, float to, double duration, Ease easing, OnValue onValue,
                       double delay, OnDone onDone) {
     const TweenId id = nextId_++;
-    Tween t{id, owner, from, to, duration, delay, scheduler_.now(), easing, std::move(onValue), std::move(onDone)};
+    Tween t{id, owner, from, to, duration, delay, scheduler_.now(), easing, std::move(onValue), std::move(onDone), from};
     (stepping_ ? added_ : tweens_).push_back(std::move(t));
     return id;
 }
@@ -88,6 +88,70 @@ std::size_t Tweens::count() const {
     return n;
 }
 
+void Tweens::setShows(const void* owner, std::vector<std::string> prefixes, float step) {
+    for (auto& s : shows_)
+        if (s.owner == owner) {
+            s.prefixes = std::move(prefixes);
+            s.step = step;
+            return;
+        }
+    shows_.push_back({owner, std::move(prefixes), step});
+}
+
+namespace {
+// Easings whose value only moves one way, so the first moment it has moved by a step can be
+// searched for.
+bool oneWay(Ease e) {
+    switch (e) {
+        case Ease::Linear:
+        case Ease::InQuad:
+        case Ease::OutQuad:
+        case Ease::InOutQuad:
+        case Ease::OutExpo: return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+double Tweens::untilNextChange(const Tween& t, const Shows* shows, double now) const {
+    const double begin = t.startTime + t.delay;
+    if (now < begin) return begin - now;
+    const double end = begin + t.duration;
+    if (!shows || !(shows->step > 0) || !oneWay(t.easing) || now >= end) return 0;
+    auto value = [&](double at) {
+        const float e = ease(t.easing, static_cast<float>((at - begin) / t.duration));
+        return t.from + (t.to - t.from) * e;
+    };
+    auto moved = [&](double at) { return std::fabs(value(at) - t.last) >= shows->step; };
+    if (moved(now)) return 0;
+    if (!moved(end)) return end - now;  // the end value is given at the end, however close
+    double lo = now, hi = end;  // not moved at lo, moved at hi
+    for (int i = 0; i < 40 && hi - lo > 1e-4; ++i) {
+        const double mid = (lo + hi) / 2;
+        (moved(mid) ? hi : lo) = mid;
+    }
+    return hi - now;
+}
+
+Tweens::Outlook Tweens::outlook(const std::function<bool(std::string_view)>& unseen, double followFrom,
+                                double followTo) const {
+    Outlook o;
+    const double now = scheduler_.now();
+    for (const auto* list : {&tweens_, &added_})
+        for (const auto& t : *list) {
+            if (t.dead) continue;
+            const auto s = std::find_if(shows_.begin(), shows_.end(), [&](const Shows& x) { return x.owner == t.owner; });
+            const Shows* shows = s == shows_.end() ? nullptr : &*s;
+            if (shows && unseen && !shows->prefixes.empty() &&
+                std::all_of(shows->prefixes.begin(), shows->prefixes.end(), [&](const std::string& p) { return unseen(p); }))
+                continue;
+            const double next = untilNextChange(t, shows, now);
+            auto& slot = t.startTime >= followFrom && t.startTime <= followTo ? o.following : o.others;
+            if (!slot || next < *slot) slot = next;
+        }
+    return o;
+}
+
 void Tweens::step() {
     stepping_ = true;
     const double now = scheduler_.now();
@@ -103,6 +167,7 @@ void Tweens::step() {
         // lands on the end value itself.
         const float v = e == 1.0f ? tweens_[i].to : tweens_[i].from + (tweens_[i].to - tweens_[i].from) * e;
         if (last) tweens_[i].dead = true;
+        tweens_[i].last = v;
         // Callbacks only mark tweens dead and new ones wait in added_, so this one stays put.
         if (const auto& onValue = tweens_[i].onValue) onValue(v);
         if (last && tweens_[i].onDone) {

@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace fab {
@@ -16,6 +19,10 @@ enum class Ease { Linear, InQuad, OutQuad, InOutQuad, InBack, OutBack, InOutBack
 float ease(Ease e, float t);
 
 using TweenId = std::uint64_t;
+
+// The smallest change of a fill (0 to 1) worth drawing: about a pixel of the widest bar or ring
+// on a large phone.
+inline constexpr float kFillStep = 1.0f / 512;
 
 // Tweens run on the scheduler's frame steps. Each one calls back on every frame once its delay
 // has passed and exactly once with t = 1 (the end value), then calls its completion and ends.
@@ -38,8 +45,23 @@ public:
     std::size_t count() const;
     // Inside a frame's step: the callbacks now running are frame values.
     bool stepping() const { return stepping_; }
-    // Ids grow with every start, so a changed value means a tween was started since.
-    TweenId lastStarted() const { return nextId_ - 1; }
+    // What the owner's tweens move, for a host that draws only what the player sees: the UI
+    // elements whose names start with one of prefixes, on which a change of the tween's value
+    // smaller than step does not show (a bar's fill: about a pixel; a money text: a cent). The
+    // tweens of an owner that said nothing count as moving something shown at every frame.
+    void setShows(const void* owner, std::vector<std::string> prefixes, float step);
+
+    // When the running tweens next change something shown, in seconds from now: an end, a
+    // delay ending, or a value moving by its owner's step (an easing that turns back, such as
+    // a bounce, at every frame). Tweens whose every prefix unseen(prefix) calls unseen are left
+    // out. Those started between the game times followFrom and followTo (the ones that follow
+    // the player's input) are told apart from the others.
+    struct Outlook {
+        std::optional<double> following;
+        std::optional<double> others;
+    };
+    Outlook outlook(const std::function<bool(std::string_view prefix)>& unseen, double followFrom,
+                    double followTo) const;
 
 private:
     struct Tween {
@@ -50,13 +72,21 @@ private:
         Ease easing;
         OnValue onValue;
         OnDone onDone;
+        float last;  // the value last given
         bool dead = false;
     };
+    struct Shows {
+        const void* owner;
+        std::vector<std::string> prefixes;
+        float step;
+    };
     void step();
+    double untilNextChange(const Tween& t, const Shows* shows, double now) const;
 
     Scheduler& scheduler_;
     std::vector<Tween> tweens_;
     std::vector<Tween> added_;  // started during a step, join after it
+    std::vector<Shows> shows_;
     bool stepping_ = false;
     TweenId nextId_ = 1;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Scheduler.h"
@@ -64,6 +67,42 @@ TEST(Tween, CallbackMayStartAndStopTweens) {
     for (int i = 0; i < 20; ++i) s.advance(0.02);
     EXPECT_GT(second, 1);
     EXPECT_EQ(tw.count(), 0u);
+}
+
+// A host that draws only what is shown asks when the tweens next change something shown.
+TEST(Tween, OutlookWaitsForAShownStep) {
+    Scheduler s;
+    Tweens tw(s);
+    int bar = 0, balance = 0, other = 0;
+    tw.setShows(&bar, {"bar."}, 0.1f);
+    tw.setShows(&balance, {"balance."}, 0.01f);
+    std::vector<std::string> unseen;
+    const auto ask = [&](std::string_view p) { return std::find(unseen.begin(), unseen.end(), p) != unseen.end(); };
+    EXPECT_FALSE(tw.outlook(ask, 0, 0).others);  // nothing runs
+
+    tw.start(&bar, 0, 1, 1.0, Ease::Linear, [](float) {});
+    s.advance(0.25);  // the bar now shows 0.25; it shows a change again at 0.35
+    auto o = tw.outlook(ask, -1, -1);
+    ASSERT_TRUE(o.others);
+    EXPECT_FALSE(o.following);
+    EXPECT_NEAR(*o.others, 0.1, 1e-3);
+    unseen = {"bar."};
+    EXPECT_FALSE(tw.outlook(ask, -1, -1).others);  // held: it wakes nothing
+    unseen.clear();
+
+    // The end value is given at the end, however small its change.
+    s.advance(0.7);
+    EXPECT_NEAR(*tw.outlook(ask, -1, -1).others, 0.05, 1e-3);
+
+    // One started at an input's time follows it; a delay ends at its own time; an owner that
+    // said nothing about what it moves counts at every frame.
+    tw.start(&balance, 100, 200, 0.5, Ease::InQuad, [](float) {}, 0.2);
+    o = tw.outlook(ask, s.now(), s.now() + 0.5);
+    ASSERT_TRUE(o.following);
+    EXPECT_NEAR(*o.following, 0.2, 1e-6);
+    EXPECT_NEAR(*o.others, 0.05, 1e-3);
+    tw.start(&other, 0, 1, 1.0, Ease::OutBack, [](float) {});
+    EXPECT_EQ(*tw.outlook(ask, -1, -1).others, 0.0);
 }
 
 TEST(Tween, Easings) {
