@@ -33,9 +33,13 @@ automatyzacjaScript::automatyzacjaScript(Platform& p) : p_(p) {
         wskOff[i]->setText("N/A");
         wskOff[i]->setMark(Mark::NotBought);
     }
+    p.tweens.setShows(this, {"automatyzacjaScript.wsk"}, kFillStep);
     // One routine per task, armed for each cycle, so a task never has two cycles.
-    for (int k = 0; k < ileZadan; ++k)
+    for (int k = 0; k < ileZadan; ++k) {
         co[static_cast<std::size_t>(k)] = p.scheduler.create(1.0, [this, k] { konczZadanie(k); }, false);
+        // A cycle with nothing to do only shows its ring and its IDLE.
+        p.scheduler.setOnlyShows(co[static_cast<std::size_t>(k)], {"automatyzacjaScript."}, [this, k] { return !robi(k); });
+    }
 }
 
 automatyzacjaScript::~automatyzacjaScript() {
@@ -214,6 +218,11 @@ std::vector<int> automatyzacjaScript::doPrzetworzenia() const {
         if (UOPT->RawProcessProdActive[k] && DATA->towDrugIle[k] >= 1) lista.push_back(i);
     }
     return lista;
+}
+
+bool automatyzacjaScript::robi(int k) const {
+    if (k == 0) return SUR->czySesja && KASA->CashCountN() > static_cast<float>(UOPT->RawOdIlu) && upgrOptAny();
+    return maCoRobic(k);
 }
 
 bool automatyzacjaScript::maCoRobic(int k) const {

@@ -81,6 +81,8 @@ public:
     bool dziala(int k) const;
     // Whether task k would act at a cycle end now (buying decides at the end itself).
     bool maCoRobic(int k) const;
+    // Whether task k's cycle end would act now, buying included.
+    bool robi(int k) const;
 
     void expose(Registry& r);
     // Starts every task whose start check allows.

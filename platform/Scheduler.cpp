@@ -100,7 +100,7 @@ std::optional<Scheduler::Ticks> Scheduler::untilNextDue(const std::function<bool
         if (!current(e)) continue;
         const Routine& r = routines_.at(e.id);
         if (r.idle && r.idle()) continue;
-        if (unseen && !r.onlyShows.empty() &&
+        if (unseen && !r.onlyShows.empty() && (!r.onlyShowsWhen || r.onlyShowsWhen()) &&
             std::all_of(r.onlyShows.begin(), r.onlyShows.end(), [&](const std::string& p) { return unseen(p); }))
             continue;
         due = e.due;
@@ -114,9 +114,11 @@ void Scheduler::setIdleWhen(RoutineId id, std::function<bool()> idle) {
     if (it != routines_.end()) it->second.idle = std::move(idle);
 }
 
-void Scheduler::setOnlyShows(RoutineId id, std::vector<std::string> prefixes) {
+void Scheduler::setOnlyShows(RoutineId id, std::vector<std::string> prefixes, std::function<bool()> when) {
     auto it = routines_.find(id);
-    if (it != routines_.end()) it->second.onlyShows = std::move(prefixes);
+    if (it == routines_.end()) return;
+    it->second.onlyShows = std::move(prefixes);
+    it->second.onlyShowsWhen = std::move(when);
 }
 
 FrameHookId Scheduler::onFrame(FrameHook hook) {

@@ -73,7 +73,8 @@ public:
     // whose names start with one of prefixes: they save nothing (the next save of that state
     // comes from another routine) and arm nothing. They still run on time whenever the game
     // advances past them; a host that does not show those elements need not wake for them.
-    void setOnlyShows(RoutineId id, std::vector<std::string> prefixes);
+    // With when, that holds only while when() does (a cycle that has nothing to do but show so).
+    void setOnlyShows(RoutineId id, std::vector<std::string> prefixes, std::function<bool()> when = {});
     // While idle() holds, the routine's steps have nothing to do: they still run on time as the
     // game advances, but untilNextDue() leaves them out, so a host that sleeps between routines
     // does not wake for them. A change that ends the idleness comes from input or from another
@@ -107,6 +108,7 @@ private:
         bool skipsWhilePaused = false;
         std::function<bool()> idle;
         std::vector<std::string> onlyShows;
+        std::function<bool()> onlyShowsWhen;
         bool armed = false;
         Ticks due = 0;
         std::uint64_t generation = 0;  // bumps at every arming or disarming

@@ -156,6 +156,13 @@ TEST(Scheduler, UntilNextDueLeavesOutStoppedRestartedAndIdleRoutines) {
     const int before = steps;
     s.advance(1.0);
     EXPECT_EQ(steps, before + 2);  // still on time as the game advances
+
+    // With a condition, it only shows while the condition holds (a cycle with nothing to do).
+    bool nothingToDo = false;
+    s.setOnlyShows(d, {"rynek.", "wykres."}, [&] { return nothingToDo; });
+    EXPECT_EQ(s.untilNextDue(ask), Scheduler::toTicks(0.5));
+    nothingToDo = true;
+    EXPECT_GT(*s.untilNextDue(ask), Scheduler::toTicks(0.5));
 }
 
 TEST(Scheduler, StopStartAndRestartByHandle) {
