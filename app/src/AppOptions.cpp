@@ -26,11 +26,13 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
                                    QStringLiteral("SECONDS"), QStringLiteral("0"));
     const QCommandLineOption script(QStringLiteral("script"), QStringLiteral("Run a script of inputs."),
                                     QStringLiteral("FILE"));
+    const QCommandLineOption play(QStringLiteral("play"),
+                                  QStringLiteral("After the script, go on in real time as the game does for a player."));
     const QCommandLineOption seed(QStringLiteral("seed"), QStringLiteral("Seed of the game's random numbers."),
                                   QStringLiteral("N"));
     const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("Window size in pixels."),
                                   QStringLiteral("WxH"));
-    parser.addOptions({dataDir, screenshot, after, script, seed, size});
+    parser.addOptions({dataDir, screenshot, after, script, play, seed, size});
     // Help and version win over a bad argument beside them (Qt's own options among them, when
     // this runs before the application object has taken those out).
     const bool parsed = parser.parse(arguments);
@@ -60,6 +62,11 @@ std::optional<AppOptions> AppOptions::parse(const QStringList& arguments, QStrin
     o.screenshot = parser.value(screenshot);
     o.script = parser.value(script);
     o.log = parser.isSet(log);
+    o.play = parser.isSet(play);
+    if (o.play && (o.script.isEmpty() || !o.screenshot.isEmpty())) {
+        error = QStringLiteral("--play goes with --script, without --screenshot");
+        return std::nullopt;
+    }
     bool ok = false;
     o.after = parser.value(after).toDouble(&ok);
     // A day of frames is far more than any review needs; the cap keeps a typo from running forever.

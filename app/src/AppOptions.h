@@ -14,6 +14,7 @@ struct AppOptions {
     QString screenshot;       // PNG to write after `after` seconds of frames, then exit
     double after = 0;
     QString script;           // a script of inputs to run instead of the touch screen
+    bool play = false;        // --play: after the script, real-time frames as for a player
     std::optional<std::uint64_t> seed;
     QSize windowSize{360, 640};
     bool log = false;         // --log: the developer log on standard error

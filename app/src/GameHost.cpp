@@ -33,11 +33,14 @@
 
 namespace {
 
-constexpr int kFrameMs = 16;
-// Tweens running keep the display's rate while what they move is shown: a frame with a shown
-// change, or a tween started, keeps it going this long (a delayed or slow tween may let a few
-// frames pass between changes a player sees).
-constexpr qint64 kShownGraceNs = 300'000'000;
+constexpr qint64 kFrameNs = 16'000'000;
+// A tween the game started itself (the balance after an automatic purchase, the bars of
+// automatic processing) is drawn at most this often; one that follows the player's input at the
+// display's rate.
+constexpr qint64 kCalmFrameNs = 250'000'000;
+// A tween started this long after an input, in game seconds, follows it (the balance starts
+// moving 0.15 s after the tap that spent).
+constexpr double kFollowsInput = 0.5;
 // With nothing animating, the game only needs waking when a routine comes due; this bounds the
 // sleep when none is armed.
 constexpr int kLongestSleepMs = 1000;
@@ -113,26 +116,34 @@ bool GameHost::start() {
         connect(&timer_, &QTimer::timeout, this, &GameHost::fixedStep);
         timer_.start(0);
     } else {
-        connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
-        timer_.setSingleShot(true);
-        timer_.setTimerType(Qt::PreciseTimer);
-        // A phone app in the background gets no frames; its game time waits for it.
-        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-            if (!game_) return;
-            if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
-                timer_.stop();
-                game_->commit();
-                // The files themselves, not only the journal, hold the game while it waits.
-                game_->storage().settle();
-            } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
-                gameNs_ = clock_.nsecsElapsed();
-                scheduleFrame();
-            }
-        });
-        clock_.start();
-        scheduleFrame();
+        play();
     }
     return true;
+}
+
+void GameHost::play() {
+    playing_ = true;
+    timer_.disconnect(this);
+    connect(&timer_, &QTimer::timeout, this, &GameHost::frame);
+    timer_.setSingleShot(true);
+    timer_.setTimerType(Qt::PreciseTimer);
+    // A phone app in the background gets no frames; its game time waits for it.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (!game_) return;
+        if (s == Qt::ApplicationSuspended || s == Qt::ApplicationHidden) {
+            timer_.stop();
+            game_->commit();
+            // The files themselves, not only the journal, hold the game while it waits.
+            game_->storage().settle();
+        } else if (s == Qt::ApplicationActive && !timer_.isActive()) {
+            gameNs_ = clock_.nsecsElapsed();
+            scheduleFrame();
+        }
+    });
+    followInput();
+    clock_.start();
+    gameNs_ = 0;
+    scheduleFrame();
 }
 
 bool GameHost::openGame() {
@@ -150,6 +161,7 @@ bool GameHost::openGame() {
     if (lcDev().isDebugEnabled()) go.logSink = [](const std::string& line) { qCDebug(lcDev, "%s", line.c_str()); };
     try {
         game_ = std::make_unique<fab::Game>(std::move(go));
+        inputAt_ = -1e9;
     } catch (const std::exception& e) {
         fail(QStringLiteral("cannot start the game: ") + QString::fromUtf8(e.what()));
         return false;
@@ -181,26 +193,26 @@ bool GameHost::openGame() {
         scriptTouch_ = std::make_unique<ScriptTouch>(*touch_);
         script_->setTouch(scriptTouch_.get());
     }
-    if (!script_ && options_.screenshot.isEmpty()) {
-        // A tap acts at the real time it happens, and may start routines or animations.
-        connect(bridge_.get(), &UiBridge::inputArriving, this, [this] {
-            if (timer_.isActive()) catchUpOrStop();
-        });
-        connect(bridge_.get(), &UiBridge::input, this, [this] {
-            if (!timer_.isActive()) return;
-            if (bridge_->lastSyncShowed()) shownNs_ = clock_.nsecsElapsed();
-            scheduleFrame();
-        });
-        // Something held comes into view (a page shown, a card scrolled in): a frame now brings
-        // it up to date and lets its animations run again.
-        connect(bridge_.get(), &UiBridge::shown, this, [this] {
-            shownNs_ = clock_.nsecsElapsed();
-            if (!timer_.isActive()) return;  // within a frame, which schedules the next itself
-            plannedNs_ = 0;
-            timer_.start(0);
-        });
-    }
+    if (playing_) followInput();
     return true;
+}
+
+void GameHost::followInput() {
+    // A tap acts at the real time it happens, and may start routines or animations.
+    connect(bridge_.get(), &UiBridge::inputArriving, this, [this] {
+        if (timer_.isActive()) catchUpOrStop();
+        if (game_) inputAt_ = game_->scheduler().now();
+    });
+    connect(bridge_.get(), &UiBridge::input, this, [this] {
+        if (timer_.isActive()) scheduleFrame();
+    });
+    // Something held comes into view (a page shown, a card scrolled in): a frame now brings
+    // it up to date and lets its animations run again.
+    connect(bridge_.get(), &UiBridge::shown, this, [this] {
+        if (!timer_.isActive()) return;  // within a frame, which schedules the next itself
+        plannedNs_ = 0;
+        timer_.start(0);
+    });
 }
 
 void GameHost::closeGame() {
@@ -271,7 +283,7 @@ void GameHost::replaceGame(const QByteArray& archive) {
     }
     window_->resize(size);
     if (!running) return;
-    if (animations_) {
+    if (!playing_) {
         timer_.start(0);
     } else {
         gameNs_ = clock_.nsecsElapsed();
@@ -317,19 +329,23 @@ void GameHost::catchUp() {
 void GameHost::scheduleFrame() {
     const qint64 now = clock_.nsecsElapsed();
     qint64 waitNs = qint64(kLongestSleepMs) * 1'000'000;
-    const fab::Tweens& tweens = game_->tweens();
-    if (tweens.lastStarted() != tweenSeen_) {
-        tweenSeen_ = tweens.lastStarted();
-        shownNs_ = now;
-    }
-    if (tweens.count() > 0 && now - shownNs_ <= kShownGraceNs) {
-        waitNs = qint64(kFrameMs) * 1'000'000;
-    } else if (auto due = game_->scheduler().untilNextDue(
-                   [this](std::string_view prefix) { return bridge_->unseen(QString::fromUtf8(prefix.data(), qsizetype(prefix.size()))); })) {
+    const auto unseen = [this](std::string_view prefix) {
+        return bridge_->unseen(QString::fromUtf8(prefix.data(), qsizetype(prefix.size())));
+    };
+    if (auto due = game_->scheduler().untilNextDue(unseen)) {
         // Routines that only change what is not shown wait for the next one that matters.
         const qint64 dueNs = gameNs_ + (*due * kTickDen + kTickNum - 1) / kTickNum;
         waitNs = std::clamp<qint64>(dueNs - now, 0, waitNs);
     }
+    // Tweens wake the loop only when what they move is shown and has moved by a step that
+    // shows; as often as the display allows while they follow the player's input (unless the
+    // player asked for reduced motion), calmly otherwise.
+    const auto outlook = game_->tweens().outlook(unseen, inputAt_, inputAt_ + kFollowsInput);
+    const auto sooner = [&](std::optional<double> seconds, qint64 leastNs) {
+        if (seconds) waitNs = std::min(waitNs, std::max(leastNs, qint64(std::ceil(*seconds * 1e9))));
+    };
+    sooner(outlook.following, settings_->reducedMotion() ? kCalmFrameNs : kFrameNs);
+    sooner(outlook.others, kCalmFrameNs);
     plannedNs_ = waitNs;
     timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
 }
@@ -350,7 +366,6 @@ bool GameHost::catchUpOrStop() {
 void GameHost::frame() {
     if (!catchUpOrStop()) return;
     bridge_->sync();
-    if (bridge_->lastSyncShowed()) shownNs_ = clock_.nsecsElapsed();
     scheduleFrame();
 }
 
@@ -398,6 +413,12 @@ void GameHost::fixedStep() {
 
 void GameHost::finishFixedRun() {
     timer_.stop();
+    if (options_.play) {
+        // The screens' animations go back to the wall clock, the game to real time.
+        animations_->uninstall();
+        animations_.reset();
+        return play();
+    }
     if (!options_.screenshot.isEmpty()) {
         const QImage image = window_->grabWindow();
         if (image.isNull() || !image.save(options_.screenshot, "PNG")) {

@@ -45,14 +45,18 @@ private:
     // The settings sheet's import: checked now; the game is replaced once the screens are idle.
     QString importFrom(const QString& path);
     void replaceGame(const QByteArray& archive);
+    // Real-time frames from now on, as a player's game runs.
+    void play();
+    // Input arrives at real times: game time is brought up to it, and frames follow.
+    void followInput();
     void frame();
     // Brings game time up to the real time; a routine due within a few milliseconds is run now
     // rather than after another wakeup.
     void catchUp();
     // catchUp(), or on a fault in the game: report it, stop the frames and leave the event loop.
     bool catchUpOrStop();
-    // Sleeps one frame while an animation moves something shown; otherwise until the next
-    // routine is due that changes something shown or saves.
+    // Sleeps until the next routine is due that changes something shown or saves, or until a
+    // tween next moves something shown by a step that shows (no sooner than a frame).
     void scheduleFrame();
     void fixedStep();
     void finishFixedRun();
@@ -72,12 +76,12 @@ private:
     // Script and screenshot modes: the animations follow the game's clock.
     std::unique_ptr<GameClockAnimations> animations_;
     QQuickWindow* window_ = nullptr;
+    bool playing_ = false;  // real-time frames (not fixed steps)
     QTimer timer_;
     QElapsedTimer clock_;
     qint64 gameNs_ = 0;     // the real time, on clock_, that game time has been brought up to
     qint64 plannedNs_ = 0;  // the wait the timer was last set for
-    qint64 shownNs_ = 0;    // when a frame last changed something shown, or a tween started
-    std::uint64_t tweenSeen_ = 0;  // the last tween started that a frame has seen
+    double inputAt_ = -1e9;  // the game time of the last input
     std::int64_t stepsLeft_ = 0;  // fixed-step modes: frames still to run before the next command
     bool screensMade_ = false;    // fixed-step modes: every part of the screens is made
     QElapsedTimer madeClock_;     // fixed-step modes: since when the steps wait for the screens
