@@ -332,20 +332,26 @@ void GameHost::scheduleFrame() {
     const auto unseen = [this](std::string_view prefix) {
         return bridge_->unseen(QString::fromUtf8(prefix.data(), qsizetype(prefix.size())));
     };
+    std::optional<qint64> routineNs;
     if (auto due = game_->scheduler().untilNextDue(unseen)) {
         // Routines that only change what is not shown wait for the next one that matters.
         const qint64 dueNs = gameNs_ + (*due * kTickDen + kTickNum - 1) / kTickNum;
-        waitNs = std::clamp<qint64>(dueNs - now, 0, waitNs);
+        routineNs = std::max<qint64>(dueNs - now, 0);
+        waitNs = std::min(waitNs, *routineNs);
     }
     // Tweens wake the loop only when what they move is shown and has moved by a step that
     // shows; as often as the display allows while they follow the player's input (unless the
-    // player asked for reduced motion), calmly otherwise.
+    // player asked for reduced motion), calmly otherwise: no sooner than kCalmFrameNs, and not
+    // at all when a routine wakes the loop soon after that anyway (its frame draws them too).
     const auto outlook = game_->tweens().outlook(unseen, inputAt_, inputAt_ + kFollowsInput);
-    const auto sooner = [&](std::optional<double> seconds, qint64 leastNs) {
-        if (seconds) waitNs = std::min(waitNs, std::max(leastNs, qint64(std::ceil(*seconds * 1e9))));
+    const auto sooner = [&](std::optional<double> seconds, bool calm) {
+        if (!seconds) return;
+        const qint64 ns = std::max(calm ? kCalmFrameNs : kFrameNs, qint64(std::ceil(*seconds * 1e9)));
+        if (calm && routineNs && *routineNs <= ns + kCalmFrameNs / 2) return;
+        waitNs = std::min(waitNs, ns);
     };
-    sooner(outlook.following, settings_->reducedMotion() ? kCalmFrameNs : kFrameNs);
-    sooner(outlook.others, kCalmFrameNs);
+    sooner(outlook.following, settings_->reducedMotion());
+    sooner(outlook.others, true);
     plannedNs_ = waitNs;
     timer_.start(static_cast<int>((waitNs + 999'999) / 1'000'000));
 }
