@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# The app on its first screen, rendering offscreen, side by side in one run: idle after a new
+# The app rendering offscreen, side by side in one run, on each main screen: idle after a new
 # game; six plants working (all bought, kept fed from stock by the automatic processing); and
 # the automation running (both mines at their top level, the automatic buyer at its fastest
-# cycle). For each, wakeups (voluntary context switches of all threads) and CPU per second over
-# the measuring window, the saves on the local disk; then each busy run against the idle one.
-# Usage: bench/app_busy.sh [BUILD_DIR] [SECONDS] (default build/release, 30)
+# cycle). Each run prepares its saves with fabrykant-sim, then the app continues the game,
+# opens the screen (`--script` with `--play`) and goes on in real time; over the measuring
+# window it counts wakeups (voluntary context switches of all threads) and CPU per second, the
+# saves on the local disk. Then each busy run against the idle one on the same screen.
+# Screens: start (the start panel over the first screen, as the app opens), production (the
+# first screen), market, tiers (the first tier of products), upgrades, companies, invoices (the
+# invoice list open over the first screen).
+# Usage: bench/app_busy.sh [BUILD_DIR] [SECONDS] [SCREEN...] (default build/release, 20, all)
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
-seconds="${2:-30}"
+seconds="${2:-20}"
+shift $(( $# > 2 ? 2 : $# ))
+screens=("$@")
+[ ${#screens[@]} -gt 0 ] || screens=(start production market tiers upgrades companies invoices)
 app="$build/app/fabrykant"
 [ -x "$app" ] || { echo "build the app first (cmake --build --preset release)" >&2; exit 2; }
 
@@ -43,24 +51,51 @@ prepare() {  # scenario; prints the script that sets it up
     echo 'wait 1'
 }
 
+open_screen() {  # screen; prints the app's script that opens it
+    [ "$1" = start ] && { echo 'wait 0.1'; return; }
+    echo 'call startPanelScript.contClick'
+    case "$1" in
+        market) echo 'call ekranyScript.marketPanShow' ;;
+        tiers) echo 'call ekranyScript.tierPanShow 1' ;;
+        upgrades) echo 'call ekranyScript.upgrPanShow' ;;
+        companies) echo 'call ekranyScript.compPanShow' ;;
+        invoices) echo 'call zarzadFakturamiScript.pokazFaktury' ;;
+    esac
+    echo 'wait 0.1'
+}
+
 declare -A wakeups cpu
-for scenario in idle plants automation; do
-    dir="$(mktemp -d -p "${TMPDIR:-/tmp}")"
-    prepare "$scenario" | "$sim" --seed 1 --data-dir "$dir" > /dev/null
-    QT_QPA_PLATFORM=offscreen "$app" --data-dir "$dir" > /dev/null 2>&1 &
-    pid=$!
-    sleep 5  # start-up and the first frames
-    read -r s0 t0 < <(counters "$pid")
-    sleep "$seconds"
-    read -r s1 t1 < <(counters "$pid")
-    kill "$pid"
-    wait "$pid" 2> /dev/null || true
-    rm -rf "$dir"
-    wakeups[$scenario]=$(awk -v s="$((s1 - s0))" -v n="$seconds" 'BEGIN { printf "%.2f", s / n }')
-    cpu[$scenario]=$(awk -v t="$((t1 - t0))" -v n="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / n }')
-    echo "app $scenario, saves on disk: ${wakeups[$scenario]} wakeups a second, ${cpu[$scenario]}% of a core"
+script="$(mktemp -p "${TMPDIR:-/tmp}")"
+trap 'rm -f "$script"' EXIT
+for screen in "${screens[@]}"; do
+    open_screen "$screen" > "$script"
+    for scenario in idle plants automation; do
+        dir="$(mktemp -d -p "${TMPDIR:-/tmp}")"
+        prepare "$scenario" | "$sim" --seed 1 --data-dir "$dir" > /dev/null
+        QT_QPA_PLATFORM=offscreen "$app" --data-dir "$dir" --script "$script" --play > /dev/null 2>&1 &
+        pid=$!
+        sleep 5  # start-up and the first frames
+        read -r s0 t0 < <(counters "$pid")
+        sleep "$seconds"
+        read -r s1 t1 < <(counters "$pid")
+        kill "$pid"
+        wait "$pid" 2> /dev/null || true
+        rm -rf "$dir"
+        key="$screen $scenario"
+        wakeups[$key]=$(awk -v s="$((s1 - s0))" -v n="$seconds" 'BEGIN { printf "%.2f", s / n }')
+        cpu[$key]=$(awk -v t="$((t1 - t0))" -v n="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / n }')
+    done
 done
-for scenario in plants automation; do
-    awk -v l="$scenario" -v w="${wakeups[$scenario]}" -v c="${cpu[$scenario]}" -v wi="${wakeups[idle]}" -v ci="${cpu[idle]}" \
-        'BEGIN { printf "%s against idle: %.2fx the wakeups, %.2fx the CPU\n", l, (wi > 0 ? w / wi : 0), (ci > 0 ? c / ci : 0) }'
+printf '%-10s %-28s %-28s %-28s %s\n' screen "idle: wakeups/s, CPU" "plants: wakeups/s, CPU" "automation: wakeups/s, CPU" "busy against idle (wakeups, CPU)"
+for screen in "${screens[@]}"; do
+    row=$(printf '%-10s' "$screen")
+    for scenario in idle plants automation; do
+        row+=$(printf ' %-28s' "${wakeups[$screen $scenario]}, ${cpu[$screen $scenario]}%")
+    done
+    for scenario in plants automation; do
+        row+=$(awk -v l="$scenario" -v w="${wakeups[$screen $scenario]}" -v c="${cpu[$screen $scenario]}" \
+            -v wi="${wakeups[$screen idle]}" -v ci="${cpu[$screen idle]}" \
+            'BEGIN { printf " %s %.2fx %.2fx", l, (wi > 0 ? w / wi : 0), (ci > 0 ? c / ci : 0) }')
+    done
+    echo "$row"
 done
