@@ -1,5 +1,6 @@
 # The app's script mode with a finger: touch, scrollto and hold on the drawn controls, then a
-# step on a control the open sheet covers, which must stop the script with the reason.
+# step on a control the open sheet covers, which must stop the script with the reason; then a
+# script with --play, after which the game must go on in real time and keep saving.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 set(ENV{QT_QPA_PLATFORM} offscreen)
@@ -43,4 +44,23 @@ execute_process(COMMAND "${APP}" --data-dir "${WORK}/data2" --seed 1 --size 720x
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(rc EQUAL 0 OR NOT err MATCHES "line 3: ekranyScript.market is covered: ")
   message(FATAL_ERROR "a touch under the invoice sheet was not refused (${rc}): ${err}")
+endif()
+
+file(WRITE "${WORK}/play-on.txt" "touch startPanelScript.newGameB
+")
+execute_process(COMMAND "${APP}" --data-dir "${WORK}/data3" --seed 1 --size 720x1280 --script "${WORK}/play-on.txt" --play
+                TIMEOUT 5 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(rc EQUAL 0 OR rc MATCHES "^[0-9]+$")
+  message(FATAL_ERROR "with --play the game did not go on after its script (${rc}): ${err}")
+endif()
+file(WRITE "${WORK}/clock.txt" "wait 0.02
+get statsScript.gameTime
+")
+execute_process(COMMAND "${SIM}" --data-dir "${WORK}/data3" --storage memory INPUT_FILE "${WORK}/clock.txt"
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0 OR NOT out MATCHES "\"value\": ([0-9]+)")
+  message(FATAL_ERROR "the game's clock was not read (${rc}): ${out}${err}")
+endif()
+if(CMAKE_MATCH_1 LESS 2)
+  message(FATAL_ERROR "the game's clock stood still after the script: ${out}")
 endif()
