@@ -49,6 +49,7 @@ public:
     // elements whose names start with one of prefixes, on which a change of the tween's value
     // smaller than step does not show (a bar's fill: about a pixel; a money text: a cent). The
     // tweens of an owner that said nothing count as moving something shown at every frame.
+    // Meant for owners that live as long as the game (the entry is kept).
     void setShows(const void* owner, std::vector<std::string> prefixes, float step);
 
     // When the running tweens next change something shown, in seconds from now: an end, a
