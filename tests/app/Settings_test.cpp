@@ -11,6 +11,8 @@
 
 #include "AppSettings.h"
 #include "GameHost.h"
+#include "Language.h"
+#include "Touch.h"
 #include "PlaySession.h"
 #include "game/Components.h"
 #include "nrbf/RecordCodec.h"
@@ -122,6 +124,68 @@ private Q_SLOTS:
         QCOMPARE(s.tooSmall(), QString());
         s.shoot(QStringLiteral("settings-%1x%2-text%3-%4").arg(size.width()).arg(size.height()).arg(textSize).arg(language));
         QCOMPARE(s.warnings(), QString());
+    }
+
+    // The sheet in the running app, with exports waiting to be read in, at every text size, both
+    // languages and two phones: a finger scrolls every control of it into view and presses it,
+    // the rows below the fold and back up to the top.
+    void everyControlIsReachedByAFinger_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("textSize");
+        QTest::addColumn<QString>("language");
+        for (const QSize size : {QSize(720, 1280), QSize(1080, 2340)})
+            for (int t : {0, 1, 2})
+                for (const char* l : {"pl", "en"})
+                    QTest::addRow("%dx%d-text%d-%s", size.width(), size.height(), t, l) << size << t << QString::fromLatin1(l);
+    }
+    void everyControlIsReachedByAFinger() {
+        QFETCH(QSize, size);
+        QFETCH(int, textSize);
+        QFETCH(QString, language);
+        QTemporaryDir dir;
+        AppOptions o;
+        o.dataDir = dir.path();
+        o.seed = 3;
+        o.windowSize = size;
+        GameHost host(o);
+        QVERIFY(host.start());
+        QQmlEngine* engine = qmlEngine(gameWindow()->contentItem());
+        auto* settings = engine->property("fabrykantSettings").value<AppSettings*>();
+        auto* ui = engine->property("fabrykantUiBridge").value<UiBridge*>();
+        auto* lang = engine->property("fabrykantLanguage").value<Language*>();
+        QVERIFY(settings && ui && lang);
+        lang->setCode(language);
+        // Two earlier exports the sheet lists when it opens.
+        QVERIFY(QDir().mkpath(settings->exportFolder()));
+        for (const char* name : {"fabrykant-2026-12-30-101500.fabrykant", "fabrykant-2026-12-31-183000.fabrykant"}) {
+            QFile f(QDir(settings->exportFolder()).filePath(QString::fromLatin1(name)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(ui->element(QStringLiteral("startPanelScript.newGameB"))->click());
+        Touch finger(gameWindow(), *ui);
+        // Opened at once, so the sheet is made as it is first shown.
+        FINGER(finger.tap(QStringLiteral("settingsButton")));
+        FINGER(finger.tap(QStringLiteral("textSize%1").arg(textSize)));
+        QCOMPARE(settings->textSize(), textSize);
+        QCOMPARE(settings->exports().size(), 2);
+        // Down to the files (a file picked shows its confirmation, cancelled), the export, then
+        // back up to the top and down to the close.
+        const QString chosen = QStringLiteral("textSize%1").arg(textSize);
+        const QString other = QStringLiteral("language.") + (language == QStringLiteral("pl") ? QStringLiteral("en") : QStringLiteral("pl"));
+        for (const QString& name : {QStringLiteral("exportFile1"), QStringLiteral("importCancel"), QStringLiteral("exportFile0"),
+                                    QStringLiteral("importCancel"), QStringLiteral("exportButton"), other,
+                                    QStringLiteral("language.") + language, chosen, QStringLiteral("reducedMotion"),
+                                    QStringLiteral("reducedMotion"), QStringLiteral("exportFile2"), QStringLiteral("importCancel"),
+                                    QStringLiteral("settingsClose")}) {
+            FINGER(finger.scrollTo(name));
+            FINGER(finger.tap(name));
+            if (const QString shots = qEnvironmentVariable("FABRYKANT_SCREENSHOTS"); !shots.isEmpty() && name == QStringLiteral("exportButton"))
+                QVERIFY(gameWindow()->grabWindow().save(
+                    shots + QStringLiteral("/play-settings-scrolled-%1x%2-text%3-%4.png").arg(size.width()).arg(size.height()).arg(textSize).arg(language)));
+        }
+        QVERIFY(!settings->open());
+        QCOMPARE(settings->exports().size(), 3);
+        QVERIFY2(!settings->messageIsError(), qPrintable(settings->message()));
     }
 
     // The language row in the sheet, by a finger: the sheet, the screens under it and the

@@ -20,6 +20,7 @@ Sheet {
     visible: Settings.open
     title: qsTr("USTAWIENIA")
     closable: true
+    closeElement: "settingsClose"
     onBackdropTapped: sheet.dismiss()
     onVisibleChanged: sheet.pending = ""
 
@@ -130,8 +131,10 @@ Sheet {
                 model: Settings.exports
 
                 ActionButton {
+                    required property int index
                     required property string modelData
 
+                    objectName: "exportFile" + index
                     Layout.fillWidth: true
                     text: modelData
                     font.bold: false
@@ -178,6 +181,7 @@ Sheet {
                             }
                         }
                         ActionButton {
+                            objectName: "importCancel"
                             Layout.fillWidth: true
                             text: qsTr("ANULUJ")
                             fillColor: Style.primaryLight

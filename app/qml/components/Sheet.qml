@@ -5,14 +5,15 @@ import Fabrykant
 
 // A panel over the current screen with a dimmed backdrop; the content goes in the card. Every
 // sheet closes from the bottom, in reach of the thumb: by its buttons under the content (a
-// closable one has its own close there) and by a downward swipe on the card, which closes it as
-// a tap on the backdrop does.
+// closable one has its own close there) and by a downward swipe on its header (the grip and the
+// title), which closes it as a tap on the backdrop does; a drag on the content scrolls it.
 Item {
     id: root
 
     property string title
     property bool closable: false
-    // The core element the close button stands for (its name, the drawn button's objectName).
+    // The drawn close button's objectName: the core element it stands for, or the app's own name
+    // for a sheet the app keeps (the settings).
     property string closeElement: ""
     default property alias content: body.data
     property real cardHeight: parent ? parent.height * 0.8 : 400
@@ -53,42 +54,47 @@ Item {
             anchors.fill: parent
         }
 
-        // A downward swipe closes it; a shorter one lets it spring back.
-        DragHandler {
-            id: swipe
-
-            readonly property real drop: swipe.active ? Math.max(0, swipe.translation.y) : 0
-
-            target: null
-            xAxis.enabled: false
-            onActiveChanged: {
-                if (!swipe.active && swipe.lastDrop > root.swipeToClose)
-                    root.backdropTapped()
-            }
-            property real lastDrop: 0
-            onTranslationChanged: swipe.lastDrop = Math.max(0, swipe.translation.y)
-        }
-
         ColumnLayout {
             anchors.fill: parent
             anchors.margins: 12
             spacing: Style.gap
 
-            // The grip says the card can be swiped down.
-            Rectangle {
-                Layout.alignment: Qt.AlignHCenter
-                implicitWidth: 40
-                implicitHeight: 4
-                radius: 2
-                color: Style.line
-            }
-            Label {
+            // The grip and the title: a downward swipe here closes the sheet, a shorter one lets
+            // it spring back. The swipe is the header's alone, so a drag on the content scrolls it.
+            ColumnLayout {
+                objectName: "sheetHeader"
                 Layout.fillWidth: true
-                text: root.title
-                font.pixelSize: Style.title
-                font.bold: true
-                font.letterSpacing: 1
-                color: Style.primary
+                spacing: Style.gap
+
+                DragHandler {
+                    id: swipe
+
+                    readonly property real drop: swipe.active ? Math.max(0, swipe.translation.y) : 0
+                    property real lastDrop: 0
+
+                    target: null
+                    xAxis.enabled: false
+                    onActiveChanged: {
+                        if (!swipe.active && swipe.lastDrop > root.swipeToClose)
+                            root.backdropTapped()
+                    }
+                    onTranslationChanged: swipe.lastDrop = Math.max(0, swipe.translation.y)
+                }
+                Rectangle {
+                    Layout.alignment: Qt.AlignHCenter
+                    implicitWidth: 40
+                    implicitHeight: 4
+                    radius: 2
+                    color: Style.line
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: root.title
+                    font.pixelSize: Style.title
+                    font.bold: true
+                    font.letterSpacing: 1
+                    color: Style.primary
+                }
             }
             Item {
                 id: body
