@@ -242,7 +242,7 @@ void PlayerViewTest::challengeLineLeadsToTheControlThatDoesIt() {
 }
 
 // The invoices button, and the sheet's close, sit where the thumb is; a downward swipe on the
-// sheet closes it too.
+// sheet's header closes it too.
 void PlayerViewTest::frequentControlsAndClosesAreInThumbReach() {
     QFETCH(QSize, size);
     FreshSession s(size);
@@ -262,13 +262,13 @@ void PlayerViewTest::frequentControlsAndClosesAreInThumbReach() {
     s.run(0.2);
     QVERIFY(!sheet->isVisible());
 
-    // A finger drawn down the card, as a player flicks a sheet away.
+    // A finger drawn down the card's header, as a player flicks a sheet away.
     QVERIFY(s.touch(invoices));
     s.run(0.2);
     QVERIFY(sheet->isVisible());
-    QQuickItem* card = itemNamed(sheet, QStringLiteral("sheetCard"));
-    QVERIFY(onScreen(card));
-    const QPoint from = card->mapToScene(QPointF(card->width() / 2, card->height() * 0.3)).toPoint();
+    QQuickItem* header = itemNamed(sheet, QStringLiteral("sheetHeader"));
+    QVERIFY(onScreen(header));
+    const QPoint from = header->mapToScene(QPointF(header->width() / 2, header->height() / 2)).toPoint();
     QTest::mousePress(s.window(), Qt::LeftButton, Qt::NoModifier, from);
     for (int dy = 20; dy <= 300; dy += 20) QTest::mouseMove(s.window(), from + QPoint(0, dy), 10);
     QTest::mouseRelease(s.window(), Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 300));
