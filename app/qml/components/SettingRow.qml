@@ -17,7 +17,8 @@ Item {
     readonly property real controlHeight: slot.children.length > 0 ? slot.children[0].implicitHeight : 0
 
     Layout.fillWidth: true
-    implicitWidth: name.implicitWidth + Style.gap + row.controlWidth
+    // A stacked control takes the row's width: the row asks nothing of its width.
+    implicitWidth: row.stacked ? name.implicitWidth : name.implicitWidth + Style.gap + row.controlWidth
     implicitHeight: row.stacked ? name.implicitHeight + 2 + row.controlHeight : Math.max(name.implicitHeight, row.controlHeight)
 
     Label {
