@@ -136,6 +136,8 @@ public:
     void autoBuildToggleClick(int ktory);
 
     // Chart.
+    // The chart's points of a good's history in a mode (1, 3 or 7), setting the line's range and
+    // the texts of its bounds.
     std::vector<Vec2> przeliczDoWykresu(int ktory, int tr);
     void trybWykresuChange(int e);
     void odswiezWykres();
@@ -159,6 +161,11 @@ private:
     // Registers the saved fields, as the save record pairs them.
     void zapisywaneExpose(Registry& r, const std::string& c);
     const std::vector<float>& historia(int ktory, int tr) const;
+    // The chart of a good's history in a mode, as przeliczDoWykresu computes it, shown on the
+    // line: the range at once, the points and the bounds' texts made when next read (the price
+    // step refreshes it every half second, mostly while the market is not shown).
+    void pokazWykres(int ktory, int tr);
+    void pokazZakres(float lo, float hi);
     void dopisz(std::vector<float>& lista, float cena);
     void ustawSesje(bool otwarta);
     void zaznacz(int ktory);

@@ -18,7 +18,7 @@ namespace fab {
 // ---- selection ---------------------------------------------------------------------------
 
 void surowceMarketScript::clickWProd(int ktory) {
-    WYK->showWykres(przeliczDoWykresu(ktory, trybWykresu));
+    pokazWykres(ktory, trybWykresu);
     // The market's selection is its own: the raw material chosen on basic production stays.
     ktoryProdAct = ktory;
     przygotujPoKlik(ktory);
@@ -209,12 +209,24 @@ const std::vector<float>& surowceMarketScript::historia(int ktory, int tr) const
 std::vector<Vec2> surowceMarketScript::przeliczDoWykresu(int ktory, int tr) {
     float lo = 0, hi = 0;
     std::vector<Vec2> tab = wykresTest::punkty(historia(ktory, tr), lo, hi);
-    if (!tab.empty()) {
-        minWykrT->setText(p_.culture.format(lo, "0.00"));
-        maxWykrT->setText(p_.culture.format(hi, "0.00"));
-        WYK->setRange(lo, hi);
-    }
+    if (!tab.empty()) pokazZakres(lo, hi);
     return tab;
+}
+
+void surowceMarketScript::pokazZakres(float lo, float hi) {
+    const Culture* c = &p_.culture;
+    minWykrT->setTextSource([c, lo] { return c->format(lo, "0.00"); });
+    maxWykrT->setTextSource([c, hi] { return c->format(hi, "0.00"); });
+    WYK->setRange(lo, hi);
+}
+
+void surowceMarketScript::pokazWykres(int ktory, int tr) {
+    const std::vector<float>& h = historia(ktory, tr);
+    if (!h.empty()) {
+        const auto [lo, hi] = std::minmax_element(h.begin(), h.end());
+        pokazZakres(*lo, *hi);
+    }
+    WYK->showHistoria(h);
 }
 
 void surowceMarketScript::trybWykresuChange(int e) {
@@ -239,9 +251,7 @@ void surowceMarketScript::zaznaczTryb() {
     osPolT->setText(wstecz(czasSesjiMax * tryb / 2));
 }
 
-void surowceMarketScript::odswiezWykres() {
-    WYK->showWykres(przeliczDoWykresu(ktoryProdAct, trybWykresu));
-}
+void surowceMarketScript::odswiezWykres() { pokazWykres(ktoryProdAct, trybWykresu); }
 
 }  // namespace fab
 

@@ -11,6 +11,17 @@ wykresTest::wykresTest(Platform& p) : pointlist(16), p_(p) {
 
 void wykresTest::showWykres(std::vector<Vec2> tab) { LineRenderer->setPoints(std::move(tab)); }
 
+void wykresTest::showHistoria(std::vector<float> wartosci) {
+    if (wartosci.empty()) {
+        LineRenderer->setPoints({});
+        return;
+    }
+    LineRenderer->setPointsSource([w = std::move(wartosci)] {
+        float lo = 0, hi = 0;
+        return punkty(w, lo, hi);
+    });
+}
+
 void wykresTest::AddNewPoint(float x, float y, int ktory) {
     auto& lista = pointlist.at(static_cast<std::size_t>(ktory));
     lista.push_back({x, y});

@@ -23,6 +23,8 @@ public:
 
     // Replaces the line's points with tab.
     void showWykres(std::vector<Vec2> tab);
+    // Replaces the line's points with those of a history (punkty), computed when next read.
+    void showHistoria(std::vector<float> wartosci);
     // The price range the line spans, so the screen can keep a small move from filling its height.
     void setRange(float lo, float hi) { LineRenderer->setRange(lo, hi); }
     // Appends (x, y) to pointlist[ktory] and shows that whole list.

@@ -133,9 +133,22 @@ void Element::setColor(Color c) { FAB_SET(color_, c); }
 void Element::setOn(bool on) { FAB_SET(on_, on); }
 void Element::setValue(float v) { FAB_SET(value_, v); }
 void Element::setPoints(std::vector<Vec2> pts) {
-    if (points_ == pts) return;
+    if (pointsSource_) pointsSource_ = nullptr;
+    else if (points_ == pts) return;
     points_ = std::move(pts);
     touch();
+}
+
+void Element::setPointsSource(std::function<std::vector<Vec2>()> source) {
+    const bool wasPending = static_cast<bool>(pointsSource_);
+    pointsSource_ = std::move(source);
+    if (!wasPending) touch();
+}
+
+void Element::settlePoints() const {
+    auto source = std::move(pointsSource_);
+    pointsSource_ = nullptr;
+    points_ = source();
 }
 
 #undef FAB_SET
@@ -182,7 +195,7 @@ Value Element::describe() const {
             break;
         case ElementKind::Line: {
             Array pts;
-            for (auto p : points_) pts.emplace_back(Array{p.x, p.y});
+            for (auto p : points()) pts.emplace_back(Array{p.x, p.y});
             o.emplace_back("points", std::move(pts));
             break;
         }

@@ -146,8 +146,15 @@ public:
     float maxValue() const { return max_; }
     void setRange(float lo, float hi);
 
-    const std::vector<Vec2>& points() const { return points_; }
+    const std::vector<Vec2>& points() const {
+        if (pointsSource_) settlePoints();
+        return points_;
+    }
     void setPoints(std::vector<Vec2> pts);
+    // Points made when next read, as a text source makes a text: a change now, computed once
+    // however often they are set before a reader looks. For a chart fed while it is not shown.
+    void setPointsSource(std::function<std::vector<Vec2>()> source);
+    bool pointsPending() const { return static_cast<bool>(pointsSource_); }
 
     // List rows (kind List): each row is a Panel whose children come from its template.
     const std::vector<std::unique_ptr<Element>>& rows() const { return children_; }
@@ -175,6 +182,7 @@ private:
     friend class UiModel;
     void touch();
     void settleText() const;
+    void settlePoints() const;
 
     UiModel* model_;
     std::string name_;
@@ -195,7 +203,8 @@ private:
     Color color_{};
     bool on_ = false;
     float value_ = 0, min_ = 0, max_ = 1;
-    std::vector<Vec2> points_;
+    mutable std::vector<Vec2> points_;
+    mutable std::function<std::vector<Vec2>()> pointsSource_;
     std::string template_;
     std::string key_;
     Element* parent_ = nullptr;

@@ -20,6 +20,30 @@ TEST(UiModel, ChangesBumpRevisionsOnlyWhenSomethingChanges) {
     EXPECT_THROW(ui.add("cashScript.kasaT", ElementKind::Text), std::logic_error);
 }
 
+TEST(UiModel, PointsSourceIsMadeOnceWhenReadAndGivesWayToPlainPoints) {
+    UiModel ui;
+    Element& line = ui.add("wykresTest.LineRenderer", ElementKind::Line);
+    int made = 0;
+    const auto r0 = line.revision();
+    line.setPointsSource([&] { return ++made, std::vector<Vec2>{{0, 1}}; });
+    const auto r1 = line.revision();
+    EXPECT_GT(r1, r0);
+    line.setPointsSource([&] { return ++made, std::vector<Vec2>{{0, 2}, {1, 3}}; });
+    EXPECT_EQ(line.revision(), r1);  // already pending: one change for the reader
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(line.points(), (std::vector<Vec2>{{0, 2}, {1, 3}}));
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(line.pointsPending());
+
+    // Plain points replace a pending source even when they equal what the line held before.
+    line.setPointsSource([&] { return ++made, std::vector<Vec2>{{5, 5}}; });
+    const auto r2 = line.revision();
+    line.setPoints({{0, 2}, {1, 3}});
+    EXPECT_GT(line.revision(), r2);
+    EXPECT_EQ(line.points(), (std::vector<Vec2>{{0, 2}, {1, 3}}));
+    EXPECT_EQ(made, 1);
+}
+
 TEST(UiModel, RowsAreNamedByPositionAndRenamedAfterRemoval) {
     UiModel ui;
     ui.defineTemplate({"fakRow", {{"kwotaT", ElementKind::Text}, {"klikB", ElementKind::Button}}});
