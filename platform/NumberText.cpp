@@ -13,6 +13,18 @@ NumberText::~NumberText() {
 void NumberText::show(float value) {
     const bool ours = known_ && e_->revision() == revision_;
     if (ours && value == value_) return;
+    // A pending text is formatted from the latest value, and a value not below zero after one not
+    // below zero leaves the mark as it was: until a reader looks, only the value moves (a later
+    // value on its step would show the same text, so its step waits until it is compared).
+    if (ours && e_->textPending() && value >= 0 && value_ >= 0) {
+        value_ = value;
+        stepKnown_ = false;
+        return;
+    }
+    if (!stepKnown_) {
+        step_ = decimals_ ? Culture::fixedStep(value_, *decimals_) : std::nullopt;
+        stepKnown_ = true;
+    }
     const auto step = decimals_ ? Culture::fixedStep(value, *decimals_) : std::nullopt;
     if (ours && step && step_ && *step == *step_) return;
     value_ = value;

@@ -37,6 +37,7 @@ private:
     bool known_ = false;  // value_ is what the element shows or will show when read
     float value_ = 0;
     std::optional<std::int64_t> step_;
+    bool stepKnown_ = true;  // step_ is value_'s step
     std::uint64_t revision_ = 0;
 };
 

@@ -22,16 +22,20 @@ TEST(NumberText, ShowsWhatFormattingShowsAcrossRoundingEdges) {
     for (float v : {0.0005f, 0.0015f, -0.0005f, 0.005f, 0.125f, 2.5f, 999.9995f, 1e6f, 1e9f, -0.0f, NAN, INFINITY})
         values.push_back(v);
     int n = 0;
-    for (const char* pattern : {"#.000", "#.00", "0.00", "#0.0", "#", "000", "P1", "#,0"})
-        for (const Culture& c : {Culture::invariant(), Culture::polish()}) {
-            Element& e = ui.add("t" + std::to_string(n++), ElementKind::Text);
-            NumberText t(e, c, pattern);
-            for (float v : values) {
-                t.show(v);
-                ASSERT_EQ(e.text(), c.format(v, pattern)) << pattern << " " << c.name() << " " << v;
-                ASSERT_EQ(e.mark() == Mark::Negative, e.text().starts_with('-')) << pattern << " " << c.name() << " " << v;
+    // Read after every value, and after every seventh, as a display fed each frame is.
+    for (std::size_t every : {1, 7})
+        for (const char* pattern : {"#.000", "#.00", "0.00", "#0.0", "#", "000", "P1", "#,0"})
+            for (const Culture& c : {Culture::invariant(), Culture::polish()}) {
+                Element& e = ui.add("t" + std::to_string(n++), ElementKind::Text);
+                NumberText t(e, c, pattern);
+                for (std::size_t i = 0; i < values.size(); ++i) {
+                    const float v = values[i];
+                    t.show(v);
+                    if (i % every != 0) continue;
+                    ASSERT_EQ(e.text(), c.format(v, pattern)) << pattern << " " << c.name() << " " << v;
+                    ASSERT_EQ(e.mark() == Mark::Negative, e.text().starts_with('-')) << pattern << " " << c.name() << " " << v;
+                }
             }
-        }
 }
 
 TEST(NumberText, AChangeByAnyoneElseIsFormattedOver) {
