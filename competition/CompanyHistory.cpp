@@ -176,15 +176,21 @@ bool CompanyHistory::restore(int step, std::vector<float> balance, float last, i
 
 // The history as the record holds it: rows flattened, ten kinds or six tiers a row.
 void historyToRecord(const CompanyHistory& h, daneHistory& r) {
+    // Saved after every purchase: the record's lists are refilled in the memory they hold.
+    const auto fresh = [](auto& list) -> auto& {
+        if (list) list->clear();
+        else list.emplace();
+        return *list;
+    };
     r.s_step = h.step();
     r.s_balance = h.balance();
     r.s_lastBalance = h.lastBalance();
     r.s_time = h.lastTime();
-    auto& first = r.s_quarterFirst.emplace();
-    auto& span = r.s_quarterSpan.emplace();
-    auto& money = r.s_quarterMoney.emplace();
-    auto& built = r.s_quarterBuilt.emplace();
-    auto& sold = r.s_quarterSold.emplace();
+    auto& first = fresh(r.s_quarterFirst);
+    auto& span = fresh(r.s_quarterSpan);
+    auto& money = fresh(r.s_quarterMoney);
+    auto& built = fresh(r.s_quarterBuilt);
+    auto& sold = fresh(r.s_quarterSold);
     for (const Quarter& q : h.quarters()) {
         first.push_back(q.first);
         span.push_back(q.span);
@@ -192,17 +198,17 @@ void historyToRecord(const CompanyHistory& h, daneHistory& r) {
         built.insert(built.end(), q.built.begin(), q.built.end());
         sold.insert(sold.end(), q.sold.begin(), q.sold.end());
     }
-    auto& gb = r.s_goodBought.emplace();
-    auto& gs = r.s_goodSpent.emplace();
-    auto& gd = r.s_goodSold.emplace();
-    auto& ge = r.s_goodEarned.emplace();
+    auto& gb = fresh(r.s_goodBought);
+    auto& gs = fresh(r.s_goodSpent);
+    auto& gd = fresh(r.s_goodSold);
+    auto& ge = fresh(r.s_goodEarned);
     for (const Good& g : h.goods()) {
         gb.push_back(g.bought);
         gs.push_back(g.spent);
         gd.push_back(g.sold);
         ge.push_back(g.earned);
     }
-    r.s_totals = std::vector<float>(h.totals().begin(), h.totals().end());
+    fresh(r.s_totals).assign(h.totals().begin(), h.totals().end());
 }
 
 bool historyFromRecord(const daneHistory& r, CompanyHistory& h) {
