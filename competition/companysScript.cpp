@@ -74,9 +74,11 @@ int companysScript::soldInTotal(int k) const {
 }
 
 std::vector<int> companysScript::salesOrder() const {
+    std::vector<int> sold(ileFirm);
+    for (int k = 0; k < ileFirm; ++k) sold[idx(k)] = soldInTotal(k);
     std::vector<int> order(ileFirm);
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return soldInTotal(a) > soldInTotal(b); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return sold[idx(a)] > sold[idx(b)]; });
     return order;
 }
 
