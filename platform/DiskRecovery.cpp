@@ -57,7 +57,7 @@ void DiskStorage::recover() {
         anyCreated = anyCreated || created;
         auto now = files::readAll(f->fd);
         if (!now) return;
-        covered_.insert(name);
+        covered_.try_emplace(name);
         const std::uint64_t sum = journal::checksum(bytes);
         if (*now != bytes) {
             f->held = std::move(*now);

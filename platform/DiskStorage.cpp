@@ -1,6 +1,7 @@
 // The data directory on disk: commits of changed byte ranges through a journal, recovery, the
 // folder's lock and the screening of what is found in it.
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/Journal.h"
 #include "platform/Storage.h"
@@ -37,9 +38,35 @@ std::vector<journal::Span> inPlaceWrites(const std::vector<journal::Span>& spans
     return writes;
 }
 
+// Adds the spans to the sorted, apart ranges (offset, end), joining those that touch.
+void addRanges(std::vector<std::pair<std::uint64_t, std::uint64_t>>& ranges, const std::vector<journal::Span>& spans) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> out;
+    out.reserve(ranges.size() + spans.size());
+    auto put = [&](std::uint64_t from, std::uint64_t to) {
+        if (!out.empty() && from <= out.back().second) out.back().second = std::max(out.back().second, to);
+        else out.emplace_back(from, to);
+    };
+    std::size_t i = 0, j = 0;
+    while (i < ranges.size() || j < spans.size()) {
+        if (j == spans.size() || (i < ranges.size() && ranges[i].first <= spans[j].offset)) {
+            put(ranges[i].first, ranges[i].second);
+            ++i;
+        } else {
+            put(spans[j].offset, spans[j].offset + spans[j].length);
+            ++j;
+        }
+    }
+    ranges = std::move(out);
+}
+
 }  // namespace
 
 DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std::move(dir)), sync_(syncWrites) {
+#if defined(FABRYKANT_FAULT_INJECTION)
+    // The crash tests switch logs often.
+    if (const char* env = std::getenv("FABRYKANT_LOG_BYTES"); env && std::atol(env) > 0)
+        logBytes_ = static_cast<std::size_t>(std::atol(env));
+#endif
     recover();
 }
 
@@ -224,15 +251,24 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     }
     if (changes.empty()) return true;
     // The live journal, deleted or closed after a failure, cannot be appended to.
-    bool fresh = slot_ < 0 || logSize_ >= kLogBytes;
+    bool fresh = slot_ < 0 || logSize_ >= logBytes_;
     if (slot_ >= 0) {
         auto it = open_.find(journalName(slot_));
         if (it == open_.end() || !files::stillLinked(it->second.fd)) fresh = true;
     }
-    // A log is left only once the files it covers hold all of it, on the device.
-    if (fresh && !flushCovered()) return false;
+    // A log is left only once the files it covers hold all of it, written, and either on the
+    // device or caught up with by the new log's first record.
+    std::vector<journal::Change> catchUpChanges;
+    bool caughtUp = false;
+    if (fresh) {
+        if (!settle()) return false;
+        caughtUp = slot_ >= 0 && sync_ && catchUp(catchUpChanges);
+        if (!caughtUp && !flushCovered()) return false;
+    }
     record_.clear();
-    journal::encode(sequence_ + 1, changes, record_);
+    std::uint64_t next = sequence_ + 1;
+    if (caughtUp && !catchUpChanges.empty()) journal::encode(next++, catchUpChanges, record_);
+    journal::encode(next, changes, record_);
     const int slot = !fresh ? slot_ : slot_ < 0 ? 0 : 1 - slot_;
     if (!writeRecord(slot, fresh ? 0 : logSize_, fresh)) return false;
     if (fresh) {
@@ -241,7 +277,8 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
         logSize_ = 0;
     }
     logSize_ += record_.size();
-    ++sequence_;
+    sequence_ = next;
+    catchUps_ += caughtUp;
     bytesChanged_ += changed;
 
     // The files wait for a checkpoint: the log holds their changes until they are written.
@@ -315,7 +352,12 @@ bool DiskStorage::writeInPlace(const std::string& name) {
     if (torn) files::crashNow();
     bytesWritten_ += done;
     if (written && bytes.size() < f.size) written = files::truncateTo(f.fd, bytes.size());
-    covered_.insert(name);
+    if (auto [c, first] = covered_.try_emplace(name); first) {
+        c->second.flushedKnown = true;
+        c->second.flushedSize = f.held.size();
+        c->second.flushedSum = journal::checksum(f.held);
+        addRanges(c->second.written, writes);
+    } else addRanges(c->second.written, writes);
     if (!written) {
         // What the file holds is read again before the next try; the log keeps its changes.
         f.heldKnown = false;
@@ -360,7 +402,7 @@ bool DiskStorage::flushCovered() {
     if (!settle()) return false;
     if (covered_.empty()) return true;
     if (sync_) {
-        for (const auto& name : covered_) {
+        for (const auto& [name, c] : covered_) {
             auto it = open_.find(name);
             if (it == open_.end() || !files::stillLinked(it->second.fd)) {
                 // Deleted under the handle: it stays deleted.
@@ -374,6 +416,36 @@ bool DiskStorage::flushCovered() {
         ++flushes_;
     }
     covered_.clear();
+    return true;
+}
+
+bool DiskStorage::catchUp(std::vector<journal::Change>& changes) {
+    changes.clear();
+    std::uint64_t carried = 0;
+    for (auto it = covered_.begin(); it != covered_.end();) {
+        const auto& [name, c] = *it;
+        auto f = open_.find(name);
+        auto k = known_.find(name);
+        if (f == open_.end() || k == known_.end() || !files::stillLinked(f->second.fd)) {
+            // Deleted under the handle: it stays deleted.
+            forget(name);
+            known_.erase(name);
+            it = covered_.erase(it);
+            continue;
+        }
+        if (!c.flushedKnown) return false;
+        const Bytes& bytes = k->second.bytes;
+        journal::Change change{name, {true, c.flushedSize, c.flushedSum}, {true, bytes.size(), k->second.sum}, &bytes, {}};
+        for (const auto& [from, to] : c.written) {
+            if (from >= bytes.size()) break;
+            const std::uint64_t end = std::min<std::uint64_t>(to, bytes.size());
+            change.spans.push_back({from, end - from});
+            carried += end - from;
+        }
+        if (carried > kMaxCatchUpBytes) return false;
+        changes.push_back(std::move(change));
+        ++it;
+    }
     return true;
 }
 

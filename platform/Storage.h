@@ -17,6 +17,7 @@ namespace fab {
 
 namespace journal {
 struct Log;
+struct Change;
 }
 
 using Bytes = std::vector<std::uint8_t>;
@@ -71,7 +72,9 @@ protected:
 // close), with every range changed since the last one, and are not flushed: the log holds
 // every change since they last were, so opening the directory after a crash or a power cut
 // replays it over the files it was written for (roll forward). A log grown past kLogBytes
-// starts afresh in the other journal once the files are written and flushed; a closed
+// starts afresh in the other journal with a catch-up record: each file written in place since
+// it was last flushed, from what it held then, over every range written since (the files are
+// flushed instead when that would not fit kMaxCatchUpBytes); a closed
 // directory writes and flushes them and marks both journals done, the older first. A record
 // that does not match the files found (files copied in from another game) is not replayed: the
 // journal is kept aside and nothing is written. Names are opened only when they are regular
@@ -102,8 +105,10 @@ public:
     std::filesystem::path pathOf(const std::string& name) const;
     // How many interrupted batches opening the directory completed (0 or 1).
     int rolledForward() const { return rolledForward_; }
-    // Times the files written in place were flushed to the device together.
+    // Times the files written in place were flushed to the device together, and logs begun
+    // with a catch-up record instead.
     std::uint64_t flushes() const { return flushes_; }
+    std::uint64_t catchUps() const { return catchUps_; }
     // Checkpoints that wrote files in place, since the directory was opened.
     std::uint64_t checkpoints() const { return checkpoints_; }
     // Bytes handed to the system (journal and files), bytes of the files that differed from
@@ -116,8 +121,11 @@ public:
     static constexpr const char* kJournal = "/saves.journal";
     static constexpr const char* kJournal2 = "/saves.journal2";
     static constexpr const char* kLock = "/saves.lock";
-    // Past this many bytes a log starts afresh, after the files it covers are flushed.
+    // Past this many bytes a log starts afresh, with a catch-up record in place of a flush of
+    // the files it covers (debug builds: FABRYKANT_LOG_BYTES sets a smaller one).
     static constexpr std::size_t kLogBytes = 8u << 20;
+    // A catch-up record carrying more bytes than this gives way to a flush of the files.
+    static constexpr std::size_t kMaxCatchUpBytes = 4u << 20;
     // Two changed runs with fewer equal bytes than this between them are one range in the
     // journal: a lone equal byte costs what the next range's token would.
     static constexpr std::size_t kMergeGap = 2;
@@ -153,6 +161,10 @@ private:
     // Writes every file waiting for a checkpoint, then flushes every file written since the
     // last flush.
     bool flushCovered();
+    // The changes that bring each file written in place since it was last flushed from what it
+    // held then to what is committed: every range written since, with its committed bytes.
+    // False when a file's flushed state is not known or they would carry too many bytes.
+    bool catchUp(std::vector<journal::Change>& changes);
     // Ends the live log once the files hold everything it does (a clean close).
     void closeLog();
     // Marks the journals done, the one not holding the live log first.
@@ -185,7 +197,15 @@ private:
     std::map<std::string, OpenFile> open_;        // files and journals, kept open between batches
     mutable std::map<std::string, Known> known_;  // every file read or written
     std::set<std::string> unwritten_;  // committed, and waiting for a checkpoint to be written
-    std::set<std::string> covered_;    // written in place since the files were last flushed
+    // Written in place since the files were last flushed: what each held then (when known)
+    // and the ranges written since.
+    struct Covered {
+        bool flushedKnown = false;
+        std::uint64_t flushedSize = 0, flushedSum = 0;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> written;  // offset, end; sorted, apart
+    };
+    std::map<std::string, Covered> covered_;
+    std::size_t logBytes_ = kLogBytes;
     Bytes record_;                     // the record being written, reused by every batch
     std::uint64_t sequence_ = 0;       // the live log's last record
     int slot_ = -1;                    // the journal holding the live log, -1 when none does
@@ -197,7 +217,7 @@ private:
     mutable std::unique_ptr<journal::Log> shared_;  // held elsewhere: its live log as last read
     mutable std::vector<std::string> notes_;
     mutable std::vector<std::string> keptAside_;
-    std::uint64_t flushes_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0, checkpoints_ = 0;
+    std::uint64_t flushes_ = 0, catchUps_ = 0, bytesWritten_ = 0, bytesChanged_ = 0, syncs_ = 0, checkpoints_ = 0;
 };
 
 // Files kept in memory, for tests and fast headless runs.

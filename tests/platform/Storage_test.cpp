@@ -193,6 +193,42 @@ TEST(DiskStorage, ThePowerCutCopyIsMendedFromTheLog) {
     }
 }
 
+#if defined(FABRYKANT_FAULT_INJECTION)
+// A full log is left without flushing the files: the next one begins with a catch-up record of
+// every range written in place since they were last flushed, so a commit waits for one flush
+// only, and a power cut that kept a write undone later still mends (the byte written and
+// written back is in no diff of the flushed file against the latest).
+TEST(DiskStorage, ANewLogCatchesUpInsteadOfFlushingTheFiles) {
+    test::TempDir dir, copy;
+    const Bytes flushed(300, 1);
+    { DiskStorage(dir.path()).writeAll({{"/fak.dat", flushed}}); }
+    setenv("FABRYKANT_LOG_BYTES", "1", 1);
+    DiskStorage s(dir.path());
+    unsetenv("FABRYKANT_LOG_BYTES");
+    Bytes between = flushed, latest = flushed;
+    between[10] = 2;
+    latest[200] = 3;
+    const std::uint64_t syncs = s.syncs();
+    ASSERT_TRUE(s.writeAll({{"/fak.dat", between}}));
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(s.writeAll({{"/fak.dat", latest}}));
+    ASSERT_TRUE(s.settle());
+    ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{7}}}));
+    EXPECT_EQ(s.syncs() - syncs, 3u);
+    EXPECT_EQ(s.flushes(), 0u);
+    EXPECT_EQ(s.catchUps(), 2u);
+    std::filesystem::copy(dir.path(), copy.path(), std::filesystem::copy_options::recursive |
+                                                       std::filesystem::copy_options::overwrite_existing);
+    // On the device: the first write in place, not the second.
+    std::ofstream(copy.path() / "fak.dat", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(between.data()), static_cast<std::streamsize>(between.size()));
+    DiskStorage again(copy.path());
+    EXPECT_EQ(again.rolledForward(), 1);
+    EXPECT_EQ(*again.read("/fak.dat"), latest);
+    EXPECT_EQ(*again.read("/cas.dat"), Bytes{7});
+}
+#endif
+
 std::optional<Bytes> onDisk(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;

@@ -250,6 +250,10 @@ std::string recoveryPoint(int n) {
     return std::string(modes[n % 3]) + ":" + std::to_string(1 + (n / 3) % 4);
 }
 
+// Logs small enough that the short game starts a new one every few commits, each after the
+// first with a catch-up record of the files written in place since they were last flushed.
+const std::string kSmallLogs = "FABRYKANT_LOG_BYTES=4096 ";
+
 // Kills the game at point, restarts it and kills the restart at recovery, then restarts and
 // drains it, and checks the books.
 Kill killAt(const Books& books, std::size_t ops, const std::filesystem::path& script, const std::filesystem::path& drain,
@@ -257,7 +261,7 @@ Kill killAt(const Books& books, std::size_t ops, const std::filesystem::path& sc
     Kill k;
     k.point = point;
     test::TempDir dir;
-    auto run = test::runProcess("FABRYKANT_CRASH_AT=" + point + " " + simCommand(dir.path() / "data", script, true));
+    auto run = test::runProcess(kSmallLogs + "FABRYKANT_CRASH_AT=" + point + " " + simCommand(dir.path() / "data", script, true));
     if (run.exitCode == 0) return k;
     k.killed = true;
     if (run.exitCode != kCrashPointExitCode) {
@@ -268,7 +272,7 @@ Kill killAt(const Books& books, std::size_t ops, const std::filesystem::path& sc
     const std::size_t done = readings(run.out).size() / kMarkerCount;
     if (!recovery.empty()) {
         auto restart =
-            test::runProcess("FABRYKANT_CRASH_AT=" + recovery + " " + simCommand(dir.path() / "data", drain, true));
+            test::runProcess(kSmallLogs + "FABRYKANT_CRASH_AT=" + recovery + " " + simCommand(dir.path() / "data", drain, true));
         if (restart.exitCode != 0 && restart.exitCode != kCrashPointExitCode) {
             k.problem = "restart killed at " + recovery + " failed: " + restart.err;
             return k;
