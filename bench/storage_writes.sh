@@ -16,11 +16,11 @@ report() {  # label, data dir, script
     out="$("$sim" --seed 1 --storage durable --data-dir "$2" --script "$3" --save-stats 2>&1 >/dev/null)"
     awk -v label="$1" '
         /commits per game s/ { commits = $(NF - 4) }
-        /^on disk:/ { written = $3; changed = $6; syncs = $9; flushes = $(NF - 4) }
+        /^on disk:/ { written = $3; changed = $6; syncs = $9; flushes = $(NF - 6); catchups = $(NF - 1) }
         END {
-            printf "%-22s %9.0f bytes written, %9.0f changed (%.2fx), %.3f fdatasync (%.3f a commit), %.3f commits per game s, %d flushes of the files\n",
+            printf "%-22s %9.0f bytes written, %9.0f changed (%.2fx), %.3f fdatasync (%.3f a commit), %.3f commits per game s, %d flushes of the files, %d catch-ups\n",
                    label, written, changed, (changed > 0 ? written / changed : 0), syncs,
-                   (commits > 0 ? syncs / commits : 0), commits, flushes
+                   (commits > 0 ? syncs / commits : 0), commits, flushes, catchups
         }' <<<"$out"
 }
 

@@ -72,9 +72,10 @@ void printSaveStats(fab::Game& game, const fab::DiskStorage* disk) {
     if (!disk) return;
     std::fprintf(stderr,
                  "on disk: %.0f bytes written, %.0f bytes changed, %.3f fdatasync per game s"
-                 " (%llu checkpoints, %llu flushes of the files)\n",
+                 " (%llu checkpoints, %llu flushes of the files, %llu catch-ups)\n",
                  rate(disk->bytesWritten()), rate(disk->bytesChanged()), rate(disk->syncs()),
-                 static_cast<unsigned long long>(disk->checkpoints()), static_cast<unsigned long long>(disk->flushes()));
+                 static_cast<unsigned long long>(disk->checkpoints()), static_cast<unsigned long long>(disk->flushes()),
+                 static_cast<unsigned long long>(disk->catchUps()));
 }
 
 }  // namespace
