@@ -66,6 +66,7 @@ DiskStorage::DiskStorage(std::filesystem::path dir, bool syncWrites) : dir_(std:
     // The crash tests switch logs often.
     if (const char* env = std::getenv("FABRYKANT_LOG_BYTES"); env && std::atol(env) > 0)
         logBytes_ = static_cast<std::size_t>(std::atol(env));
+    if (const char* env = std::getenv("FABRYKANT_QUIET_FOLDER_MS")) quietFolderNs_ = std::atoll(env) * 1'000'000;
 #endif
     recover();
 }
@@ -147,9 +148,30 @@ std::optional<Bytes> DiskStorage::read(const std::string& name) const {
     return std::nullopt;
 }
 
+void DiskStorage::checkLinks(std::int64_t changed, std::int64_t age) {
+    linksTrusted_ = allLinkedAt_ == changed;
+    if (linksTrusted_ || age < quietFolderNs_) return;
+    // A name deleted or replaced since changes the folder's time again.
+    for (auto it = open_.begin(); it != open_.end();) {
+        if (files::stillLinked(it->second.fd)) {
+            ++it;
+            continue;
+        }
+        files::closeFile(it->second.fd);
+        it = open_.erase(it);
+    }
+    allLinkedAt_ = changed;
+    linksTrusted_ = true;
+}
+
 bool DiskStorage::remakeDirectory() {
-    const auto id = files::folderIdentity(dir_);
-    if (id && id == identity_) return false;
+    linksTrusted_ = false;
+    std::int64_t changed = 0, age = 0;
+    const auto id = files::folderIdentity(dir_, &changed, &age);
+    if (id && id == identity_) {
+        checkLinks(changed, age);
+        return false;
+    }
     if (id && !identity_) {
         identity_ = id;
         return false;
@@ -160,6 +182,7 @@ bool DiskStorage::remakeDirectory() {
     if (!identity_) return false;
     // Nothing of the old folder is left to flush, replay or hold open.
     closeAll();
+    allLinkedAt_.reset();
     covered_.clear();
     unwritten_.clear();
     slot_ = -1;
@@ -220,7 +243,7 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     bool anyCreated = false;
     for (const auto& [name, bytes] : targets) {
         bool created = false, opened = false;
-        OpenFile* f = openFile(name, created, opened);
+        OpenFile* f = openFile(name, created, opened, !linksTrusted_);
         if (!f) return false;
         anyCreated = anyCreated || created;
         // What the file holds as committed: as last written while it stayed open, else as it is now.
@@ -254,7 +277,7 @@ bool DiskStorage::commitFiles(const std::map<std::string, const Bytes*>& targets
     bool fresh = slot_ < 0 || logSize_ >= logBytes_;
     if (slot_ >= 0) {
         auto it = open_.find(journalName(slot_));
-        if (it == open_.end() || !files::stillLinked(it->second.fd)) fresh = true;
+        if (it == open_.end() || (!linksTrusted_ && !files::stillLinked(it->second.fd))) fresh = true;
     }
     // A log is left only once the files it covers hold all of it, written, and either on the
     // device or caught up with by the new log's first record.

@@ -134,6 +134,9 @@ public:
     // Commits between two checkpoints: the clock's bytes change every second and are written
     // in place once a minute.
     static constexpr std::uint64_t kCheckpointCommits = 60;
+    // A folder whose names last changed this long ago (nanoseconds) is trusted by the time of
+    // that change: any later one gets a later time, however coarse the file system's clock.
+    static constexpr std::int64_t kQuietFolderNs = 5'000'000'000;
 
 private:
     struct OpenFile {
@@ -185,8 +188,10 @@ private:
     void setAside(const std::string& name, const std::string& why) const;
     // Whether the name is a regular file, setting it aside when it is something else.
     bool screen(const std::string& name) const;
-    // Makes the directory again when it was removed; true when it did.
+    // Makes the directory again when it was removed; true when it did. Otherwise notes whether
+    // the open handles can be trusted to be linked without a look at each (linksTrusted_).
     bool remakeDirectory();
+    void checkLinks(std::int64_t changed, std::int64_t age);
     void note(std::string line) const { notes_.push_back(std::move(line)); }
 
     std::filesystem::path dir_;
@@ -206,6 +211,11 @@ private:
     };
     std::map<std::string, Covered> covered_;
     std::size_t logBytes_ = kLogBytes;
+    // Every open handle was last found linked while the folder's names stood as they did at
+    // this change (nanoseconds); while they still do, none can have been deleted or replaced.
+    std::optional<std::int64_t> allLinkedAt_;
+    bool linksTrusted_ = false;  // for the commit under way
+    std::int64_t quietFolderNs_ = kQuietFolderNs;
     Bytes record_;                     // the record being written, reused by every batch
     std::uint64_t sequence_ = 0;       // the live log's last record
     int slot_ = -1;                    // the journal holding the live log, -1 when none does

@@ -5,7 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -277,9 +279,16 @@ int lockFile(const std::filesystem::path& path, bool& busy) {
     return fd;
 }
 
-std::optional<std::uint64_t> folderIdentity(const std::filesystem::path& dir) {
+std::optional<std::uint64_t> folderIdentity(const std::filesystem::path& dir, std::int64_t* changed, std::int64_t* age) {
     struct stat st {};
     if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return std::nullopt;
+    auto ns = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    if (changed) *changed = std::max(ns(st.st_mtim), ns(st.st_ctim));
+    if (age) {
+        timespec now {};
+        ::clock_gettime(CLOCK_REALTIME, &now);
+        *age = ns(now) - std::max(ns(st.st_mtim), ns(st.st_ctim));
+    }
     return static_cast<std::uint64_t>(st.st_ino) ^ (static_cast<std::uint64_t>(st.st_dev) << 40);
 }
 

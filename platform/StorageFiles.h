@@ -45,8 +45,11 @@ bool renameEntry(const std::filesystem::path& from, const std::filesystem::path&
 // An exclusive advisory lock on the file at path, created when missing: its descriptor, or -1
 // (busy is set when another process holds it).
 int lockFile(const std::filesystem::path& path, bool& busy);
-// The folder's identity, to tell it from a folder made again under the same name.
-std::optional<std::uint64_t> folderIdentity(const std::filesystem::path& dir);
+// The folder's identity, to tell it from a folder made again under the same name; changed, when
+// given, gets the last time a name in it was made, removed or renamed (nanoseconds), and how old
+// that was then.
+std::optional<std::uint64_t> folderIdentity(const std::filesystem::path& dir, std::int64_t* changed = nullptr,
+                                            std::int64_t* age = nullptr);
 
 // ---- crash points (test builds) ----------------------------------------------------------
 // Every write of save data is a point: beginWrite counts it and returns true when this write

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <thread>
 
 #include "platform/Journal.h"
 #include "platform/Storage.h"
@@ -234,6 +236,40 @@ std::optional<Bytes> onDisk(const std::filesystem::path& path) {
     if (!in) return std::nullopt;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
+
+#if defined(FABRYKANT_FAULT_INJECTION)
+// The handles are trusted while the folder's names stand as they did when all were last found
+// linked; a name deleted or replaced after that changes the folder and is noticed.
+TEST(DiskStorage, AFileReplacedOrDeletedInAQuietFolderIsNoticed) {
+    for (const char* what : {"replaced", "deleted", "journal deleted"}) {
+        SCOPED_TRACE(what);
+        test::TempDir dir;
+        setenv("FABRYKANT_QUIET_FOLDER_MS", "50", 1);
+        {
+            DiskStorage s(dir.path());
+            ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{1}}, {"/st.dat", Bytes{1}}}));
+            std::this_thread::sleep_for(std::chrono::milliseconds(80));
+            // Quiet long enough: every handle looked at once, then trusted.
+            ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{2}}, {"/st.dat", Bytes{2}}}));
+            ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{3}}, {"/st.dat", Bytes{3}}}));
+            const std::string w = what;
+            if (w == "replaced") {
+                std::ofstream(dir.path() / "other", std::ios::binary) << std::string(4, '\x09');
+                std::filesystem::rename(dir.path() / "other", dir.path() / "cas.dat");
+            } else if (w == "deleted") std::filesystem::remove(dir.path() / "cas.dat");
+            else std::filesystem::remove(dir.path() / "saves.journal");
+            ASSERT_TRUE(s.writeAll({{"/cas.dat", Bytes{5, 5}}, {"/st.dat", Bytes{5}}}));
+            ASSERT_TRUE(s.settle());
+            EXPECT_EQ(onDisk(dir.path() / "cas.dat"), (Bytes{5, 5}));
+        }
+        unsetenv("FABRYKANT_QUIET_FOLDER_MS");
+        DiskStorage again(dir.path());
+        EXPECT_EQ(*again.read("/cas.dat"), (Bytes{5, 5}));
+        EXPECT_EQ(*again.read("/st.dat"), Bytes{5});
+    }
+}
+#endif
+
 
 // A commit writes the ranges that changed to the journal and waits on the device once, however
 // large the files it did not touch; the files themselves get the ranges at a checkpoint, and a
