@@ -150,7 +150,7 @@ std::optional<Bytes> DiskStorage::read(const std::string& name) const {
 
 void DiskStorage::checkLinks(std::int64_t changed, std::int64_t age) {
     linksTrusted_ = allLinkedAt_ == changed;
-    if (linksTrusted_ || age < quietFolderNs_) return;
+    if (linksTrusted_ || age < (changed % 1'000'000'000 == 0 ? kQuietCoarseFolderNs : quietFolderNs_)) return;
     // A name deleted or replaced since changes the folder's time again.
     for (auto it = open_.begin(); it != open_.end();) {
         if (files::stillLinked(it->second.fd)) {

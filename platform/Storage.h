@@ -135,8 +135,11 @@ public:
     // in place once a minute.
     static constexpr std::uint64_t kCheckpointCommits = 60;
     // A folder whose names last changed this long ago (nanoseconds) is trusted by the time of
-    // that change: any later one gets a later time, however coarse the file system's clock.
-    static constexpr std::int64_t kQuietFolderNs = 5'000'000'000;
+    // that change: any later one gets a later time, the kernel's clock ticking every few
+    // milliseconds; a file system keeping whole seconds only (a time with no nanoseconds) waits
+    // longer.
+    static constexpr std::int64_t kQuietFolderNs = 100'000'000;
+    static constexpr std::int64_t kQuietCoarseFolderNs = 5'000'000'000;
 
 private:
     struct OpenFile {
