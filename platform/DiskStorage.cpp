@@ -157,6 +157,8 @@ void DiskStorage::checkLinks(std::int64_t changed, std::int64_t age) {
             ++it;
             continue;
         }
+        // What was written to the file deleted needs no catching up.
+        covered_.erase(it->first);
         files::closeFile(it->second.fd);
         it = open_.erase(it);
     }
@@ -199,6 +201,8 @@ DiskStorage::OpenFile* DiskStorage::openFile(const std::string& name, bool& crea
     opened = false;
     auto it = open_.find(name);
     if (it != open_.end() && verify && !files::stillLinked(it->second.fd)) {
+        // A new file takes the name; what was written to the old one needs no catching up.
+        covered_.erase(name);
         forget(name);
         it = open_.end();
     }
