@@ -421,7 +421,7 @@ void GameHost::finishFixedRun() {
     timer_.stop();
     if (options_.play) {
         // The screens' animations go back to the wall clock, the game to real time.
-        animations_->uninstall();
+        animations_->handBack();
         animations_.reset();
         return play();
     }
