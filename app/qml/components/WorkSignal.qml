@@ -24,7 +24,7 @@ Rectangle {
 
     Behavior on opacity {
         NumberAnimation {
-            duration: 150
+            duration: Style.motion(150)
         }
     }
 
