@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAnimationDriver>
+#include <QCoreApplication>
 #include <QVariantAnimation>
 
 #include <cmath>
@@ -27,7 +28,7 @@ public:
         const bool running = isRunning();
         uninstall();
         if (!running) return;
-        auto* settle = new QVariantAnimation;
+        auto* settle = new QVariantAnimation(QCoreApplication::instance());
         settle->setStartValue(0);
         settle->setEndValue(1);
         settle->setDuration(1);
