@@ -72,18 +72,11 @@ for screen in "${screens[@]}"; do
     for scenario in idle plants automation; do
         dir="$(mktemp -d -p "${TMPDIR:-/tmp}")"
         prepare "$scenario" | "$sim" --seed 1 --data-dir "$dir" > /dev/null
-        QT_QPA_PLATFORM=offscreen "$app" --data-dir "$dir" --script "$script" --play > /dev/null 2>&1 &
-        pid=$!
-        sleep 5  # start-up and the first frames
-        read -r s0 t0 < <(counters "$pid")
-        sleep "$seconds"
-        read -r s1 t1 < <(counters "$pid")
-        kill "$pid"
-        wait "$pid" 2> /dev/null || true
+        read -r w c < <(sample_app "$seconds" "$dir" --script "$script" --play)
         rm -rf "$dir"
         key="$screen $scenario"
-        wakeups[$key]=$(awk -v s="$((s1 - s0))" -v n="$seconds" 'BEGIN { printf "%.2f", s / n }')
-        cpu[$key]=$(awk -v t="$((t1 - t0))" -v n="$seconds" 'BEGIN { printf "%.3f", 100 * t / 1e9 / n }')
+        wakeups[$key]=$w
+        cpu[$key]=$c
     done
 done
 printf '%-10s %-28s %-28s %-28s %s\n' screen "idle: wakeups/s, CPU" "plants: wakeups/s, CPU" "automation: wakeups/s, CPU" "busy against idle (wakeups, CPU)"

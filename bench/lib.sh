@@ -17,3 +17,20 @@ counters() {
     done
     echo "$switches $ns"
 }
+
+# Starts the app offscreen over the saves in $2 with the arguments that follow, lets it start and
+# draw its first frames, then prints its wakeups a second and its percentage of a core over $1
+# seconds, and stops it.
+sample_app() {
+    local seconds="$1" dir="$2" pid s0 t0 s1 t1
+    shift 2
+    QT_QPA_PLATFORM=offscreen "$build/app/fabrykant" --data-dir "$dir" "$@" > /dev/null 2>&1 &
+    pid=$!
+    sleep 5  # start-up and the first frames
+    read -r s0 t0 < <(counters "$pid")
+    sleep "$seconds"
+    read -r s1 t1 < <(counters "$pid")
+    kill "$pid"
+    wait "$pid" 2> /dev/null || true
+    awk -v s="$((s1 - s0))" -v t="$((t1 - t0))" -v n="$seconds" 'BEGIN { printf "%.2f %.3f\n", s / n, 100 * t / 1e9 / n }'
+}
