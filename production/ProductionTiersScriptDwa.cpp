@@ -320,6 +320,8 @@ void ProductionTiersScriptDwa::linieSkladnikow(Element& skladniki, int ktory) {
         // The same two counts as plain numbers, for a screen that says them in words.
         if (Element* t = linia.child("trzebaT")) t->setText(std::to_string(ile[i]));
         if (Element* t = linia.child("maT")) t->setText(std::to_string(stan));
+        // A component short of what the recipe needs is marked for the screen to show so.
+        linia.setMark(stan < ile[i] ? Mark::Missing : Mark::None);
         if (Element* t = linia.child("kosztT"))
             t->setText(stan >= 1 ? p_.culture.format(DATA->towGotowyUsrCena[u(c)], "#.00")
                                  : p_.culture.format(0, "#.00"));

@@ -182,6 +182,9 @@ TEST_F(Tiers, ExpandedRowShowsComponentsCostsPriceAndDemand) {
     EXPECT_EQ(text(row + ".skladniki[2].ileT"), "002 000");
     EXPECT_EQ(text(row + ".skladniki[5].ileT"), "001 000");  // plastik's second run
     EXPECT_EQ(text(row + ".skladniki[2].kosztT"), ".00");
+    // A component short of what the recipe needs is marked so; one in hand is not.
+    EXPECT_EQ(el(row + ".skladniki[0]").mark(), Mark::None);
+    EXPECT_EQ(el(row + ".skladniki[2]").mark(), Mark::Missing);
     EXPECT_EQ(text(row + ".cenaPan.cenaT"), "227.95");
     EXPECT_EQ(text(row + ".cenaPan.marzaT"), "—");  // no average cost yet
     EXPECT_EQ(text(row + ".cenaPan.czasT"), "33");   // 34 s at demand 8

@@ -99,8 +99,7 @@ Card {
                 id: line
 
                 required property UiElement row
-                readonly property int need: Number(line.row.child("trzebaT").text)
-                readonly property int have: Number(line.row.child("maT").text)
+                readonly property bool lacking: line.row.mark === UiElement.Missing
 
                 Layout.fillWidth: true
 
@@ -115,13 +114,13 @@ Card {
                     objectName: "componentCounts"
                     Layout.preferredWidth: root.countsWidth
                     horizontalAlignment: Text.AlignRight
-                    text: qsTr("potrzeba %1, masz %2").arg(line.need).arg(line.have)
+                    text: qsTr("potrzeba %1, masz %2").arg(line.row.child("trzebaT").text).arg(line.row.child("maT").text)
                     font.pixelSize: Style.body
                     // A little narrower where the column is short, never cut.
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Style.caption
-                    font.bold: line.have < line.need
-                    color: line.have < line.need ? Style.negative : Style.text
+                    font.bold: line.lacking
+                    color: line.lacking ? Style.negative : Style.text
                 }
                 Label {
                     Layout.preferredWidth: root.costWidth
