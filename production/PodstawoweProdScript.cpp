@@ -233,7 +233,10 @@ void PodstawoweProdScript::dolAkt() {
         const int k = pierwszy(r) + j;
         buttonyDolNazwa[jj]->setText(nazwaWyrobu(k));
         buttonyDolIle[jj]->setText(std::to_string(wTabeli(DATA->prodGotoweSzt, k)));
-        buttonyDolNalicz[jj]->setText(std::to_string(wTabeli(DATA->nalicz, k)));
+        const int naliczone = wTabeli(DATA->nalicz, k);
+        buttonyDolNalicz[jj]->setText(std::to_string(naliczone));
+        // Units ordered and still being made are marked, for a screen that shows them only then.
+        buttonyDolNalicz[jj]->setMark(naliczone > 0 ? Mark::Working : Mark::None);
         const float t = czas(k);
         const float p = wTabeli(DATA->postep, k);
         const float szer = p > 0 && t > 0 ? p / t * pelnyPasek : pelnyPasek;

@@ -108,6 +108,7 @@ TEST_F(Panel, TheCounterVariantKeepsARunningBarAndDrawsAnIdleOneFull) {
     g.call(P + "naliczKlik", {Value(2)});
     EXPECT_EQ(g.get("daneScript.nalicz[5]"), Value(0));
     EXPECT_EQ(surowiec(1), 0);
+    EXPECT_EQ(el("buttonyDolNalicz[2]").mark(), Mark::None);
 
     ui.click(P + "kupB");
     ui.click(P + "kupB");
@@ -116,6 +117,7 @@ TEST_F(Panel, TheCounterVariantKeepsARunningBarAndDrawsAnIdleOneFull) {
     EXPECT_EQ(g.get("daneScript.postep[5]"), Value(10.0f));
     EXPECT_EQ(surowiec(1), 1);
     EXPECT_EQ(tekst("buttonyDolNalicz[2]"), "1");
+    EXPECT_EQ(el("buttonyDolNalicz[2]").mark(), Mark::Working);  // the screen shows "(1)"
 
     c.dane.postep[5] = 4;
     const float przed = kasa();

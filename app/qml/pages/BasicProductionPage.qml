@@ -293,7 +293,7 @@ Flickable {
                                     color: press.enabled ? Style.lightText : Style.muted
                                 }
                                 Label {
-                                    visible: Number(order.nalicz.text) > 0
+                                    visible: order.nalicz.mark === UiElement.Working
                                     text: "(" + order.nalicz.text + ")"
                                     font.family: Style.moneyFamily
                                     font.pixelSize: Style.small
